@@ -1,0 +1,21 @@
+#pragma once
+
+#include "messages.h"
+#include "raster.h"
+#include "spectrum.h"
+
+#include <cstdint>
+
+// Largest distance, in pixels, of a band's end from the picture's origin and
+// largest band width that an extraction accepts; far beyond any photograph,
+// small enough that no coordinate arithmetic can overflow.
+inline constexpr std::int32_t kMaxBandCoordinate = 1 << 20;
+
+// Walks the band between the record's blue and red ends, width pixels wide,
+// over the picture and replaces the record's length, class and five arrays.
+// Messages go to the sink in the order the walk meets them.  A row outside
+// the picture ends the walk with ScanLineError; the record then holds the new
+// length and class, the channel sums made so far, and zero totals and
+// wavelengths.  Columns outside the picture are skipped.
+void extractspectrum(TSpectrum& spectrum, const RasterView& image, std::int32_t width,
+                     MessageSink& sink);

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Orientation class of a marked band; stored in one byte, ordinals 0 to 9.
+enum class TOrient : std::uint8_t {
+    lineup,
+    linedown,
+    lineleft,
+    lineright,
+    linexdominant,
+    lineydominant,
+    areahoriz,
+    areavert,
+    xdominant,
+    ydominant,
+};
+
+enum class TSpecImData { sample, reference };
+
+// An immutable array shared between snapshots of a record.  An extraction
+// builds new arrays and replaces the old ones as a whole, so copying a
+// TSpectrum costs a few reference counts, never the data.
+class SpectrumArray final {
+public:
+    SpectrumArray() = default;
+    explicit SpectrumArray(std::vector<double> values)
+        : data_(values.empty() ? nullptr
+                               : std::make_shared<const std::vector<double>>(std::move(values)))
+    {
+    }
+
+    std::size_t size() const { return data_ ? data_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    double operator[](std::size_t i) const { return (*data_)[i]; }
+    const double* data() const { return data_ ? data_->data() : nullptr; }
+    const double* begin() const { return data(); }
+    const double* end() const { return data() + size(); }
+    std::vector<double> toVector() const { return {begin(), end()}; }
+
+private:
+    std::shared_ptr<const std::vector<double>> data_;
+};
+
+// An entry field of the window; the core only carries the pointers.
+class EntryField;
+
+struct TSpectrum {
+    double MinLambda = 400.0;
+    double MaxLambda = 720.0;
+    std::int32_t xminpixel = 0;
+    std::int32_t yminpixel = 0;
+    std::int32_t xmaxpixel = 0;
+    std::int32_t ymaxpixel = 0;
+    std::int32_t pixheight = 1;
+    std::int32_t numlambda = 0;
+    TOrient extorient = TOrient::lineup;
+    SpectrumArray wavelength;
+    std::array<EntryField*, 7> SpecInputs{};
+    std::string Filename;
+    bool Speccurrent = false;
+    SpectrumArray redintense;
+    SpectrumArray greenintense;
+    SpectrumArray blueintense;
+    SpectrumArray totalintense;
+};
+
+struct twavpair {
+    double wavelengthd = 0.0;
+    TSpectrum noninterpspectrum;
+    bool bothaligned = false;
+    std::int32_t ptnum = 0;
+    std::int32_t othptnum = 0;
+};
+
+struct TTA {
+    double Minlambda = 0.0;
+    double Maxlambda = 0.0;
+    std::int32_t numlambda = 0;
+    std::vector<twavpair> wavelength;
+    std::vector<double> trans;
+    std::vector<double> abs;
+};

@@ -1,0 +1,358 @@
+#include "extraction.h"
+#include "test_raster.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every pixel counts itself in blue and names its column in green and its
+// row in red, so the sums tell exactly which pixels an index received.
+TestRaster codedRaster(std::int32_t width, std::int32_t height)
+{
+    TestRaster r(width, height);
+    for (std::int32_t y = 0; y < height; ++y)
+        for (std::int32_t x = 0; x < width; ++x)
+            r.set(x, y, 1, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y));
+    return r;
+}
+
+TSpectrum band(std::int32_t xB, std::int32_t yB, std::int32_t xR, std::int32_t yR)
+{
+    TSpectrum s;
+    s.xminpixel = xB;
+    s.yminpixel = yB;
+    s.xmaxpixel = xR;
+    s.ymaxpixel = yR;
+    return s;
+}
+
+double sum(const SpectrumArray& a) { return std::accumulate(a.begin(), a.end(), 0.0); }
+
+void expectConsistent(const TSpectrum& s)
+{
+    const auto n = static_cast<std::size_t>(s.numlambda);
+    ASSERT_GE(s.numlambda, 1);
+    for (const SpectrumArray* a : {&s.wavelength, &s.redintense, &s.greenintense, &s.blueintense, &s.totalintense})
+        ASSERT_EQ(a->size(), n);
+    for (std::size_t i = 0; i < n; ++i)
+        EXPECT_EQ(s.totalintense[i], s.redintense[i] + s.greenintense[i] + s.blueintense[i]);
+}
+
+}  // namespace
+
+TEST(Extraction, HorizontalBandsOnWhite)
+{
+    const TestRaster white(40, 80, 255, 255, 255);
+    const struct {
+        int width;
+        TOrient cls;
+        double perChannel;
+    } cases[] = {{1, TOrient::lineright, 255}, {3, TOrient::areahoriz, 765}, {2, TOrient::areahoriz, 765},
+                 {5, TOrient::areahoriz, 1275}};
+    for (const auto& c : cases) {
+        TSpectrum s = band(10, 50, 20, 50);
+        MessageLog log;
+        extractspectrum(s, white.view(), c.width, log);
+        expectConsistent(s);
+        EXPECT_EQ(s.extorient, c.cls);
+        ASSERT_EQ(s.numlambda, 11);
+        for (int i = 0; i < 11; ++i) {
+            EXPECT_EQ(s.redintense[i], c.perChannel);
+            EXPECT_EQ(s.greenintense[i], c.perChannel);
+            EXPECT_EQ(s.blueintense[i], c.perChannel);
+            EXPECT_EQ(s.totalintense[i], 3 * c.perChannel);
+            EXPECT_EQ(s.wavelength[i], 400.0 + 32.0 * i);
+        }
+        EXPECT_TRUE(log.messages.empty());
+    }
+}
+
+TEST(Extraction, AxisBandsSumExactlyTheirPixels)
+{
+    const TestRaster coded = codedRaster(120, 120);
+    // For each band: class, length, and for index i the pixels expected there
+    // as (count, sum of columns, sum of rows).
+    const struct {
+        TSpectrum s;
+        int width;
+        TOrient cls;
+        int length;
+        double (*count)(int);
+        double (*columns)(int);
+        double (*rows)(int);
+    } cases[] = {
+        {band(10, 50, 20, 50), 3, TOrient::areahoriz, 11, [](int) { return 3.0; },
+         [](int i) { return 3.0 * (10 + i); }, [](int) { return 49.0 + 50 + 51; }},
+        {band(20, 50, 10, 50), 1, TOrient::lineleft, 11, [](int) { return 1.0; },
+         [](int i) { return 20.0 - i; }, [](int) { return 50.0; }},
+        {band(30, 90, 30, 60), 5, TOrient::areavert, 31, [](int) { return 5.0; },
+         [](int) { return 28.0 + 29 + 30 + 31 + 32; }, [](int i) { return 5.0 * (90 - i); }},
+        {band(30, 60, 30, 90), 1, TOrient::linedown, 31, [](int) { return 1.0; },
+         [](int) { return 30.0; }, [](int i) { return 60.0 + i; }},
+        {band(30, 90, 30, 60), 1, TOrient::lineup, 31, [](int) { return 1.0; },
+         [](int) { return 30.0; }, [](int i) { return 90.0 - i; }},
+        {band(44, 44, 44, 44), 7, TOrient::areavert, 1, [](int) { return 1.0; },
+         [](int) { return 44.0; }, [](int) { return 44.0; }},
+    };
+    for (const auto& c : cases) {
+        TSpectrum s = c.s;
+        MessageLog log;
+        extractspectrum(s, coded.view(), c.width, log);
+        expectConsistent(s);
+        EXPECT_EQ(s.extorient, c.cls);
+        ASSERT_EQ(s.numlambda, c.length);
+        for (int i = 0; i < c.length; ++i) {
+            EXPECT_EQ(s.blueintense[i], c.count(i)) << "index " << i;
+            EXPECT_EQ(s.greenintense[i], c.columns(i)) << "index " << i;
+            EXPECT_EQ(s.redintense[i], c.rows(i)) << "index " << i;
+        }
+    }
+}
+
+TEST(Extraction, OnePixelBandHasANotANumberWavelength)
+{
+    const TestRaster coded = codedRaster(20, 20);
+    for (int width : {1, 3}) {
+        TSpectrum s = band(5, 7, 5, 7);
+        MessageLog log;
+        extractspectrum(s, coded.view(), width, log);
+        ASSERT_EQ(s.numlambda, 1);
+        EXPECT_EQ(s.extorient, width == 1 ? TOrient::lineleft : TOrient::areavert);
+        EXPECT_TRUE(std::isnan(s.wavelength[0]));
+        EXPECT_EQ(s.blueintense[0], 1.0);
+        EXPECT_EQ(s.greenintense[0], 5.0);
+        EXPECT_EQ(s.redintense[0], 7.0);
+        EXPECT_EQ(s.totalintense[0], 13.0);
+    }
+}
+
+TEST(Extraction, SlantedLinesLeaveIndicesEmpty)
+{
+    const TestRaster coded = codedRaster(1100, 1300);
+    const struct {
+        TSpectrum s;
+        TOrient cls;
+        int length;
+        double visited;
+        int empty;
+    } cases[] = {
+        {band(0, 100, 100, 0), TOrient::lineydominant, 142, 101, 41},
+        {band(100, 0, 0, 100), TOrient::linexdominant, 142, 101, 41},
+        {band(0, 10, 1001, 9), TOrient::lineright, 1002, 1002, 0},
+        {band(0, 10, 1001, 11), TOrient::linexdominant, 1002, 1002, 0},
+        {band(10, 5, 11, 1200), TOrient::linedown, 1196, 1196, 0},
+    };
+    for (const auto& c : cases) {
+        TSpectrum s = c.s;
+        MessageLog log;
+        extractspectrum(s, coded.view(), 1, log);
+        expectConsistent(s);
+        EXPECT_EQ(s.extorient, c.cls);
+        ASSERT_EQ(s.numlambda, c.length);
+        EXPECT_EQ(sum(s.blueintense), c.visited);
+        int empty = 0;
+        for (int i = 0; i < s.numlambda; ++i)
+            empty += s.totalintense[i] == 0.0;
+        EXPECT_EQ(empty, c.empty);
+        // The blue end is index 0 and the red end the last index.
+        EXPECT_EQ(s.blueintense[0], 1.0);
+        EXPECT_EQ(s.blueintense[static_cast<std::size_t>(s.numlambda) - 1], 1.0);
+        EXPECT_EQ(s.greenintense[0], c.s.xminpixel % 256);
+        EXPECT_EQ(s.wavelength[0], 400.0);
+        EXPECT_EQ(s.wavelength[static_cast<std::size_t>(s.numlambda) - 1], 720.0);
+    }
+}
+
+TEST(Extraction, VerticalLineSamplesOnlyTheBlueEndColumn)
+{
+    const TestRaster coded = codedRaster(20, 1300);
+    TSpectrum s = band(10, 5, 11, 1200);
+    MessageLog log;
+    extractspectrum(s, coded.view(), 1, log);
+    ASSERT_EQ(s.numlambda, 1196);
+    for (int i = 0; i < s.numlambda; ++i) {
+        EXPECT_EQ(s.greenintense[i], 10.0);
+        EXPECT_EQ(s.redintense[i], (5 + i) % 256);
+    }
+}
+
+TEST(Extraction, TiltedBoxesShareIndicesAmongPixels)
+{
+    const TestRaster coded = codedRaster(700, 400);
+    TSpectrum s = band(100, 200, 600, 198);
+    MessageLog log;
+    extractspectrum(s, coded.view(), 5, log);
+    expectConsistent(s);
+    EXPECT_EQ(s.extorient, TOrient::xdominant);
+    ASSERT_EQ(s.numlambda, 501);
+    for (int i = 0; i < 501; ++i)
+        EXPECT_TRUE(s.blueintense[i] == 4.0 || s.blueintense[i] == 5.0) << "index " << i << ": " << s.blueintense[i];
+    EXPECT_TRUE(log.messages.empty());
+
+    // The same band walked from the red end numbers its pixels the other way.
+    TSpectrum reversed = band(600, 198, 100, 200);
+    extractspectrum(reversed, coded.view(), 5, log);
+    ASSERT_EQ(reversed.numlambda, 501);
+    EXPECT_EQ(sum(reversed.blueintense), sum(s.blueintense));
+    // Index 0 holds five pixels of column 600 (green 88), the last index
+    // five of column 100.
+    EXPECT_EQ(reversed.greenintense[0], 5 * 88.0);
+    EXPECT_EQ(reversed.greenintense[500], 5 * 100.0);
+    EXPECT_EQ(s.greenintense[0], 5 * 100.0);
+    EXPECT_EQ(s.greenintense[500], 5 * 88.0);
+}
+
+TEST(Extraction, SteepBoxCoversItsRows)
+{
+    // One lit row at a time: the blue sum counts the pixels taken from it.
+    const struct {
+        int row;
+        double pixels;
+        double columns;
+    } rows[] = {{99, 1, 125}, {100, 6, 125 + 126 + 127 + 128 + 129 + 130}, {200, 11, 11 * 115}, {301, 1, 105}};
+    for (const auto& r : rows) {
+        TestRaster lit(300, 400);
+        for (std::int32_t x = 0; x < 300; ++x)
+            lit.set(x, r.row, 1, static_cast<std::uint8_t>(x - 50), 0);
+        TSpectrum s = band(100, 300, 130, 100);
+        MessageLog log;
+        extractspectrum(s, lit.view(), 11, log);
+        expectConsistent(s);
+        EXPECT_EQ(s.extorient, TOrient::ydominant);
+        ASSERT_EQ(s.numlambda, 203);
+        EXPECT_EQ(sum(s.blueintense), r.pixels) << "row " << r.row;
+        EXPECT_EQ(sum(s.greenintense), r.columns - 50 * r.pixels) << "row " << r.row;
+        EXPECT_TRUE(log.messages.empty());
+    }
+}
+
+TEST(Extraction, SpanMessagesWhereATiltedBoxLeavesThePicture)
+{
+    const TestRaster coded = codedRaster(300, 400);
+    // The nearly horizontal worked example moved 400 columns to the left.
+    TSpectrum flat = band(-300, 200, 200, 198);
+    MessageLog log;
+    extractspectrum(flat, coded.view(), 5, log);
+    EXPECT_EQ(flat.extorient, TOrient::xdominant);
+    EXPECT_EQ(log.messages, std::vector<std::string>{"Unexpected x span. y = 201, x values 0, -50"});
+    // Only columns 0 to 200 of rows 196 to 200 can have been read.
+    EXPECT_GT(sum(flat.blueintense), 0.0);
+    EXPECT_LE(sum(flat.blueintense), 5.0 * 201);
+
+    // The steep worked example moved so that its top corner is in column 0.
+    TSpectrum steep = band(-25, 300, 5, 100);
+    MessageLog steepLog;
+    extractspectrum(steep, coded.view(), 11, steepLog);
+    EXPECT_EQ(steep.extorient, TOrient::ydominant);
+    ASSERT_FALSE(steepLog.messages.empty());
+    EXPECT_EQ(steepLog.messages.front(), "Unexpected x span. y = 99, x values 0, 0");
+}
+
+TEST(Extraction, RowOutsideThePictureStopsTheWalk)
+{
+    const TestRaster white(40, 40, 255, 255, 255);
+    TSpectrum s = band(10, 38, 30, 38);
+    s.extorient = TOrient::ydominant;
+    MessageLog log;
+    EXPECT_THROW(extractspectrum(s, white.view(), 5, log), ScanLineError);
+    // Rows 36 to 39 were summed before row 40 stopped the walk.
+    EXPECT_EQ(s.numlambda, 21);
+    EXPECT_EQ(s.extorient, TOrient::areahoriz);
+    ASSERT_EQ(s.redintense.size(), 21u);
+    ASSERT_EQ(s.totalintense.size(), 21u);
+    ASSERT_EQ(s.wavelength.size(), 21u);
+    for (int i = 0; i < 21; ++i) {
+        EXPECT_EQ(s.redintense[i], 4 * 255.0);
+        EXPECT_EQ(s.blueintense[i], 4 * 255.0);
+        EXPECT_EQ(s.totalintense[i], 0.0);
+        EXPECT_EQ(s.wavelength[i], 0.0);
+    }
+
+    TSpectrum top = band(10, 1, 30, 1);
+    EXPECT_THROW(extractspectrum(top, white.view(), 5, log), ScanLineError);
+    EXPECT_EQ(sum(top.redintense), 0.0);
+    try {
+        extractspectrum(top, white.view(), 5, log);
+    } catch (const ScanLineError& e) {
+        EXPECT_STREQ(e.what(), "Scan line index out of range");
+    }
+}
+
+TEST(Extraction, PointBoxWalksTheKeptClass)
+{
+    const TestRaster coded = codedRaster(120, 200);
+    // Near vertical, h = 5 and 3 columns over 100 rows: the box comes out
+    // with horizontal and vertical edges.
+    const struct {
+        TOrient kept;
+        double visited;
+    } cases[] = {
+        {TOrient::lineup, 101},        // the blue end's column, rows 50 to 150
+        {TOrient::ydominant, 101 * 11},  // the parallelogram between the end rows
+        {TOrient::xdominant, 101 * 11},
+        {TOrient::areahoriz, 11 * 4},  // the blue end's rows, columns 50 to 53
+        {TOrient::areavert, 101 * 11},
+    };
+    for (const auto& c : cases) {
+        TSpectrum s = band(50, 150, 53, 50);
+        s.extorient = c.kept;
+        MessageLog log;
+        extractspectrum(s, coded.view(), 11, log);
+        EXPECT_EQ(log.messages, std::vector<std::string>{"Is the box a point?"});
+        EXPECT_EQ(s.extorient, c.kept);
+        expectConsistent(s);
+        EXPECT_EQ(s.numlambda, 101);
+        EXPECT_EQ(sum(s.blueintense), c.visited) << static_cast<int>(c.kept);
+    }
+}
+
+TEST(Extraction, RefusesWidthsAndEndsBeyondReach)
+{
+    const TestRaster white(10, 10, 255, 255, 255);
+    MessageLog log;
+    TSpectrum s = band(1, 1, 5, 5);
+    EXPECT_THROW(extractspectrum(s, white.view(), 0, log), VantrelError);
+    TSpectrum far = band(1, 1, 5, 2000000000);
+    EXPECT_THROW(extractspectrum(far, white.view(), 1, log), VantrelError);
+    EXPECT_EQ(far.numlambda, 0);
+}
+
+// Bands over and beyond every edge of a small picture: each extraction either
+// finishes or stops on a missing row, reads each pixel at most once, and
+// never touches memory outside the picture (the sanitizer build checks that).
+TEST(Extraction, BandsOverEveryEdgeStayInsideThePicture)
+{
+    const std::int32_t W = 7;
+    const std::int32_t H = 5;
+    const TestRaster coded = codedRaster(W, H);
+    const std::int32_t positions[] = {-30, -3, -1, 0, 1, 3, 4, 6, 7, 9, 40};
+    int finished = 0;
+    for (int width : {1, 2, 3, 4, 7, 12, 50, 99, 100})
+        for (std::int32_t xB : positions)
+            for (std::int32_t yB : {-2, 0, 2, 4, 5, 9})
+                for (std::int32_t xR : positions)
+                    for (std::int32_t yR : {-4, 0, 1, 4, 6, 30}) {
+                        for (TOrient kept : {TOrient::lineup, TOrient::xdominant, TOrient::ydominant}) {
+                            TSpectrum s = band(xB, yB, xR, yR);
+                            s.extorient = kept;
+                            MessageLog log;
+                            try {
+                                extractspectrum(s, coded.view(), width, log);
+                                ++finished;
+                                expectConsistent(s);
+                            } catch (const ScanLineError&) {
+                                ASSERT_EQ(s.redintense.size(), static_cast<std::size_t>(s.numlambda));
+                            }
+                            EXPECT_LE(sum(s.blueintense), W * H);
+                            for (const std::string& m : log.messages)
+                                EXPECT_TRUE(m == "Is the box a point?" || m.rfind("Unexpected x span. y = ", 0) == 0)
+                                    << m;
+                        }
+                    }
+    EXPECT_GT(finished, 0);
+}

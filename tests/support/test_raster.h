@@ -1,0 +1,36 @@
+#pragma once
+
+#include "raster.h"
+
+#include <cstdint>
+#include <vector>
+
+// A picture held in memory for tests, 32 bits a pixel (blue, green, red,
+// unused), every pixel starting as the given colour.
+class TestRaster final {
+public:
+    TestRaster(std::int32_t width, std::int32_t height, std::uint8_t blue = 0,
+               std::uint8_t green = 0, std::uint8_t red = 0)
+        : width_(width), height_(height), bytes_(static_cast<std::size_t>(width) * height * 4)
+    {
+        for (std::int32_t y = 0; y < height; ++y)
+            for (std::int32_t x = 0; x < width; ++x)
+                set(x, y, blue, green, red);
+    }
+
+    void set(std::int32_t x, std::int32_t y, std::uint8_t blue, std::uint8_t green, std::uint8_t red)
+    {
+        std::uint8_t* p = &bytes_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+        p[0] = blue;
+        p[1] = green;
+        p[2] = red;
+        p[3] = 0xA5;  // never read
+    }
+
+    RasterView view() const { return {bytes_.data(), width_, height_, std::ptrdiff_t{width_} * 4}; }
+
+private:
+    std::int32_t width_;
+    std::int32_t height_;
+    std::vector<std::uint8_t> bytes_;
+};
