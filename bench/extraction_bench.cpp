@@ -1,5 +1,6 @@
 // Extraction from a 6000 x 4000 picture against the memory-bound floor: a
-// plain sum of as many pixels as the band covers, read row by row.
+// plain sum of as many pixels as the band covers, read row by row from as
+// many rows as the band crosses, each row's run shifted along like the band.
 #include "extraction.h"
 
 #include <benchmark/benchmark.h>
@@ -29,12 +30,13 @@ RasterView view() { return {picture().data(), kWidth, kHeight, std::ptrdiff_t{kW
 
 struct Band {
     std::int32_t xB, yB, xR, yR, width;
+    std::int32_t firstRow, rows;  // the rows the band crosses
 };
 
 const Band kBands[] = {
-    {0, 2000, 5999, 2000, 99},   // along the whole width
-    {45, 2500, 5954, 1458, 99},  // the same band tilted by about 10 degrees
-    {0, 3999, 3999, 0, 1},       // a one-pixel diagonal
+    {0, 2000, 5999, 2000, 99, 1951, 99},      // along the whole width
+    {45, 2500, 5954, 1458, 99, 1409, 1141},   // the same band tilted by about 10 degrees
+    {0, 3999, 3999, 0, 1, 0, 4000},           // a one-pixel diagonal
 };
 
 class CountingSink final : public MessageSink {
@@ -81,17 +83,17 @@ void BM_Extract(benchmark::State& state)
 
 void BM_Floor(benchmark::State& state)
 {
-    const std::int64_t pixels = pixelsOf(kBands[state.range(0)]);
+    const Band& b = kBands[state.range(0)];
+    const std::int64_t pixels = pixelsOf(b);
+    const std::int64_t run = std::max<std::int64_t>(1, pixels / b.rows);
     const RasterView image = view();
     for (auto _ : state) {
         std::uint64_t total = 0;
-        std::int64_t left = pixels;
-        for (std::int32_t y = 0; left > 0; ++y) {
-            const std::uint8_t* row = image.row(y % kHeight);
-            const std::int64_t n = std::min<std::int64_t>(left, kWidth);
-            for (std::int64_t x = 0; x < n; ++x)
+        for (std::int32_t r = 0; r < b.rows; ++r) {
+            const std::uint8_t* row = image.row(b.firstRow + r);
+            const std::int64_t from = (kWidth - run) * r / b.rows;
+            for (std::int64_t x = from; x < from + run; ++x)
                 total += row[4 * x] + row[4 * x + 1] + row[4 * x + 2];
-            left -= n;
         }
         benchmark::DoNotOptimize(total);
     }

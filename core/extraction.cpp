@@ -4,46 +4,252 @@
 #include "rounding.h"
 
 #include <algorithm>
+#include <memory>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Channel sums per index, four lanes in the pixel's byte order (blue, green,
-// red, unused), kept as integers until the walk ends.
+// Channel sums per index, four 32-bit lanes in the pixel's byte order (blue,
+// green, red, unused).  With widths and ends held to kMaxBandCoordinate an
+// index gathers at most a few million pixels, well inside 32 bits.
 class ChannelSums final {
 public:
-    explicit ChannelSums(std::int64_t count) : sums_(static_cast<std::size_t>(count) * 4, 0) {}
+    // Uses storage, whatever it held, as count zeroed sums.
+    ChannelSums(std::vector<std::uint32_t>& storage, std::int64_t count) : sums_(storage)
+    {
+        sums_.assign(static_cast<std::size_t>(count) * 4, 0);
+    }
 
     void add(std::int64_t index, const std::uint8_t* pixel)
     {
-        std::uint64_t* lane = &sums_[static_cast<std::size_t>(index) * 4];
+        std::uint32_t* lane = &sums_[static_cast<std::size_t>(index) * 4];
         lane[0] += pixel[0];
         lane[1] += pixel[1];
         lane[2] += pixel[2];
     }
 
-    std::vector<double> channel(int lane) const
+    // Adds pixels[k] at index D = Round((from + k) * c + rowTerm), clamped
+    // to the arrays: the pixels of one row, `from` columns right of the blue
+    // end.  The distances met here are far below the limit of the
+    // magic-number rounding.
+    void addByDistance(const std::uint8_t* pixels, std::int64_t count, double from, double c,
+                       double rowTerm)
     {
-        std::vector<double> out(sums_.size() / 4);
-        for (std::size_t i = 0; i < out.size(); ++i)
-            out[i] = static_cast<double>(sums_[i * 4 + lane]);
-        return out;
+        const double top = static_cast<double>(sums_.size() / 4 - 1);
+        std::int64_t k = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128d magic = _mm_set1_pd(kRoundingMagic);
+        const __m128d cc = _mm_set1_pd(c);
+        const __m128d term = _mm_set1_pd(rowTerm);
+        const __m128d lowest = _mm_setzero_pd();
+        const __m128d highest = _mm_set1_pd(top);
+        const __m128d two = _mm_set1_pd(2.0);
+        __m128d column = _mm_set_pd(from + 1.0, from);
+        for (; k + 4 <= count; k += 4) {
+            __m128d d0 = _mm_add_pd(_mm_mul_pd(column, cc), term);
+            column = _mm_add_pd(column, two);
+            __m128d d1 = _mm_add_pd(_mm_mul_pd(column, cc), term);
+            column = _mm_add_pd(column, two);
+            d0 = _mm_min_pd(_mm_max_pd(_mm_sub_pd(_mm_add_pd(d0, magic), magic), lowest), highest);
+            d1 = _mm_min_pd(_mm_max_pd(_mm_sub_pd(_mm_add_pd(d1, magic), magic), lowest), highest);
+            const __m128i index = _mm_unpacklo_epi64(_mm_cvttpd_epi32(d0), _mm_cvttpd_epi32(d1));
+
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 4 * k));
+            const __m128i lo = _mm_unpacklo_epi8(four, zero);
+            const __m128i hi = _mm_unpackhi_epi8(four, zero);
+            accumulate(_mm_cvtsi128_si32(index), _mm_unpacklo_epi16(lo, zero));
+            accumulate(_mm_cvtsi128_si32(_mm_srli_si128(index, 4)), _mm_unpackhi_epi16(lo, zero));
+            accumulate(_mm_cvtsi128_si32(_mm_srli_si128(index, 8)), _mm_unpacklo_epi16(hi, zero));
+            accumulate(_mm_cvtsi128_si32(_mm_srli_si128(index, 12)), _mm_unpackhi_epi16(hi, zero));
+        }
+#endif
+        for (; k < count; ++k) {
+            double d = (from + static_cast<double>(k)) * c + rowTerm;
+            d = (d + kRoundingMagic) - kRoundingMagic;
+            d = d < 0.0 ? 0.0 : d;
+            d = d > top ? top : d;
+            add(static_cast<std::int64_t>(d), pixels + 4 * k);
+        }
+    }
+
+    // Adds one pixel's worth of lane sums (blue, green, red, unused).
+    void addLanes(std::int64_t index, const std::uint32_t* lanes)
+    {
+        std::uint32_t* lane = &sums_[static_cast<std::size_t>(index) * 4];
+        lane[0] += lanes[0];
+        lane[1] += lanes[1];
+        lane[2] += lanes[2];
+    }
+
+    // Writes the red, green and blue sums of every index and, when asked,
+    // their total.
+    void channels(double* red, double* green, double* blue, double* total) const
+    {
+        const std::size_t n = sums_.size() / 4;
+        for (std::size_t i = 0; i < n; ++i) {
+            red[i] = static_cast<double>(sums_[i * 4 + 2]);
+            green[i] = static_cast<double>(sums_[i * 4 + 1]);
+            blue[i] = static_cast<double>(sums_[i * 4]);
+        }
+        if (total)
+            for (std::size_t i = 0; i < n; ++i)
+                total[i] = red[i] + green[i] + blue[i];
     }
 
 private:
-    std::vector<std::uint64_t> sums_;
+#if defined(__SSE2__)
+    // The unused fourth byte lands in a lane nobody reads.
+    void accumulate(std::int32_t index, __m128i pixel)
+    {
+        auto* lane = reinterpret_cast<__m128i*>(&sums_[static_cast<std::size_t>(index) * 4]);
+        _mm_storeu_si128(lane, _mm_add_epi32(_mm_loadu_si128(lane), pixel));
+    }
+#endif
+
+    std::vector<std::uint32_t>& sums_;
 };
 
+// wavelength[i] = ((maxLambda - minLambda) * i) / (n - 1) + minLambda, in
+// that order, two at a time where the processor can.  A one-pixel band
+// divides 0 by 0 and gets not-a-number.
+void fillWavelengths(double* wavelength, std::int64_t n, double minLambda, double maxLambda)
+{
+    const double span = maxLambda - minLambda;
+    const double last = static_cast<double>(n - 1);
+    std::int64_t i = 0;
+#if defined(__SSE2__)
+    const __m128d spans = _mm_set1_pd(span);
+    const __m128d lasts = _mm_set1_pd(last);
+    const __m128d mins = _mm_set1_pd(minLambda);
+    const __m128d two = _mm_set1_pd(2.0);
+    __m128d index = _mm_set_pd(1.0, 0.0);
+    for (; i + 2 <= n; i += 2) {
+        _mm_storeu_pd(wavelength + i, _mm_add_pd(_mm_div_pd(_mm_mul_pd(spans, index), lasts), mins));
+        index = _mm_add_pd(index, two);
+    }
+#endif
+    for (; i < n; ++i)
+        wavelength[i] = (span * static_cast<double>(i)) / last + minLambda;
+}
+
+// Adds count pixels into lanes[0..3] (blue, green, red, unused).
+void sumPixels(const std::uint8_t* pixels, std::int64_t count, std::uint32_t* lanes)
+{
+    std::int64_t k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i acc = _mm_setzero_si128();
+    for (; k + 4 <= count; k += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 4 * k));
+        const __m128i lo = _mm_unpacklo_epi8(four, zero);
+        const __m128i hi = _mm_unpackhi_epi8(four, zero);
+        const __m128i pairs = _mm_add_epi16(lo, hi);  // at most 510 per lane
+        acc = _mm_add_epi32(acc, _mm_add_epi32(_mm_unpacklo_epi16(pairs, zero), _mm_unpackhi_epi16(pairs, zero)));
+    }
+    alignas(16) std::uint32_t partial[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(partial), acc);
+    for (int lane = 0; lane < 4; ++lane)
+        lanes[lane] += partial[lane];
+#endif
+    for (; k < count; ++k)
+        for (int lane = 0; lane < 4; ++lane)
+            lanes[lane] += pixels[4 * k + lane];
+}
+
+// Adds count pixels lane by lane into columns[0..4 * count).
+void addPixelsToColumns(const std::uint8_t* pixels, std::int64_t count, std::uint32_t* columns)
+{
+    std::int64_t k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; k + 4 <= count; k += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 4 * k));
+        const __m128i lo = _mm_unpacklo_epi8(four, zero);
+        const __m128i hi = _mm_unpackhi_epi8(four, zero);
+        const __m128i parts[4] = {_mm_unpacklo_epi16(lo, zero), _mm_unpackhi_epi16(lo, zero),
+                                  _mm_unpacklo_epi16(hi, zero), _mm_unpackhi_epi16(hi, zero)};
+        for (int j = 0; j < 4; ++j) {
+            auto* column = reinterpret_cast<__m128i*>(columns + 4 * (k + j));
+            _mm_storeu_si128(column, _mm_add_epi32(_mm_loadu_si128(column), parts[j]));
+        }
+    }
+#endif
+    for (; k < count; ++k)
+        for (int lane = 0; lane < 4; ++lane)
+            columns[4 * k + lane] += pixels[4 * k + lane];
+}
+
+// How a walk numbers the pixels of a row.
+enum class IndexRule {
+    byColumn,    // |x - xB|
+    atRowIndex,  // one index for the whole row
+    byDistance,  // D(x, y)
+    summed,      // a line, one pixel a row, added while the rows were visited
+};
+
+// The columns first..last (inside the picture) of row y.
+struct RowSegment {
+    std::int64_t y;
+    std::int64_t first;
+    std::int64_t last;
+    std::int64_t index;  // IndexRule::atRowIndex only
+};
+
+// Working memory of an extraction, kept for the thread's next one so that
+// repeated extractions do not ask the system for fresh pages every time.
+struct WalkScratch {
+    std::vector<std::uint32_t> sums;
+    std::vector<RowSegment> segments;
+};
+
+// Takes the thread's scratch and gives it back afterwards; a nested call
+// (from inside a message box, say) simply starts with empty memory.
+class ScratchLease final {
+public:
+    ScratchLease() : scratch_(std::move(cached())) { scratch_.segments.clear(); }
+    ~ScratchLease()
+    {
+        constexpr std::size_t keep = 16u << 20;  // bytes worth keeping
+        if (scratch_.sums.capacity() * sizeof(std::uint32_t) > keep)
+            scratch_.sums = {};
+        if (scratch_.segments.capacity() * sizeof(RowSegment) > keep)
+            scratch_.segments = {};
+        cached() = std::move(scratch_);
+    }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+
+    WalkScratch& get() { return scratch_; }
+
+private:
+    static WalkScratch& cached()
+    {
+        thread_local WalkScratch scratch;
+        return scratch;
+    }
+
+    WalkScratch scratch_;
+};
+
+// One extraction in two phases.  The plan visits the rows in the walk's
+// order, says its messages and records each row's columns, stopping at the
+// first row outside the picture.  The sums then add the recorded pixels in
+// whatever order reads memory best: the sums are exact integers, so the
+// order cannot change them.
 class BandWalk final {
 public:
     BandWalk(const TSpectrum& spectrum, const RasterView& image, std::int32_t width,
-             MessageSink& sink)
+             MessageSink& sink, WalkScratch& scratch)
         : image_(image), sink_(sink), xB_(spectrum.xminpixel), yB_(spectrum.yminpixel),
           xR_(spectrum.xmaxpixel), yR_(spectrum.ymaxpixel), w_(width), h_(width / 2),
           dir_(banddirection(xB_, yB_, xR_, yR_)), n_(bandlength(xB_, yB_, xR_, yR_)),
-          sums_(n_)
+          sums_(scratch.sums, n_), segments_(scratch.segments)
     {
     }
 
@@ -61,157 +267,120 @@ public:
         return kept;
     }
 
-    void walk(TOrient cls)
+    // Walks the band; false when it stopped at a row outside the picture.
+    bool walk(TOrient cls)
     {
-        switch (cls) {
-        case TOrient::lineup:
-        case TOrient::linedown:
-            for (std::int64_t y = std::min(yB_, yR_); y <= std::max(yB_, yR_); ++y) {
-                const std::uint8_t* row = fetch(y);
-                if (insideColumns(xB_))
-                    sums_.add(clampPosition(std::abs(y - yB_)), row + 4 * std::int64_t{xB_});
-            }
+        plan(cls);
+        switch (rule_) {
+        case IndexRule::byColumn:
+            sumByColumn();
             break;
-        case TOrient::lineleft:
-        case TOrient::lineright:
-            addRowByColumn(fetch(yB_), std::min(xB_, xR_), std::max(xB_, xR_));
+        case IndexRule::atRowIndex:
+            sumAtRowIndex();
             break;
-        case TOrient::linexdominant:
-            for (std::int64_t x = std::min(xB_, xR_); x <= std::max(xB_, xR_); ++x) {
-                const std::int64_t y = roundToInt64(yB_ - static_cast<double>(x - xB_) * dir_.t);
-                const std::uint8_t* row = fetch(y);
-                if (insideColumns(x))
-                    sums_.add(distanceIndex(x, y), row + 4 * x);
-            }
+        case IndexRule::byDistance:
+            sumByDistance();
             break;
-        case TOrient::lineydominant:
-            for (std::int64_t y = std::min(yB_, yR_); y <= std::max(yB_, yR_); ++y) {
-                const std::uint8_t* row = fetch(y);
-                const std::int64_t x = roundToInt64(xB_ + static_cast<double>(yB_ - y) / dir_.t);
-                if (insideColumns(x))
-                    sums_.add(distanceIndex(x, y), row + 4 * x);
-            }
-            break;
-        case TOrient::areahoriz:
-            for (std::int64_t y = std::int64_t{yB_} - h_; y <= std::int64_t{yB_} + h_; ++y)
-                addRowByColumn(fetch(y), std::min(xB_, xR_), std::max(xB_, xR_));
-            break;
-        case TOrient::areavert:
-            for (std::int64_t y = std::min(yB_, yR_); y <= std::max(yB_, yR_); ++y)
-                addRowAtIndex(fetch(y), box_.corners[0].x, box_.corners[1].x,
-                              clampPosition(std::abs(y - yB_)));
-            break;
-        case TOrient::xdominant:
-            if (!box_.tilted)
-                walkParallelogram();
-            else if (box_.corners[3].y - box_.corners[0].y <= 3)
-                walkShortBox();
-            else
-                walkTiltedBox([this](std::int64_t y) { return spanxdominant(box_, y, image_.width); });
-            break;
-        case TOrient::ydominant:
-            if (!box_.tilted)
-                walkParallelogram();
-            else
-                walkTiltedBox([this](std::int64_t y) { return spanydominant(box_, y, sink_); });
+        case IndexRule::summed:
             break;
         }
+        return !stopped_;
     }
 
     // Moves the results into the record; the totals and wavelengths only
     // when the walk finished.
     void publish(TSpectrum& spectrum, bool complete) const
     {
-        std::vector<double> red = sums_.channel(2);
-        std::vector<double> green = sums_.channel(1);
-        std::vector<double> blue = sums_.channel(0);
-        std::vector<double> total(red.size(), 0.0);
-        std::vector<double> wavelength(red.size(), 0.0);
-        if (complete) {
-            const double minLambda = spectrum.MinLambda;
-            const double maxLambda = spectrum.MaxLambda;
-            const double last = static_cast<double>(n_ - 1);
-            for (std::size_t i = 0; i < total.size(); ++i) {
-                total[i] = red[i] + green[i] + blue[i];
-                // A one-pixel band divides 0 by 0 here and gets not-a-number.
-                wavelength[i] = ((maxLambda - minLambda) * static_cast<double>(i)) / last + minLambda;
-            }
-        }
-        spectrum.wavelength = SpectrumArray(std::move(wavelength));
-        spectrum.redintense = SpectrumArray(std::move(red));
-        spectrum.greenintense = SpectrumArray(std::move(green));
-        spectrum.blueintense = SpectrumArray(std::move(blue));
-        spectrum.totalintense = SpectrumArray(std::move(total));
+        // The five arrays share one block: one allocation per extraction.
+        const auto n = static_cast<std::size_t>(n_);
+        std::shared_ptr<double[]> block(new double[5 * n]);
+        double* red = block.get();
+        double* green = red + n;
+        double* blue = green + n;
+        double* total = blue + n;
+        double* wavelength = total + n;
+        sums_.channels(red, green, blue, complete ? total : nullptr);
+        if (complete)
+            fillWavelengths(wavelength, n_, spectrum.MinLambda, spectrum.MaxLambda);
+        else
+            std::fill(total, total + 2 * n, 0.0);
+        auto part = [&](double* p) { return SpectrumArray(std::shared_ptr<const double>(block, p), n); };
+        spectrum.wavelength = part(wavelength);
+        spectrum.redintense = part(red);
+        spectrum.greenintense = part(green);
+        spectrum.blueintense = part(blue);
+        spectrum.totalintense = part(total);
     }
 
 private:
-    const std::uint8_t* fetch(std::int64_t y) const
+    void plan(TOrient cls)
     {
-        if (!image_.containsRow(y))
-            throw ScanLineError();
-        return image_.row(static_cast<std::int32_t>(y));
-    }
-
-    bool insideColumns(std::int64_t x) const { return x >= 0 && x < image_.width; }
-
-    std::int64_t clampPosition(std::int64_t i) const { return std::clamp<std::int64_t>(i, 0, n_ - 1); }
-
-    std::int64_t clampIndex(double d) const
-    {
-        if (!(d > 0.0))
-            return 0;
-        const double top = static_cast<double>(n_ - 1);
-        return d >= top ? n_ - 1 : static_cast<std::int64_t>(d);
-    }
-
-    // D(x, y): the rounded distance along the band, clamped to the arrays.
-    std::int64_t distanceIndex(std::int64_t x, std::int64_t y) const
-    {
-        return clampIndex(roundHalfEven(static_cast<double>(x - xB_) * dir_.c
-                                        + static_cast<double>(yB_ - y) * dir_.s));
-    }
-
-    // Columns first..last of one row, indexed by their distance from the blue
-    // end's column.
-    void addRowByColumn(const std::uint8_t* row, std::int64_t first, std::int64_t last)
-    {
-        first = std::max<std::int64_t>(first, 0);
-        last = std::min<std::int64_t>(last, std::int64_t{image_.width} - 1);
-        for (std::int64_t x = first; x <= last; ++x)
-            sums_.add(clampPosition(std::abs(x - xB_)), row + 4 * x);
-    }
-
-    void addRowAtIndex(const std::uint8_t* row, std::int64_t first, std::int64_t last,
-                       std::int64_t index)
-    {
-        first = std::max<std::int64_t>(first, 0);
-        last = std::min<std::int64_t>(last, std::int64_t{image_.width} - 1);
-        for (std::int64_t x = first; x <= last; ++x)
-            sums_.add(index, row + 4 * x);
-    }
-
-    void addRowByDistance(const std::uint8_t* row, std::int64_t y, std::int64_t first,
-                          std::int64_t last)
-    {
-        first = std::max<std::int64_t>(first, 0);
-        last = std::min<std::int64_t>(last, std::int64_t{image_.width} - 1);
-        const double rowTerm = static_cast<double>(yB_ - y) * dir_.s;
-        for (std::int64_t x = first; x <= last; ++x)
-            sums_.add(clampIndex(roundHalfEven(static_cast<double>(x - xB_) * dir_.c + rowTerm)),
-                      row + 4 * x);
-    }
-
-    void walkShortBox()
-    {
-        const IntPoint& T = box_.corners[0];
-        const IntPoint& Bt = box_.corners[3];
-        for (std::int64_t y = T.y + 1; y <= Bt.y - 1; ++y)
-            addRowByColumn(fetch(y), box_.corners[1].x, box_.corners[2].x);
+        switch (cls) {
+        case TOrient::lineup:
+        case TOrient::linedown:
+            rule_ = IndexRule::summed;
+            for (std::int64_t y = std::min(yB_, yR_); y <= std::max(yB_, yR_); ++y)
+                if (!visitPixel(y, xB_, clampPosition(std::abs(y - yB_))))
+                    return;
+            return;
+        case TOrient::lineleft:
+        case TOrient::lineright:
+            rule_ = IndexRule::byColumn;
+            visit(yB_, std::min(xB_, xR_), std::max(xB_, xR_));
+            return;
+        case TOrient::linexdominant:
+            rule_ = IndexRule::summed;
+            for (std::int64_t x = std::min(xB_, xR_); x <= std::max(xB_, xR_); ++x) {
+                const std::int64_t y = roundToInt64(yB_ - static_cast<double>(x - xB_) * dir_.t);
+                if (!visitPixel(y, x, distanceIndex(x, y)))
+                    return;
+            }
+            return;
+        case TOrient::lineydominant:
+            rule_ = IndexRule::summed;
+            for (std::int64_t y = std::min(yB_, yR_); y <= std::max(yB_, yR_); ++y) {
+                const std::int64_t x = roundToInt64(xB_ + static_cast<double>(yB_ - y) / dir_.t);
+                if (!visitPixel(y, x, distanceIndex(x, y)))
+                    return;
+            }
+            return;
+        case TOrient::areahoriz:
+            rule_ = IndexRule::byColumn;
+            for (std::int64_t y = yB_ - h_; y <= yB_ + h_; ++y)
+                if (!visit(y, std::min(xB_, xR_), std::max(xB_, xR_)))
+                    return;
+            return;
+        case TOrient::areavert:
+            rule_ = IndexRule::atRowIndex;
+            for (std::int64_t y = std::min(yB_, yR_); y <= std::max(yB_, yR_); ++y)
+                if (!visit(y, box_.corners[0].x, box_.corners[1].x, clampPosition(std::abs(y - yB_))))
+                    return;
+            return;
+        case TOrient::xdominant:
+            if (!box_.tilted) {
+                planParallelogram();
+            } else if (box_.corners[3].y - box_.corners[0].y <= 3) {
+                rule_ = IndexRule::byColumn;
+                for (std::int64_t y = box_.corners[0].y + 1; y <= box_.corners[3].y - 1; ++y)
+                    if (!visit(y, box_.corners[1].x, box_.corners[2].x))
+                        return;
+            } else {
+                planTiltedBox([this](std::int64_t y) { return spanxdominant(box_, y, image_.width); });
+            }
+            return;
+        case TOrient::ydominant:
+            if (!box_.tilted)
+                planParallelogram();
+            else
+                planTiltedBox([this](std::int64_t y) { return spanydominant(box_, y, sink_); });
+            return;
+        }
     }
 
     template <class SpanOf>
-    void walkTiltedBox(SpanOf spanOf)
+    void planTiltedBox(SpanOf spanOf)
     {
+        rule_ = IndexRule::byDistance;
         for (std::int64_t y = box_.corners[0].y; y <= box_.corners[3].y; ++y) {
             const ColumnSpan span = spanOf(y);
             if (span.first == 0 && span.last <= 0) {
@@ -219,7 +388,8 @@ private:
                               + std::to_string(span.first) + ", " + std::to_string(span.last));
                 continue;
             }
-            addRowByDistance(fetch(y), y, span.first, span.last);
+            if (!visit(y, span.first, span.last))
+                return;
         }
     }
 
@@ -227,14 +397,14 @@ private:
     // (the "Is the box a point?" case) after an earlier tilted extraction:
     // the rows between the end rows, each from the left side edge to the
     // right one.
-    void walkParallelogram()
+    void planParallelogram()
     {
+        rule_ = IndexRule::byDistance;
         const auto& p = box_.corners;
         const std::int64_t bottom = std::max(p[2].y, p[3].y);
-        for (std::int64_t y = p[0].y; y <= bottom; ++y) {
-            const std::uint8_t* row = fetch(y);
-            addRowByDistance(row, y, edgeColumn(p[0], p[2], y, true), edgeColumn(p[1], p[3], y, false));
-        }
+        for (std::int64_t y = p[0].y; y <= bottom; ++y)
+            if (!visit(y, edgeColumn(p[0], p[2], y, true), edgeColumn(p[1], p[3], y, false)))
+                return;
     }
 
     static std::int64_t edgeColumn(const IntPoint& a, const IntPoint& b, std::int64_t y, bool left)
@@ -244,6 +414,103 @@ private:
         const std::int64_t yy = std::clamp(y, std::min(a.y, b.y), std::max(a.y, b.y));
         return a.x + roundToInt64(static_cast<double>(yy - a.y) * static_cast<double>(b.x - a.x)
                                   / static_cast<double>(b.y - a.y));
+    }
+
+    // A line's one pixel on row y goes straight into the sums; false, ending
+    // the plan, when the row is outside the picture.
+    bool visitPixel(std::int64_t y, std::int64_t x, std::int64_t index)
+    {
+        if (!image_.containsRow(y)) {
+            stopped_ = true;
+            return false;
+        }
+        if (x >= 0 && x < image_.width)
+            sums_.add(index, image_.row(static_cast<std::int32_t>(y)) + 4 * x);
+        return true;
+    }
+
+    // D(x, y): the rounded distance along the band, clamped to the arrays.
+    std::int64_t distanceIndex(std::int64_t x, std::int64_t y) const
+    {
+        const double d = roundHalfEven(static_cast<double>(x - xB_) * dir_.c + static_cast<double>(yB_ - y) * dir_.s);
+        return d > 0.0 ? std::min(static_cast<std::int64_t>(std::min(d, 9e18)), n_ - 1) : 0;
+    }
+
+    // Records the columns first..last of row y that lie in the picture;
+    // false, ending the plan, when the row itself does not.
+    bool visit(std::int64_t y, std::int64_t first, std::int64_t last, std::int64_t index = 0)
+    {
+        if (!image_.containsRow(y)) {
+            stopped_ = true;
+            return false;
+        }
+        first = std::max<std::int64_t>(first, 0);
+        last = std::min<std::int64_t>(last, std::int64_t{image_.width} - 1);
+        if (first <= last)
+            segments_.push_back({y, first, last, index});
+        return true;
+    }
+
+    const std::uint8_t* pixel(const RowSegment& s, std::int64_t x) const
+    {
+        return image_.row(static_cast<std::int32_t>(s.y)) + 4 * x;
+    }
+
+    std::int64_t clampPosition(std::int64_t i) const { return std::clamp<std::int64_t>(i, 0, n_ - 1); }
+
+    // Every row's pixels are indexed by column alone: add the rows up
+    // column by column, then each column into its index.
+    void sumByColumn()
+    {
+        if (segments_.empty())
+            return;
+        std::int64_t lo = segments_.front().first;
+        std::int64_t hi = segments_.front().last;
+        for (const RowSegment& s : segments_) {
+            lo = std::min(lo, s.first);
+            hi = std::max(hi, s.last);
+        }
+        std::vector<std::uint32_t> columns(static_cast<std::size_t>(hi - lo + 1) * 4, 0);
+        for (const RowSegment& s : segments_)
+            addPixelsToColumns(pixel(s, s.first), s.last - s.first + 1, &columns[static_cast<std::size_t>(s.first - lo) * 4]);
+        for (std::int64_t x = lo; x <= hi; ++x)
+            sums_.addLanes(clampPosition(std::abs(x - xB_)), &columns[static_cast<std::size_t>(x - lo) * 4]);
+    }
+
+    void sumAtRowIndex()
+    {
+        for (const RowSegment& s : segments_) {
+            std::uint32_t lanes[4] = {0, 0, 0, 0};
+            sumPixels(pixel(s, s.first), s.last - s.first + 1, lanes);
+            sums_.addLanes(s.index, lanes);
+        }
+    }
+
+    // Column strips narrow enough that the indices they touch stay in the
+    // first-level cache while every row of the band passes through them.
+    void sumByDistance()
+    {
+        if (segments_.empty())
+            return;
+        std::int64_t lo = segments_.front().first;
+        std::int64_t hi = segments_.front().last;
+        for (const RowSegment& s : segments_) {
+            lo = std::min(lo, s.first);
+            hi = std::max(hi, s.last);
+        }
+        constexpr std::int64_t strip = 1024;
+        for (std::int64_t x0 = lo; x0 <= hi; x0 += strip) {
+            const std::int64_t x1 = std::min(hi, x0 + strip - 1);
+            for (std::size_t k = 0; k < segments_.size(); ++k) {
+                    const RowSegment& s = segments_[k];
+                const std::int64_t first = std::max(s.first, x0);
+                const std::int64_t last = std::min(s.last, x1);
+                if (first > last)
+                    continue;
+                sums_.addByDistance(pixel(s, first), last - first + 1, static_cast<double>(first - xB_),
+                                    dir_.c, static_cast<double>(yB_ - s.y) * dir_.s);
+            }
+        }
     }
 
     const RasterView& image_;
@@ -258,6 +525,9 @@ private:
     const std::int64_t n_;
     BandBox box_;
     ChannelSums sums_;
+    IndexRule rule_ = IndexRule::byColumn;
+    std::vector<RowSegment>& segments_;
+    bool stopped_ = false;
 };
 
 bool withinReach(std::int32_t v) { return v >= -kMaxBandCoordinate && v <= kMaxBandCoordinate; }
@@ -275,14 +545,12 @@ void extractspectrum(TSpectrum& spectrum, const RasterView& image, std::int32_t 
         || !withinReach(spectrum.xmaxpixel) || !withinReach(spectrum.ymaxpixel))
         throw VantrelError("The band's ends lie too far outside the picture.");
 
-    BandWalk band(spectrum, image, width, sink);
+    ScratchLease scratch;
+    BandWalk band(spectrum, image, width, sink, scratch.get());
     spectrum.numlambda = static_cast<std::int32_t>(band.length());
     spectrum.extorient = band.classify(spectrum.extorient);
-    try {
-        band.walk(spectrum.extorient);
-    } catch (const ScanLineError&) {
-        band.publish(spectrum, false);
-        throw;
-    }
-    band.publish(spectrum, true);
+    const bool complete = band.walk(spectrum.extorient);
+    band.publish(spectrum, complete);
+    if (!complete)
+        throw ScanLineError();
 }

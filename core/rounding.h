@@ -5,13 +5,14 @@
 #include <limits>
 
 // Round to nearest, ties to the even integer (2.5 -> 2, 3.5 -> 4).
+// Adding and removing 1.5 * 2^52 rounds in the default mode without a
+// library call; it is exact only for magnitudes below 2^51.
+inline constexpr double kRoundingMagic = 6755399441055744.0;
+
 inline double roundHalfEven(double v)
 {
-    // Adding and removing 1.5 * 2^52 rounds in the default mode without a
-    // library call; it is exact only for magnitudes below 2^51.
-    constexpr double magic = 6755399441055744.0;
     if (std::fabs(v) < 2251799813685248.0)
-        return (v + magic) - magic;
+        return (v + kRoundingMagic) - kRoundingMagic;
     return std::nearbyint(v);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -28,22 +29,36 @@ enum class TSpecImData { sample, reference };
 class SpectrumArray final {
 public:
     SpectrumArray() = default;
-    explicit SpectrumArray(std::vector<double> values)
-        : data_(values.empty() ? nullptr
-                               : std::make_shared<const std::vector<double>>(std::move(values)))
+    explicit SpectrumArray(const std::vector<double>& values)
+        : SpectrumArray(copyOf(values), values.size())
+    {
+    }
+    // size values at data, kept alive by data's owner (which may hold more).
+    SpectrumArray(std::shared_ptr<const double> data, std::size_t size)
+        : data_(size ? std::move(data) : nullptr), size_(size)
     {
     }
 
-    std::size_t size() const { return data_ ? data_->size() : 0; }
-    bool empty() const { return size() == 0; }
-    double operator[](std::size_t i) const { return (*data_)[i]; }
-    const double* data() const { return data_ ? data_->data() : nullptr; }
-    const double* begin() const { return data(); }
-    const double* end() const { return data() + size(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    double operator[](std::size_t i) const { return data_.get()[i]; }
+    const double* data() const { return data_.get(); }
+    const double* begin() const { return data_.get(); }
+    const double* end() const { return data_.get() + size_; }
     std::vector<double> toVector() const { return {begin(), end()}; }
 
 private:
-    std::shared_ptr<const std::vector<double>> data_;
+    static std::shared_ptr<const double> copyOf(const std::vector<double>& values)
+    {
+        if (values.empty())
+            return nullptr;
+        std::shared_ptr<double[]> block(new double[values.size()]);
+        std::copy(values.begin(), values.end(), block.get());
+        return {block, block.get()};
+    }
+
+    std::shared_ptr<const double> data_;
+    std::size_t size_ = 0;
 };
 
 // An entry field of the window; the core only carries the pointers.

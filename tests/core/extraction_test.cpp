@@ -1,8 +1,11 @@
 #include "extraction.h"
+#include "geometry.h"
+#include "rounding.h"
 #include "test_raster.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -355,4 +358,189 @@ TEST(Extraction, BandsOverEveryEdgeStayInsideThePicture)
                         }
                     }
     EXPECT_GT(finished, 0);
+}
+
+namespace {
+
+// The walk table followed pixel by pixel in the plainest way, to hold the
+// fast walk to: same pixels, same indices, same order of failure.
+class PlainWalk {
+public:
+    PlainWalk(const TSpectrum& s, const RasterView& image, int w)
+        : image_(image), xB_(s.xminpixel), yB_(s.yminpixel), xR_(s.xmaxpixel), yR_(s.ymaxpixel), w_(w),
+          dir_(banddirection(xB_, yB_, xR_, yR_)), n_(bandlength(xB_, yB_, xR_, yR_)), sums_(3 * n_, 0.0)
+    {
+    }
+
+    // Returns the class walked, or throws ScanLineError like the real one.
+    TOrient run(TOrient kept, std::vector<std::string>& messages)
+    {
+        const std::int64_t h = w_ / 2;
+        TOrient cls = TOrient::lineup;
+        BandBox box;
+        if (w_ == 1) {
+            cls = classifyline(dir_, xB_, yB_, xR_, yR_);
+        } else {
+            box = orderbox(findcorners(xB_, yB_, xR_, yR_, w_ / 2, dir_));
+            const auto c = classifybox(box, dir_, xB_, yB_, xR_, yR_);
+            if (!c)
+                messages.push_back("Is the box a point?");
+            cls = c ? *c : kept;
+            if (!box.tilted && (cls == TOrient::xdominant || cls == TOrient::ydominant))
+                return cls;  // the parallelogram has tests of its own
+        }
+        auto D = [&](std::int64_t x, std::int64_t y) {
+            return roundHalfEven(static_cast<double>(x - xB_) * dir_.c + static_cast<double>(yB_ - y) * dir_.s);
+        };
+        const std::int64_t ylo = std::min(yB_, yR_), yhi = std::max(yB_, yR_);
+        const std::int64_t xlo = std::min(xB_, xR_), xhi = std::max(xB_, xR_);
+        switch (cls) {
+        case TOrient::lineup:
+        case TOrient::linedown:
+            for (std::int64_t y = ylo; y <= yhi; ++y)
+                add(y, xB_, static_cast<double>(std::abs(y - yB_)));
+            break;
+        case TOrient::lineleft:
+        case TOrient::lineright:
+            for (std::int64_t x = xlo; x <= xhi; ++x)
+                add(yB_, x, static_cast<double>(std::abs(x - xB_)));
+            break;
+        case TOrient::linexdominant:
+            for (std::int64_t x = xlo; x <= xhi; ++x) {
+                const std::int64_t y = static_cast<std::int64_t>(roundHalfEven(yB_ - static_cast<double>(x - xB_) * dir_.t));
+                add(y, x, D(x, y));
+            }
+            break;
+        case TOrient::lineydominant:
+            for (std::int64_t y = ylo; y <= yhi; ++y) {
+                const std::int64_t x = static_cast<std::int64_t>(roundHalfEven(xB_ + static_cast<double>(yB_ - y) / dir_.t));
+                add(y, x, D(x, y));
+            }
+            break;
+        case TOrient::areahoriz:
+            for (std::int64_t y = yB_ - h; y <= yB_ + h; ++y)
+                for (std::int64_t x = xlo; x <= xhi; ++x)
+                    add(y, x, static_cast<double>(std::abs(x - xB_)));
+            break;
+        case TOrient::areavert:
+            for (std::int64_t y = ylo; y <= yhi; ++y) {
+                check(y);
+                for (std::int64_t x = box.corners[0].x; x <= box.corners[1].x; ++x)
+                    add(y, x, static_cast<double>(std::abs(y - yB_)));
+            }
+            break;
+        case TOrient::xdominant:
+        case TOrient::ydominant:
+            if (cls == TOrient::xdominant && box.corners[3].y - box.corners[0].y <= 3) {
+                for (std::int64_t y = box.corners[0].y + 1; y <= box.corners[3].y - 1; ++y) {
+                    check(y);
+                    for (std::int64_t x = box.corners[1].x; x <= box.corners[2].x; ++x)
+                        add(y, x, static_cast<double>(std::abs(x - xB_)));
+                }
+                break;
+            }
+            for (std::int64_t y = box.corners[0].y; y <= box.corners[3].y; ++y) {
+                MessageLog ignored;
+                const ColumnSpan span = cls == TOrient::xdominant ? spanxdominant(box, y, image_.width)
+                                                                  : spanydominant(box, y, ignored);
+                if (span.first == 0 && span.last <= 0) {
+                    messages.push_back("Unexpected x span. y = " + std::to_string(y) + ", x values "
+                                       + std::to_string(span.first) + ", " + std::to_string(span.last));
+                    continue;
+                }
+                check(y);
+                for (std::int64_t x = span.first; x <= span.last; ++x)
+                    add(y, x, D(x, y));
+            }
+            break;
+        }
+        return cls;
+    }
+
+    double sum(int channel, std::int64_t i) const { return sums_[static_cast<std::size_t>(3 * i + channel)]; }
+    std::int64_t length() const { return n_; }
+
+private:
+    void check(std::int64_t y) const
+    {
+        if (y < 0 || y >= image_.height)
+            throw ScanLineError();
+    }
+
+    void add(std::int64_t y, std::int64_t x, double d)
+    {
+        check(y);
+        if (x < 0 || x >= image_.width)
+            return;
+        const std::int64_t i = std::clamp<std::int64_t>(static_cast<std::int64_t>(d), 0, n_ - 1);
+        const std::uint8_t* p = image_.row(static_cast<std::int32_t>(y)) + 4 * x;
+        for (int c = 0; c < 3; ++c)
+            sums_[static_cast<std::size_t>(3 * i + c)] += p[c];
+    }
+
+    RasterView image_;
+    std::int64_t xB_, yB_, xR_, yR_;
+    int w_;
+    BandDirection dir_;
+    std::int64_t n_;
+    std::vector<double> sums_;
+};
+
+}  // namespace
+
+TEST(Extraction, MatchesAPlainPixelByPixelWalk)
+{
+    const std::int32_t W = 260;
+    const std::int32_t H = 180;
+    TestRaster noise(W, H);
+    std::uint32_t state = 12345;
+    auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    for (std::int32_t y = 0; y < H; ++y)
+        for (std::int32_t x = 0; x < W; ++x) {
+            const std::uint32_t v = next();
+            noise.set(x, y, static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
+                      static_cast<std::uint8_t>(v >> 24));
+        }
+    int compared = 0;
+    for (int trial = 0; trial < 600; ++trial) {
+        TSpectrum s = band(static_cast<std::int32_t>(next() % (W + 60)) - 30, static_cast<std::int32_t>(next() % H),
+                           static_cast<std::int32_t>(next() % (W + 60)) - 30, static_cast<std::int32_t>(next() % H));
+        const int width = trial % 3 == 0 ? 1 : static_cast<int>(next() % 99) + 1;
+        s.extorient = trial % 2 ? TOrient::xdominant : TOrient::lineup;
+        const TOrient kept = s.extorient;
+
+        PlainWalk plain(s, noise.view(), width);
+        std::vector<std::string> plainMessages;
+        bool plainStopped = false;
+        TOrient cls = kept;
+        try {
+            cls = plain.run(kept, plainMessages);
+        } catch (const ScanLineError&) {
+            plainStopped = true;
+        }
+        if ((cls == TOrient::xdominant || cls == TOrient::ydominant) && !plainStopped
+            && plainMessages == std::vector<std::string>{"Is the box a point?"})
+            continue;
+
+        MessageLog log;
+        bool stopped = false;
+        try {
+            extractspectrum(s, noise.view(), width, log);
+        } catch (const ScanLineError&) {
+            stopped = true;
+        }
+        ASSERT_EQ(stopped, plainStopped) << "trial " << trial;
+        if (plainStopped)
+            continue;  // messages after the stop are not compared
+        ASSERT_EQ(log.messages, plainMessages) << "trial " << trial;
+        ASSERT_EQ(s.numlambda, plain.length());
+        for (std::int64_t i = 0; i < plain.length(); ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            ASSERT_EQ(s.blueintense[k], plain.sum(0, i)) << "trial " << trial << " index " << i;
+            ASSERT_EQ(s.greenintense[k], plain.sum(1, i)) << "trial " << trial << " index " << i;
+            ASSERT_EQ(s.redintense[k], plain.sum(2, i)) << "trial " << trial << " index " << i;
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
 }
