@@ -90,6 +90,9 @@ struct twavpair {
     bool bothaligned = false;
     std::int32_t ptnum = 0;
     std::int32_t othptnum = 0;
+    // Which of the two spectra the entry was made from; a merged entry is a
+    // reference entry.  Equal contents never make two sources one.
+    TSpecImData source = TSpecImData::sample;
 };
 
 struct TTA {

@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "messages.h"
+#include "raster.h"
+
+#include <QImage>
+
+#include <string>
+
+// Why a picture did not load: the two kinds are reported differently.
+enum class PictureFailure {
+    notAPicture,  // unknown extension, or content a BMP or JPEG decoder rejects
+    unreadable,   // missing, no access, or a PNG the decoder finds damaged
+};
+
+class PictureError final : public VantrelError {
+public:
+    PictureError(PictureFailure kind, const std::string& text) : VantrelError(text), kind_(kind) {}
+    PictureFailure kind() const { return kind_; }
+
+private:
+    PictureFailure kind_;
+};
+
+// A decoded photograph in the pane layout: 32 bits a pixel, bytes blue,
+// green, red, unused, rows from the top.
+class Picture final {
+public:
+    Picture() = default;
+    explicit Picture(QImage image);
+
+    std::int32_t width() const { return image_.width(); }
+    std::int32_t height() const { return image_.height(); }
+    bool isNull() const { return image_.isNull(); }
+    RasterView view() const;
+    const QImage& image() const { return image_; }
+    QImage& image() { return image_; }
+
+private:
+    QImage image_;  // QImage::Format_RGB32
+};
+
+// Decodes the file, the decoder chosen by the extension (.bmp, .jpg, .jpeg,
+// .png, any letter case), transparency flattened onto black and the
+// top-left pixel set to black.  Throws PictureError.
+Picture loadpicture(const std::string& path);
