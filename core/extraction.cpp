@@ -4,13 +4,15 @@
 #include "rounding.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include <cstdlib>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -458,18 +460,25 @@ private:
 
     std::int64_t clampPosition(std::int64_t i) const { return std::clamp<std::int64_t>(i, 0, n_ - 1); }
 
-    // Every row's pixels are indexed by column alone: add the rows up
-    // column by column, then each column into its index.
-    void sumByColumn()
+    // The leftmost and rightmost recorded columns; segments_ is not empty.
+    std::pair<std::int64_t, std::int64_t> columnRange() const
     {
-        if (segments_.empty())
-            return;
         std::int64_t lo = segments_.front().first;
         std::int64_t hi = segments_.front().last;
         for (const RowSegment& s : segments_) {
             lo = std::min(lo, s.first);
             hi = std::max(hi, s.last);
         }
+        return {lo, hi};
+    }
+
+    // Every row's pixels are indexed by column alone: add the rows up
+    // column by column, then each column into its index.
+    void sumByColumn()
+    {
+        if (segments_.empty())
+            return;
+        const auto [lo, hi] = columnRange();
         std::vector<std::uint32_t> columns(static_cast<std::size_t>(hi - lo + 1) * 4, 0);
         for (const RowSegment& s : segments_)
             addPixelsToColumns(pixel(s, s.first), s.last - s.first + 1, &columns[static_cast<std::size_t>(s.first - lo) * 4]);
@@ -492,17 +501,11 @@ private:
     {
         if (segments_.empty())
             return;
-        std::int64_t lo = segments_.front().first;
-        std::int64_t hi = segments_.front().last;
-        for (const RowSegment& s : segments_) {
-            lo = std::min(lo, s.first);
-            hi = std::max(hi, s.last);
-        }
+        const auto [lo, hi] = columnRange();
         constexpr std::int64_t strip = 1024;
         for (std::int64_t x0 = lo; x0 <= hi; x0 += strip) {
             const std::int64_t x1 = std::min(hi, x0 + strip - 1);
-            for (std::size_t k = 0; k < segments_.size(); ++k) {
-                    const RowSegment& s = segments_[k];
+            for (const RowSegment& s : segments_) {
                 const std::int64_t first = std::max(s.first, x0);
                 const std::int64_t last = std::min(s.last, x1);
                 if (first > last)
