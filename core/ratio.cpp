@@ -48,8 +48,7 @@ std::size_t pointsOf(const TSpectrum& spectrum, TSpecImData which)
     return n;
 }
 
-// The entry j that ratiofromnext and ratiofromprevious look for: one with a
-// sample and a reference value other than entry i's own spectrum.
+// What the end rules look for: a merged entry or an entry of the other spectrum.
 bool servesEndRule(const twavpair& j, TSpecImData own) { return j.bothaligned || samespectrum(j, otherOf(own)); }
 
 // The end rules once the search is done; found is null when nothing served.
@@ -71,6 +70,23 @@ double absorbance(double trans)
         return kAbsAboveCeiling;
     return kAbsNotPositive;
 }
+
+// The nearest entry of each kind on one side of a position; kNone when there is none.
+struct Nearest {
+    std::size_t reference = kNone;
+    std::size_t sample = kNone;
+    std::size_t sampleOrMerged = kNone;
+
+    void note(const twavpair& entry, std::size_t i)
+    {
+        if (samespectrum(entry, TSpecImData::reference))
+            reference = i;
+        if (samespectrum(entry, TSpecImData::sample))
+            sample = i;
+        if (entry.bothaligned || samespectrum(entry, TSpecImData::sample))
+            sampleOrMerged = i;
+    }
+};
 
 struct Point {
     double wavelength;
@@ -165,13 +181,14 @@ void computeratio(const SpectrumPair& spectra, TTA& ratio, MessageSink& sink)
     const double upperEnd = std::min(sample.MaxLambda, reference.MaxLambda);
     std::vector<Point> points;
     points.reserve(sampleCount + referenceCount);
-    for (const auto& [spectrum, count, which] : {std::tuple{&sample, sampleCount, TSpecImData::sample},
-                                                 std::tuple{&reference, referenceCount, TSpecImData::reference}}) {
-        const bool all = spectrum->MaxLambda == upperEnd;
+    auto contribute = [&](const TSpectrum& spectrum, std::size_t count, TSpecImData which) {
+        const bool all = spectrum.MaxLambda == upperEnd;
         for (std::size_t k = 0; k < count; ++k)
-            if (all || spectrum->wavelength[k] <= upperEnd)
-                points.push_back({spectrum->wavelength[k], static_cast<std::int32_t>(k), which});
-    }
+            if (all || spectrum.wavelength[k] <= upperEnd)
+                points.push_back({spectrum.wavelength[k], static_cast<std::int32_t>(k), which});
+    };
+    contribute(sample, sampleCount, TSpecImData::sample);
+    contribute(reference, referenceCount, TSpecImData::reference);
     std::sort(points.begin(), points.end(),
               [](const Point& a, const Point& b) { return wavelengthBefore(a.wavelength, b.wavelength); });
 
@@ -193,35 +210,29 @@ void computeratio(const SpectrumPair& spectra, TTA& ratio, MessageSink& sink)
         }
     }
 
-    // Nearest entries after each position, so every search of the rules
-    // below is a look-up; ahead of the loop the nearest before are tracked.
+    // The searches of the rules below become look-ups: the nearest entries of
+    // each kind after every position are tabled first, those before are
+    // tracked along the loop.
     const std::size_t n = entries.size();
-    std::vector<std::size_t> nextReference(n), nextSample(n), nextSampleOrMerged(n);
-    std::size_t reference_ = kNone, sample_ = kNone, sampleOrMerged = kNone;
+    std::vector<Nearest> after(n);
+    Nearest seen;
     for (std::size_t i = n; i-- > 0;) {
-        nextReference[i] = reference_;
-        nextSample[i] = sample_;
-        nextSampleOrMerged[i] = sampleOrMerged;
-        const twavpair& e = entries[i];
-        if (samespectrum(e, TSpecImData::reference))
-            reference_ = i;
-        if (samespectrum(e, TSpecImData::sample))
-            sample_ = i;
-        if (e.bothaligned || samespectrum(e, TSpecImData::sample))
-            sampleOrMerged = i;
+        after[i] = seen;
+        seen.note(entries[i], i);
     }
-    auto at = [&](std::size_t j) { return j == kNone ? nullptr : &entries[j]; };
 
     std::vector<double> trans(n);
-    reference_ = sample_ = sampleOrMerged = kNone;
+    Nearest before;
     for (std::size_t i = 0; i < n; ++i) {
         const twavpair& e = entries[i];
         const bool fromSample = samespectrum(e, TSpecImData::sample);
-        // ratiofromnext and ratiofromprevious, with the search answered from the tables.
-        auto fromNext = [&] { return endRule(e, at(fromSample ? nextReference[i] : nextSampleOrMerged[i]), spectra); };
+        auto entryAt = [&](std::size_t j) { return j == kNone ? nullptr : &entries[j]; };
+        auto fromNext = [&] {
+            return endRule(e, entryAt(fromSample ? after[i].reference : after[i].sampleOrMerged), spectra);
+        };
         auto fromPrevious = [&] {
-            const std::size_t j = fromSample ? reference_ : sampleOrMerged;
-            return endRule(e, j == 0 && i != 1 ? nullptr : at(j), spectra);
+            const std::size_t j = fromSample ? before.reference : before.sampleOrMerged;
+            return endRule(e, j == 0 && i != 1 ? nullptr : entryAt(j), spectra);
         };
         if (e.bothaligned) {
             const double r = total(reference, e.ptnum);
@@ -231,8 +242,8 @@ void computeratio(const SpectrumPair& spectra, TTA& ratio, MessageSink& sink)
         } else if (i == n - 1) {
             trans[i] = fromPrevious();
         } else {
-            const std::size_t b = fromSample ? reference_ : sample_;
-            const std::size_t c = fromSample ? nextReference[i] : nextSample[i];
+            const std::size_t b = fromSample ? before.reference : before.sample;
+            const std::size_t c = fromSample ? after[i].reference : after[i].sample;
             if (b != kNone && c != kNone)
                 trans[i] = ratiointerpolated(e, entries[b], entries[c], spectra, sink);
             else if (c != kNone)
@@ -240,12 +251,7 @@ void computeratio(const SpectrumPair& spectra, TTA& ratio, MessageSink& sink)
             else
                 trans[i] = fromPrevious();
         }
-        if (samespectrum(e, TSpecImData::reference))
-            reference_ = i;
-        if (samespectrum(e, TSpecImData::sample))
-            sample_ = i;
-        if (e.bothaligned || samespectrum(e, TSpecImData::sample))
-            sampleOrMerged = i;
+        before.note(e, i);
     }
 
     std::vector<double> abs(n);

@@ -37,5 +37,7 @@ double ratiofromprevious(std::size_t i, const std::vector<twavpair>& entries,
 
 // Merges the wavelengths of both spectra into ratio and computes a
 // transmittance and an absorbance for every entry.  When the ranges do not
-// overlap the sink is told and ratio keeps what it held.
+// overlap the sink is told and ratio keeps what it held.  A spectrum without
+// points, or with fewer wavelengths or intensities than numlambda, is refused
+// with a VantrelError and ratio keeps what it held.
 void computeratio(const SpectrumPair& spectra, TTA& ratio, MessageSink& sink);
