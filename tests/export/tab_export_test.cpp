@@ -1,0 +1,455 @@
+#include "tab_export.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iterator>
+#include <limits>
+#include <locale>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The program's number output must not follow the process locale; the
+// oracle below (printf) does, so it is pinned.
+class ClassicLocale final : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        std::setlocale(LC_ALL, "C");
+        std::locale::global(std::locale::classic());
+    }
+};
+const testing::Environment* const classicLocale = testing::AddGlobalTestEnvironment(new ClassicLocale);
+
+struct FormatCase {
+    double value;
+    char separator;
+    const char* text;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os)
+{
+    *os << std::setprecision(17) << c.value << " with " << c.separator;
+}
+
+const double kInf = std::numeric_limits<double>::infinity();
+
+const FormatCase kFormatCases[] = {
+    {400, '.', "400"},
+    {0.5, '.', "0.5"},
+    {1.2e-6, '.', "1.2E-6"},
+    {1e-6, '.', "1E-6"},
+    {-1.2345, '.', "-1.2345"},
+    {-0.12345, '.', "-0.12345"},
+    {0.1 + 0.2, '.', "0.3"},
+    {1.0 / 3.0, '.', "0.333333333333333"},
+    {2.0 / 3.0, '.', "0.666666666666667"},
+    {123456.7891234567, '.', "123456.789123457"},
+    {720.0000000000001, '.', "720"},
+    {100, '.', "100"},
+    {-37, '.', "-37"},
+    {1e14, '.', "100000000000000"},
+    {12345678901234.5, '.', "12345678901234.5"},
+    // Exactly halfway at the sixteenth digit: to the even neighbour.
+    {12345678901234.25, '.', "12345678901234.2"},
+    {12345678901234.75, '.', "12345678901234.8"},
+    {0.000123456789012345678, '.', "0.000123456789012346"},
+    // The lower edge of fixed notation, on both sides and after rounding.
+    {0.0001, '.', "0.0001"},
+    {-0.0001, '.', "-0.0001"},
+    {0.00009999, '.', "9.999E-5"},
+    {std::nextafter(1e-4, 0.0), '.', "0.0001"},
+    {9.999999999999994e-5, '.', "9.99999999999999E-5"},
+    // The upper edge.
+    {999999999999999, '.', "999999999999999"},
+    {999999999999999.375, '.', "999999999999999"},
+    {std::nextafter(1e15, 0.0), '.', "1E15"},
+    {1e15, '.', "1E15"},
+    {-1e15, '.', "-1E15"},
+    {1000000000000001, '.', "1E15"},
+    {1.5e20, '.', "1.5E20"},
+    {-1.5e20, '.', "-1.5E20"},
+    {1.25e-300, '.', "1.25E-300"},
+    {5e-324, '.', "4.94065645841247E-324"},
+    {std::numeric_limits<double>::max(), '.', "1.79769313486232E308"},
+    {0.0, '.', "0"},
+    {-0.0, '.', "0"},
+    {std::numeric_limits<double>::quiet_NaN(), '.', "NAN"},
+    {kInf, '.', "INF"},
+    {-kInf, '.', "-INF"},
+    {0.5, ',', "0,5"},
+    {-1.2345, ',', "-1,2345"},
+    {1.2e-6, ',', "1,2E-6"},
+    {0.000123, ',', "0,000123"},
+    {400, ',', "400"},
+};
+
+class FormatGeneral : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatGeneral, WritesTheExpectedText)
+{
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(formatgeneral(c.value, c.separator), c.text) << "value " << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatGeneral, testing::ValuesIn(kFormatCases));
+
+// printf's %.15G rounds correctly and switches notation at the same
+// exponents; only its exponent is padded and signed differently.
+std::string printfgeneral(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    std::string text = buffer;
+    const std::size_t e = text.find('E');
+    if (e == std::string::npos)
+        return text;
+    std::string exponent = text.substr(e + 1);
+    const bool negative = exponent[0] == '-';
+    exponent.erase(0, 1);
+    exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
+    return text.substr(0, e + 1) + (negative ? "-" : "") + exponent;
+}
+
+TEST(FormatGeneralOracle, AgreesWithCorrectlyRoundedPrintfOverAllMagnitudes)
+{
+    std::mt19937_64 rng(20240611);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    for (int i = 0; i < 20000; ++i) {
+        double value = mantissa(rng) * std::pow(10.0, exponent(rng));
+        if (i % 2)
+            value = -value;
+        if (i % 7 == 0)
+            value = std::round(value);
+        if (value == 0)
+            continue;  // printf keeps the sign of -0
+        ASSERT_EQ(formatgeneral(value, '.'), printfgeneral(value)) << std::hexfloat << value;
+    }
+    // Either side of every decade and of the carry from 15 nines into it.
+    for (int e = -30; e <= 30; ++e) {
+        const double decade = std::pow(10.0, e);
+        for (double edge : {decade, 9.999999999999995 * decade / 10}) {
+            double value = edge;
+            for (int step = 0; step < 4; ++step)
+                value = std::nextafter(value, 0.0);
+            for (int step = 0; step < 8; ++step, value = std::nextafter(value, kInf))
+                ASSERT_EQ(formatgeneral(value, '.'), printfgeneral(value)) << std::hexfloat << value;
+        }
+    }
+    // Any bit pattern, subnormals and the extremes included.
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = rng();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value) && value != 0) {
+            ASSERT_EQ(formatgeneral(value, '.'), printfgeneral(value)) << std::hexfloat << value;
+        }
+    }
+}
+
+SpectrumArray arrayof(std::vector<double> values) { return SpectrumArray(values); }
+
+twavpair entryat(double wavelength)
+{
+    twavpair entry;
+    entry.wavelengthd = wavelength;
+    return entry;
+}
+
+// Sample 400-720 nm in 3 points, reference 410-730 nm in 5 points, and the 7
+// merged entries up to 720 nm.
+struct ThreeTables {
+    TSpectrum sample;
+    TSpectrum reference;
+    TTA ratio;
+
+    ThreeTables()
+    {
+        sample.numlambda = 3;
+        sample.wavelength = arrayof({400, 560.0000000000001, 720});
+        sample.redintense = arrayof({120, 130, 140});
+        sample.greenintense = arrayof({95, 96.5, 97});
+        sample.blueintense = arrayof({60, 61, 0});
+        sample.totalintense = arrayof({275, 287.5, 237});
+
+        reference.numlambda = 5;
+        reference.wavelength = arrayof({410, 490, 570, 650, 730});
+        reference.redintense = arrayof({200, 210, 220, 230, 240});
+        reference.greenintense = arrayof({180, 181, 182, 183, 184});
+        reference.blueintense = arrayof({100, 101, 102, 103, 104});
+        reference.totalintense = arrayof({480, 492, 504, 516, 528});
+
+        ratio.numlambda = 7;
+        for (double w : {400, 410, 490, 560, 570, 650, 720})
+            ratio.wavelength.push_back(entryat(w));
+        ratio.trans = {0.5, 1e-6, 0.8, 1.0 / 3.0, 10, 0, 0.0001};
+        ratio.abs = {0.301029995663981, 6, 0.0969100130080564, 0.477121254719662, -1.2345, -0.12345, 4};
+        ratio.Minlambda = 400;
+        ratio.Maxlambda = 720;
+    }
+};
+
+const std::string kHeader =
+    "pixel number\twavelength\tIsample(red)\tIsample(green)\tIsample(blue)\tIsample(total)\t"
+    "pixel number\twavelength\tIref(red)\tIref(green)\tIref(blue)\tIref(total)\t"
+    "wavelength\tTransmittance\tAbsorbance\r\n";
+
+const std::string kBlankRow = " \t \t \t \t \t \t  \t \t \t \t \t \t  \t \t \r\n";
+
+TEST(TabDelimitedBlock, WritesThreeGroupsOfDifferentLengthsByteForByte)
+{
+    const ThreeTables t;
+    const std::string expected = kHeader
+        + "0\t400\t120\t95\t60\t275\t 0\t410\t200\t180\t100\t480\t 400\t0.5\t0.301029995663981\r\n"
+        + "1\t560\t130\t96.5\t61\t287.5\t 1\t490\t210\t181\t101\t492\t 410\t1E-6\t6\r\n"
+        + "2\t720\t140\t97\t0\t237\t 2\t570\t220\t182\t102\t504\t 490\t0.8\t0.0969100130080564\r\n"
+        + " \t \t \t \t \t \t 3\t650\t230\t183\t103\t516\t 560\t0.333333333333333\t0.477121254719662\r\n"
+        + " \t \t \t \t \t \t 4\t730\t240\t184\t104\t528\t 570\t10\t-1.2345\r\n"
+        + " \t \t \t \t \t \t  \t \t \t \t \t \t 650\t0\t-0.12345\r\n"
+        + " \t \t \t \t \t \t  \t \t \t \t \t \t 720\t0.0001\t4\r\n"
+        + kBlankRow;
+    EXPECT_EQ(tabdelimitedblock(t.sample, t.reference, t.ratio, '.'), expected);
+}
+
+TEST(TabDelimitedBlock, BlankRowHasFifteenCellsWithTheGroupSpaces)
+{
+    // Cells 7 and 13 carry the group separator's space before their own.
+    std::vector<std::string> cells;
+    std::stringstream row(kBlankRow.substr(0, kBlankRow.size() - 2));
+    for (std::string cell; std::getline(row, cell, '\t');)
+        cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 15u);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        EXPECT_EQ(cells[i], (i == 6 || i == 12) ? "  " : " ") << "cell " << i + 1;
+
+    const TSpectrum none;
+    const TTA nothing;
+    EXPECT_EQ(tabdelimitedblock(none, none, nothing, '.'), kHeader + kBlankRow);
+}
+
+TEST(TabDelimitedBlock, UsesTheGivenSeparatorForEveryNumberButNotTheHeader)
+{
+    TSpectrum sample;
+    sample.numlambda = 1;
+    sample.wavelength = arrayof({400.25});
+    sample.redintense = arrayof({1.5});
+    sample.greenintense = arrayof({2});
+    sample.blueintense = arrayof({0.125});
+    sample.totalintense = arrayof({3.625});
+    TTA ratio;
+    ratio.numlambda = 1;
+    ratio.wavelength = {entryat(400.25)};
+    ratio.trans = {1.2e-6};
+    ratio.abs = {-0.12345};
+
+    EXPECT_EQ(tabdelimitedblock(sample, TSpectrum{}, ratio, ','),
+              kHeader + "0\t400,25\t1,5\t2\t0,125\t3,625\t  \t \t \t \t \t \t 400,25\t1,2E-6\t-0,12345\r\n"
+                  + kBlankRow);
+}
+
+TEST(TabDelimitedBlock, LeavesCellsBlankWhereTheArraysAreShorterThanTheCount)
+{
+    ThreeTables t;
+    t.sample.numlambda = 4;  // one more than its arrays hold
+    t.reference.totalintense = arrayof({480, 492});
+    t.ratio.numlambda = 8;
+    t.ratio.trans.resize(6);
+
+    const std::string block = tabdelimitedblock(t.sample, t.reference, t.ratio, '.');
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < block.size();) {
+        const std::size_t end = block.find("\r\n", from);
+        ASSERT_NE(end, std::string::npos);
+        lines.push_back(block.substr(from, end - from));
+        from = end + 2;
+    }
+    // Rows 0 to 8, the count of the ratio's records.
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[2], "1\t560\t130\t96.5\t61\t287.5\t 1\t490\t210\t181\t101\t492\t 410\t1E-6\t6");
+    EXPECT_EQ(lines[3], "2\t720\t140\t97\t0\t237\t  \t \t \t \t \t \t 490\t0.8\t0.0969100130080564");
+    EXPECT_EQ(lines[4], " \t \t \t \t \t \t  \t \t \t \t \t \t 560\t0.333333333333333\t0.477121254719662");
+    EXPECT_EQ(lines[7], " \t \t \t \t \t \t  \t \t \t \t \t \t  \t \t ");
+    EXPECT_EQ(lines[9] + "\r\n", kBlankRow);
+}
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class ExportFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device seed;
+        folder = fs::temp_directory_path()
+            / ("vantrel_export_" + std::to_string(::getpid()) + "_" + std::to_string(seed()));
+        ASSERT_TRUE(fs::create_directory(folder));
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    static std::string contents(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static void writefile(const fs::path& file, const std::string& bytes)
+    {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    // The text of the ExportError that appendexport throws, or "" when none.
+    static std::string failure(const std::string& path, const std::string& block)
+    {
+        try {
+            appendexport(path, block);
+        } catch (const ExportError& e) {
+            return e.what();
+        }
+        return "";
+    }
+
+    fs::path folder;
+};
+
+TEST_F(ExportFile, SecondExportAppendsASecondBlock)
+{
+    const ThreeTables t;
+    const std::string first = tabdelimitedblock(t.sample, t.reference, t.ratio, '.');
+    const std::string second = tabdelimitedblock(TSpectrum{}, TSpectrum{}, TTA{}, '.');
+    const std::string path = (folder / "TabDelimitedVantrelData.txt").string();
+
+    EXPECT_FALSE(exportappends(path));
+    appendexport(path, first);
+    EXPECT_EQ(contents(path), first);
+
+    EXPECT_TRUE(exportappends(path));
+    appendexport(path, second);
+    EXPECT_EQ(contents(path), first + second);
+}
+
+TEST_F(ExportFile, AppendsToAFileOfOtherContentAndLeavesItsStartAlone)
+{
+    const fs::path path = folder / "collected.txt";
+    const std::string earlier = "earlier measurement\r\nwith no final line end";
+    writefile(path, earlier);
+    ASSERT_TRUE(exportappends(path.string()));
+    appendexport(path.string(), kHeader + kBlankRow);
+    EXPECT_EQ(contents(path), earlier + kHeader + kBlankRow);
+}
+
+TEST_F(ExportFile, FullDeviceFailsWithTheSystemMessage)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    EXPECT_EQ(failure("/dev/full", kHeader + kBlankRow),
+              std::string("Cannot write to /dev/full: ") + std::strerror(ENOSPC));
+}
+
+TEST_F(ExportFile, FolderInTheWayFailsAndStaysAFolder)
+{
+    const fs::path path = folder / "results.txt";
+    fs::create_directory(path);
+    EXPECT_FALSE(exportappends(path.string()));
+    EXPECT_EQ(failure(path.string(), kHeader + kBlankRow),
+              "Cannot write to " + path.string() + ": " + std::strerror(EISDIR));
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_TRUE(fs::is_empty(path));
+}
+
+TEST_F(ExportFile, MissingFolderFailsAndCreatesNothing)
+{
+    const fs::path path = folder / "not here" / "results.txt";
+    EXPECT_FALSE(exportappends(path.string()));
+    EXPECT_EQ(failure(path.string(), kHeader + kBlankRow),
+              "Cannot write to " + path.string() + ": " + std::strerror(ENOENT));
+    EXPECT_FALSE(fs::exists(folder / "not here"));
+}
+
+// Lets a file grow to limit bytes only, so that a write fails part way even
+// for root; writes past it then fail with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit final {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit lowered = previous;
+        lowered.rlim_cur = limit;
+        active = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool active = false;
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int) = SIG_DFL;
+};
+
+TEST_F(ExportFile, FailedWriteLeavesAnExistingFileAsItWas)
+{
+    const ThreeTables t;
+    std::string big;
+    for (int i = 0; i < 40; ++i)
+        big += tabdelimitedblock(t.sample, t.reference, t.ratio, '.');
+    const fs::path path = folder / "earlier.txt";
+    const std::string earlier = kHeader + "0\t400\t1\t2\t3\t6\r\n";
+    writefile(path, earlier);
+
+    std::string text;
+    {
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active);
+        text = failure(path.string(), big);
+    }
+    EXPECT_EQ(text, "Cannot write to " + path.string() + ": " + std::strerror(EFBIG));
+    EXPECT_EQ(contents(path), earlier);
+}
+
+TEST_F(ExportFile, FailedWriteRemovesTheFileItCreated)
+{
+    const ThreeTables t;
+    std::string big;
+    for (int i = 0; i < 40; ++i)
+        big += tabdelimitedblock(t.sample, t.reference, t.ratio, '.');
+    const fs::path path = folder / "new.txt";
+
+    std::string text;
+    {
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active);
+        text = failure(path.string(), big);
+    }
+    EXPECT_EQ(text, "Cannot write to " + path.string() + ": " + std::strerror(EFBIG));
+    EXPECT_FALSE(fs::exists(path));
+}
+
+}  // namespace
