@@ -1,0 +1,134 @@
+#include "picture.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QString>
+
+#include <cstdlib>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+const char* const notAPictureText = "When is a graphic file not a graphic file?";
+
+// Large enough for a 100-megapixel photograph even when its decoder first
+// makes 64 bits a pixel (a 16-bit PNG with alpha, 800 MB) and small enough
+// that a header claiming an absurd size is refused before any allocation.
+constexpr int decodeLimitMegabytes = 1024;
+
+QString qtPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+
+std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+
+[[noreturn]] void unreadable(const std::string& path, const QString& reason)
+{
+    throw PictureError(PictureFailure::unreadable,
+                       "Cannot read the picture " + quoted(path) + ": " + reason.toStdString());
+}
+
+// A photograph's pixels decoded into fresh small pages spend much of the
+// decoding time in page faults; memory the kernel may back with 2 MB pages
+// avoids most of them.  The decoders fill an image of the right size and
+// format in place; anything else (or a size beyond the decoding limit) is
+// left to the decoder's own allocation and checks.
+QImage preallocated(QImageReader& reader)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::size_t hugePage = std::size_t{2} << 20;
+    const QSize size = reader.size();
+    if (reader.imageFormat() != QImage::Format_RGB32 || size.isEmpty())
+        return {};
+    const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
+    if (bytes < 4 * hugePage || bytes > std::size_t(decodeLimitMegabytes) << 20)
+        return {};
+    const std::size_t rounded = (bytes + hugePage - 1) / hugePage * hugePage;
+    void* memory = std::aligned_alloc(hugePage, rounded);
+    if (!memory)
+        return {};
+    madvise(memory, rounded, MADV_HUGEPAGE);
+    return QImage(static_cast<uchar*>(memory), size.width(), size.height(), qsizetype(size.width()) * 4,
+                  QImage::Format_RGB32, [](void* m) { std::free(m); }, memory);
+#else
+    (void)reader;
+    return {};
+#endif
+}
+
+// Composites any transparency onto black.  Qt's own conversions to RGB32
+// keep the colour as if it were opaque (and undo a premultiplication), so
+// the premultiplied values, which are the colour over black, are kept as
+// they stand and only made opaque.
+void toPaneLayout(QImage& image)
+{
+    if (image.format() == QImage::Format_RGB32)
+        return;
+    if (!image.hasAlphaChannel()) {
+        image.convertTo(QImage::Format_RGB32);
+        return;
+    }
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || !image.reinterpretAsFormat(QImage::Format_RGB32))
+        return;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] |= 0xFF000000u;
+    }
+}
+
+}  // namespace
+
+Picture::Picture(QImage image) : image_(std::move(image)) {}
+
+RasterView Picture::view() const
+{
+    return {image_.constBits(), image_.width(), image_.height(), image_.bytesPerLine()};
+}
+
+std::string pictureformat(const std::string& path)
+{
+    const QString suffix = QFileInfo(qtPath(path)).suffix().toLower();
+    if (suffix == QLatin1String("bmp"))
+        return "bmp";
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return "jpeg";
+    if (suffix == QLatin1String("png"))
+        return "png";
+    return {};
+}
+
+Picture loadpicture(const std::string& path)
+{
+    const std::string format = pictureformat(path);
+    if (format.empty())
+        throw PictureError(PictureFailure::notAPicture, notAPictureText);
+
+    QFile file(qtPath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        unreadable(path, file.errorString());
+
+    QImageReader::setAllocationLimit(decodeLimitMegabytes);
+    QImageReader reader(&file, QByteArray::fromStdString(format));
+    reader.setAutoDetectImageFormat(false);
+    QImage image = preallocated(reader);
+    if (!reader.read(&image)) {
+        if (file.error() != QFileDevice::NoError)
+            unreadable(path, file.errorString());
+        if (format == "png")
+            unreadable(path, reader.errorString());
+        throw PictureError(PictureFailure::notAPicture, notAPictureText);
+    }
+    if (file.error() != QFileDevice::NoError)
+        unreadable(path, file.errorString());
+
+    toPaneLayout(image);
+    if (image.format() != QImage::Format_RGB32 || image.isNull())
+        throw PictureError(PictureFailure::notAPicture, notAPictureText);
+    image.setPixel(0, 0, qRgb(0, 0, 0));
+    return Picture(std::move(image));
+}

@@ -40,6 +40,10 @@ private:
     QImage image_;  // QImage::Format_RGB32
 };
 
+// The decoder a file name asks for: "bmp", "jpeg" or "png" after its
+// extension in any letter case, or empty when it names none of them.
+std::string pictureformat(const std::string& path);
+
 // Decodes the file, the decoder chosen by the extension (.bmp, .jpg, .jpeg,
 // .png, any letter case), transparency flattened onto black and the
 // top-left pixel set to black.  Throws PictureError.

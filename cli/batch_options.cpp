@@ -1,0 +1,251 @@
+#include "batch_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <system_error>
+
+const char* const batchUsage =
+    "Usage: vantrel-batch --sample FILE [--reference FILE] [options] --export FILE|-\n"
+    "\n"
+    "Extracts the spectrum of each photograph (BMP, JPEG or PNG) along the band\n"
+    "between its blue and red ends, computes the transmittance and absorbance\n"
+    "when the trace asks for them, and appends one tab-delimited block to FILE\n"
+    "(\"-\" writes it to standard output), as the window's plot and export would.\n"
+    "\n"
+    "  --sample FILE            the sample photograph\n"
+    "  --reference FILE         the reference photograph\n"
+    "  --sample-blue X,Y        blue end of the sample band, in pixels (default 0,0)\n"
+    "  --sample-red X,Y         red end of the sample band (default 0,0)\n"
+    "  --reference-blue X,Y     blue end of the reference band (default 0,0)\n"
+    "  --reference-red X,Y      red end of the reference band (default 0,0)\n"
+    "  --sample-nm BLUE,RED     wavelengths of the sample's ends in nm (default 400,720)\n"
+    "  --reference-nm BLUE,RED  wavelengths of the reference's ends (default 400,720)\n"
+    "  --width N                band width in pixels, 1 to 99 (default 1)\n"
+    "  --trace TRACE            intensity-sample, intensity-reference, intensity-both,\n"
+    "                           transmittance or absorbance (default: the intensities\n"
+    "                           of the photographs given)\n"
+    "  --export FILE            the text file to append to, or - for standard output\n"
+    "  --help                   this text\n"
+    "\n"
+    "Positions lie inside their picture; wavelengths are 200.0 to 999.9 nm, written\n"
+    "with a point, kept to one decimal, the blue at least 1 nm below the red.  The\n"
+    "numbers of the export use the decimal separator of the user's locale.\n"
+    "Messages of the computation go to standard error.  Exit status: 0 done,\n"
+    "1 the computation or the export failed, 2 bad input (nothing is written).\n";
+
+namespace {
+
+[[noreturn]] void refuse(const std::string& option, const std::string& reason)
+{
+    throw BadInput(option + ": " + reason);
+}
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// The whole text, an optional sign and decimal digits, within 32 bits.
+std::optional<std::int32_t> wholeNumber(std::string_view text)
+{
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-')
+        text.remove_prefix(1);
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The whole text, a finite decimal number with a point and an optional
+// exponent.
+std::optional<double> realNumber(std::string_view text)
+{
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::pair<std::string_view, std::string_view> splitPair(const std::string& option, std::string_view text,
+                                                        const char* shape)
+{
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
+        refuse(option, quoted(text) + " is not " + shape);
+    return {text.substr(0, comma), text.substr(comma + 1)};
+}
+
+PixelPosition position(const std::string& option, const std::string& text)
+{
+    const char* shape = "two whole numbers X,Y";
+    const auto [xText, yText] = splitPair(option, text, shape);
+    const auto x = wholeNumber(xText);
+    const auto y = wholeNumber(yText);
+    if (!x || !y)
+        refuse(option, quoted(text) + " is not " + shape);
+    if (*x < 0 || *y < 0)
+        refuse(option, quoted(text) + " lies outside the picture (negative position)");
+    return {*x, *y};
+}
+
+std::string oneDecimal(double x)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", x);
+    return text;
+}
+
+std::pair<double, double> wavelengths(const std::string& option, const std::string& text)
+{
+    const char* shape = "two wavelengths BLUE,RED in nm (with a point for decimals)";
+    const auto [blueText, redText] = splitPair(option, text, shape);
+    const auto blue = realNumber(blueText);
+    const auto red = realNumber(redText);
+    if (!blue || !red)
+        refuse(option, quoted(text) + " is not " + shape);
+    for (const double nm : {*blue, *red})
+        if (nm < 200.0 || nm > 999.9)
+            refuse(option, quoted(text) + ": each wavelength must lie between 200.0 and 999.9 nm");
+    const double roundedBlue = roundtoonedecimal(*blue);
+    const double roundedRed = roundtoonedecimal(*red);
+    if (roundedBlue > roundedRed - 1)
+        refuse(option, "the blue wavelength " + oneDecimal(roundedBlue) + " must be at least 1 nm below the red " +
+                           oneDecimal(roundedRed));
+    return {roundedBlue, roundedRed};
+}
+
+BatchTrace traceNamed(const std::string& text)
+{
+    static const std::map<std::string, BatchTrace> names = {
+        {"intensity-sample", BatchTrace::intensitySample},
+        {"intensity-reference", BatchTrace::intensityReference},
+        {"intensity-both", BatchTrace::intensityBoth},
+        {"transmittance", BatchTrace::transmittance},
+        {"absorbance", BatchTrace::absorbance},
+    };
+    const auto it = names.find(text);
+    if (it == names.end())
+        refuse("--trace", quoted(text) + " is not one of intensity-sample, intensity-reference, intensity-both, "
+                                         "transmittance, absorbance");
+    return it->second;
+}
+
+void checkPhotographUse(const PhotographOptions& p, const std::string& option)
+{
+    if (!p.given && !p.optionsGiven.empty())
+        refuse(p.optionsGiven.front(), "needs " + option);
+}
+
+}  // namespace
+
+bool needsratio(BatchTrace trace) { return trace == BatchTrace::transmittance || trace == BatchTrace::absorbance; }
+
+double roundtoonedecimal(double x)
+{
+    // t + error is exactly 10x; a tie can only show as t - whole == 0.5
+    // exactly, where the sign of the error decides.
+    const double t = x * 10;
+    const double error = std::fma(x, 10, -t);
+    const double whole = std::floor(t);
+    const double fraction = t - whole;
+    const bool up = fraction > 0.5 || (fraction == 0.5 && error >= 0);
+    return (up ? whole + 1 : whole) / 10;
+}
+
+BatchOptions parsebatchoptions(const std::vector<std::string>& args)
+{
+    BatchOptions o;
+    std::set<std::string> seen;
+    std::optional<BatchTrace> trace;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string option = args[i];
+        std::optional<std::string> value;
+        if (const auto equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = option.substr(equals + 1);
+            option.resize(equals);
+        }
+        if (option == "--help") {
+            o.help = true;
+            return o;
+        }
+        static const std::set<std::string> known = {
+            "--sample",        "--reference",     "--sample-blue", "--sample-red", "--reference-blue",
+            "--reference-red", "--sample-nm",     "--reference-nm", "--width",     "--trace",
+            "--export",
+        };
+        if (!known.count(option)) {
+            if (option.rfind("-", 0) == 0)
+                refuse(option, "unknown option (see --help)");
+            refuse(quoted(option), "unexpected argument; every value follows its option (see --help)");
+        }
+        if (!seen.insert(option).second)
+            refuse(option, "given twice");
+        if (!value) {
+            if (i + 1 >= args.size())
+                refuse(option, "needs a value");
+            value = args[++i];
+        }
+
+        const bool forSample = option.rfind("--sample", 0) == 0;
+        PhotographOptions& photograph = forSample ? o.sample : o.reference;
+        if (option == "--sample" || option == "--reference") {
+            if (value->empty())
+                refuse(option, "needs a file name");
+            photograph.file = *value;
+            photograph.given = true;
+        } else if (option.size() > 5 && (option.ends_with("-blue") || option.ends_with("-red"))) {
+            (option.ends_with("-blue") ? photograph.blue : photograph.red) = position(option, *value);
+            photograph.optionsGiven.push_back(option);
+        } else if (option.ends_with("-nm")) {
+            std::tie(photograph.blueNm, photograph.redNm) = wavelengths(option, *value);
+            photograph.optionsGiven.push_back(option);
+        } else if (option == "--width") {
+            const auto width = wholeNumber(*value);
+            if (!width)
+                refuse(option, quoted(*value) + " is not a whole number from 1 to 99");
+            if (*width < 1 || *width > 99)
+                refuse(option, std::to_string(*width) + " is outside 1 to 99");
+            o.width = *width;
+        } else if (option == "--trace") {
+            trace = traceNamed(*value);
+        } else {
+            if (value->empty())
+                refuse(option, "needs a file name or -");
+            o.exportPath = *value;
+        }
+    }
+
+    if (!o.sample.given && !o.reference.given)
+        refuse("--sample", "give --sample, --reference or both (see --help)");
+    checkPhotographUse(o.sample, "--sample");
+    checkPhotographUse(o.reference, "--reference");
+    o.trace = trace.value_or(o.sample.given && o.reference.given ? BatchTrace::intensityBoth
+                             : o.sample.given                     ? BatchTrace::intensitySample
+                                                                  : BatchTrace::intensityReference);
+    const bool needsSample = o.trace != BatchTrace::intensityReference;
+    const bool needsReference = o.trace != BatchTrace::intensitySample;
+    if ((needsSample && !o.sample.given) || (needsReference && !o.reference.given))
+        refuse("--trace", std::string("this trace needs ") +
+                              (needsSample && needsReference ? "both --sample and --reference"
+                               : needsSample                 ? "--sample"
+                                                             : "--reference"));
+    if (o.exportPath.empty())
+        refuse("--export", "missing; give the file to append to, or - for standard output");
+    return o;
+}
+
+void checkpositions(const PhotographOptions& photograph, const std::string& option, std::int32_t width,
+                    std::int32_t height)
+{
+    for (const auto& [end, p] : {std::pair{"-blue", photograph.blue}, {"-red", photograph.red}})
+        if (p.x >= width || p.y >= height)
+            refuse(option + end, std::to_string(p.x) + "," + std::to_string(p.y) + " lies outside the picture (x 0 to " +
+                                     std::to_string(width - 1) + ", y 0 to " + std::to_string(height - 1) + ")");
+}

@@ -1,0 +1,402 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::vector<std::string> lines(const std::string& text, const std::string& end)
+{
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(end, start)) != std::string::npos; start = at + end.size())
+        result.push_back(text.substr(start, at - start));
+    EXPECT_EQ(start, text.size()) << "text after the last line end";
+    return result;
+}
+
+std::vector<std::string> cells(const std::string& line)
+{
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    for (std::size_t at; (at = line.find('\t', start)) != std::string::npos; start = at + 1)
+        result.push_back(line.substr(start, at - start));
+    result.push_back(line.substr(start));
+    return result;
+}
+
+// The data rows of one export block, the group separator's blank taken off
+// the first cell of each group (so every blank cell reads " "); the header
+// is checked and dropped.
+std::vector<std::vector<std::string>> dataRows(const std::string& block)
+{
+    std::vector<std::vector<std::string>> rows;
+    const auto all = lines(block, "\r\n");
+    EXPECT_FALSE(all.empty());
+    if (all.empty())
+        return rows;
+    EXPECT_EQ(cells(all[0]).size(), 15u);
+    EXPECT_EQ(cells(all[0])[0], "pixel number");
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        auto row = cells(all[i]);
+        EXPECT_EQ(row.size(), 15u) << all[i];
+        for (const std::size_t groupStart : {6u, 12u})
+            if (groupStart < row.size() && !row[groupStart].empty() && row[groupStart][0] == ' ')
+                row[groupStart].erase(0, 1);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+double number(const std::string& cell)
+{
+    char* end = nullptr;
+    const double v = std::strtod(cell.c_str(), &end);
+    EXPECT_TRUE(!cell.empty() && *end == '\0') << '"' << cell << '"';
+    return v;
+}
+
+// Black, with a rectangle of one colour from (left, top) to (right, bottom).
+QImage bandImage(int width, int height, QRect band, QRgb colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 0));
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            image.setPixel(x, y, colour);
+    return image;
+}
+
+class BatchRuns : public ::testing::Test {
+protected:
+    std::string path(const std::string& name) const
+    {
+        return dir.filePath(QString::fromStdString(name)).toStdString();
+    }
+
+    std::string save(const QImage& image, const std::string& name, const char* format)
+    {
+        const std::string p = path(name);
+        EXPECT_TRUE(image.save(QString::fromStdString(p), format, 95)) << p;
+        return p;
+    }
+
+    std::string read(const std::string& name) const
+    {
+        QFile f(QString::fromStdString(path(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    }
+
+    bool exists(const std::string& name) const { return QFile::exists(QString::fromStdString(path(name))); }
+
+    static Outcome run(const std::vector<std::string>& args, const char* locale = "C.UTF-8")
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", locale);
+        environment.insert("LANG", locale);
+        process.setProcessEnvironment(environment);
+        QStringList arguments;
+        for (const auto& a : args)
+            arguments << QString::fromStdString(a);
+        process.start(VANTREL_BATCH_PATH, arguments);
+        Outcome r;
+        if (!process.waitForFinished(120000)) {
+            ADD_FAILURE() << "the batch tool did not finish";
+            return r;
+        }
+        r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        r.out = process.readAllStandardOutput().toStdString();
+        r.err = process.readAllStandardError().toStdString();
+        return r;
+    }
+
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(BatchRuns, WhiteBandGivesKnownSumsInEveryFormat)
+{
+    // A white band five rows high; the marked line runs along its middle
+    // row for 41 pixels, so every index sums five white pixels.
+    const QImage image = bandImage(120, 60, QRect(QPoint(10, 20), QPoint(109, 24)), qRgb(255, 255, 255));
+    const struct {
+        const char* name;
+        const char* format;
+        double tolerance;
+    } cases[] = {{"band.bmp", "BMP", 0}, {"band.png", "PNG", 0}, {"Band.JPG", "JPEG", 30}, {"band.jpeg", "JPEG", 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string out = std::string(c.name) + ".txt";
+        const Outcome r = run({"--sample", save(image, c.name, c.format), "--sample-blue", "20,22", "--sample-red",
+                           "60,22", "--width", "5", "--sample-nm", "400,720", "--export", path(out)});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, "");
+        const auto rows = dataRows(read(out));
+        ASSERT_EQ(rows.size(), 42u);  // 41 points and the closing blank row
+        for (int i = 0; i < 41; ++i) {
+            const auto& row = rows[i];
+            EXPECT_EQ(row[0], std::to_string(i));
+            EXPECT_EQ(number(row[1]), 400 + 8 * i);
+            for (int channel = 2; channel <= 4; ++channel)
+                EXPECT_NEAR(number(row[channel]), 5 * 255, c.tolerance) << i;
+            EXPECT_NEAR(number(row[5]), 15 * 255, 3 * c.tolerance) << i;
+            for (int blank = 6; blank < 15; ++blank)
+                EXPECT_EQ(row[blank], " ") << i;
+        }
+        for (const auto& cell : rows[41])
+            EXPECT_EQ(cell, " ");
+    }
+}
+
+TEST_F(BatchRuns, TransmittanceAndAbsorbanceOfTwoKnownPictures)
+{
+    // The sample passes half the reference's light at every wavelength, on
+    // bands of different lengths so that the ratio interpolates.
+    const std::string sample =
+        save(bandImage(80, 30, QRect(QPoint(5, 10), QPoint(74, 12)), qRgb(100, 100, 100)), "sample.png", "PNG");
+    const std::string reference =
+        save(bandImage(90, 40, QRect(QPoint(0, 0), QPoint(89, 39)), qRgb(200, 200, 200)), "reference.bmp", "BMP");
+    for (const char* trace : {"transmittance", "absorbance"}) {
+        SCOPED_TRACE(trace);
+        const Outcome r = run({"--sample", sample, "--reference", reference, "--sample-blue", "10,11", "--sample-red",
+                           "50,11", "--reference-blue", "20,30", "--reference-red", "20,10", "--sample-nm",
+                           "400,720", "--reference-nm", "380.04,740", "--trace", trace, "--export", "-"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        const auto rows = dataRows(r.out);
+        int ratioRows = 0;
+        for (const auto& row : rows) {
+            if (row[12] == " ")
+                break;
+            ++ratioRows;
+            EXPECT_GE(number(row[12]), 380.0);
+            EXPECT_LE(number(row[12]), 720.0);
+            EXPECT_DOUBLE_EQ(number(row[13]), 0.5) << row[12];
+            EXPECT_NEAR(number(row[14]), std::log10(2.0), 1e-12) << row[12];
+        }
+        EXPECT_GE(ratioRows, 41);
+        // Both spectra are exported beside the ratio; the reference's
+        // wavelengths start at its blue end, kept to one decimal.
+        EXPECT_EQ(rows.at(0)[7], "380");
+        EXPECT_EQ(number(rows.at(20)[7]), 740);
+        EXPECT_EQ(number(rows.at(0)[11]), 600);
+        EXPECT_EQ(number(rows.at(40)[5]), 300);
+    }
+}
+
+TEST_F(BatchRuns, StandardOutputAndAppendingGiveTheSameBlocks)
+{
+    const std::string picture =
+        save(bandImage(40, 20, QRect(QPoint(0, 5), QPoint(39, 7)), qRgb(10, 20, 30)), "small.png", "PNG");
+    const std::vector<std::string> args = {"--sample", picture, "--sample-blue", "3,6", "--sample-red", "9,6"};
+    auto with = [&args](std::vector<std::string> more) {
+        auto all = args;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const Outcome toStdout = run(with({"--export", "-"}));
+    ASSERT_EQ(toStdout.exitCode, 0) << toStdout.err;
+    ASSERT_EQ(dataRows(toStdout.out).size(), 8u);
+    EXPECT_EQ(dataRows(toStdout.out)[6][2], "10");
+    EXPECT_EQ(dataRows(toStdout.out)[6][4], "30");
+
+    for (int i = 0; i < 2; ++i) {
+        const Outcome r = run(with({"--export", path("collected.txt")}));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(read("collected.txt"), toStdout.out + toStdout.out);
+}
+
+TEST_F(BatchRuns, DecimalSeparatorFollowsTheUserLocale)
+{
+    const std::string picture =
+        save(bandImage(40, 20, QRect(QPoint(0, 0), QPoint(39, 19)), qRgb(255, 255, 255)), "white.bmp", "BMP");
+    const std::vector<std::string> args = {"--sample",    picture, "--sample-blue", "20,10", "--sample-red", "23,10",
+                                           "--sample-nm", "400,720", "--export", "-"};
+    const Outcome point = run(args, "C.UTF-8");
+    ASSERT_EQ(point.exitCode, 0) << point.err;
+    EXPECT_EQ(dataRows(point.out).at(1)[1], "506.666666666667");
+    const Outcome comma = run(args, "de_DE.UTF-8");
+    ASSERT_EQ(comma.exitCode, 0) << comma.err;
+    EXPECT_EQ(dataRows(comma.out).at(1)[1], "506,666666666667");
+    EXPECT_EQ(dataRows(comma.out).at(3)[1], "720");
+}
+
+TEST_F(BatchRuns, ComputationMessagesGoToStandardErrorInOrder)
+{
+    const std::string sample = save(bandImage(50, 50, QRect(0, 0, 50, 50), qRgb(255, 255, 255)), "s.png", "PNG");
+    const std::string reference = save(bandImage(50, 50, QRect(0, 0, 50, 50), qRgb(255, 255, 255)), "r.png", "PNG");
+    const std::string noOverlap = "Sample and reference wavelength ranges do not overlap; cannot compute "
+                                  "transmittance or absorbance.";
+    const std::string scale = "Scale parameters must allow a finite range of pixels or wavelengths to be displayed.  "
+                              "Please assign spectral range. Possible cause: missing image.";
+
+    // Ranges that do not overlap: the ratio is refused and stays empty.
+    Outcome r = run({"--sample", sample, "--reference", reference, "--sample-blue", "0,10", "--sample-red", "40,10",
+                 "--reference-blue", "0,20", "--reference-red", "40,20", "--sample-nm", "400,500", "--reference-nm",
+                 "600,720", "--trace", "transmittance", "--export", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, noOverlap + "\n");
+    for (const auto& row : dataRows(r.out))
+        EXPECT_EQ(row[12], " ");
+
+    // Both ends on one pixel: a one-point spectrum, and the scale message
+    // comes after whatever the extraction said.
+    r = run({"--sample", sample, "--sample-blue", "7,7", "--sample-red", "7,7", "--export", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto said = lines(r.err, "\n");
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), scale);
+    EXPECT_EQ(dataRows(r.out).size(), 2u);
+}
+
+TEST_F(BatchRuns, RowOutsideThePictureEndsTheRunWithoutWriting)
+{
+    const std::string picture = save(bandImage(60, 30, QRect(0, 0, 60, 30), qRgb(255, 255, 255)), "p.png", "PNG");
+    const Outcome r = run({"--sample", picture, "--sample-blue", "10,0", "--sample-red", "50,0", "--width", "5",
+                       "--export", path("never.txt")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "Scan line index out of range\n");
+    EXPECT_FALSE(exists("never.txt"));
+}
+
+TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
+{
+    const QImage image = bandImage(64, 48, QRect(0, 10, 64, 5), qRgb(255, 255, 255));
+    save(image, "s.jpg", "JPEG");
+    save(image, "r.png", "PNG");
+    {
+        QFile garbage(QString::fromStdString(path("garbage.jpg")));
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+        garbage.write("not a picture\n");
+    }
+    save(image, "png-named.bmp", "PNG");
+    save(image, "picture.gif", "PNG");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
+
+    // Every case starts from a sound run and changes one option (an empty
+    // value drops it).
+    const std::map<std::string, std::string> sound = {
+        {"--sample", path("s.jpg")},
+        {"--reference", path("r.png")},
+        {"--sample-blue", "0,12"},
+        {"--sample-red", "63,12"},
+        {"--reference-blue", "0,12"},
+        {"--reference-red", "63,12"},
+        {"--width", "3"},
+        {"--sample-nm", "400,720"},
+        {"--reference-nm", "400,720"},
+        {"--trace", "transmittance"},
+        {"--export", path("out.txt")},
+    };
+    const struct {
+        std::string option;
+        std::optional<std::string> value;
+        std::string named;  // the option the error line starts with
+    } cases[] = {
+        {"--sample", path("missing.jpg"), "--sample"},
+        {"--sample", path("garbage.jpg"), "--sample"},
+        {"--reference", path("png-named.bmp"), "--reference"},
+        {"--reference", path("picture.gif"), "--reference"},
+        {"--reference", path("folder.png"), "--reference"},
+        {"--reference", "", "--reference-blue"},
+        {"--sample", "", "--sample-blue"},
+        {"--width", "0", "--width"},
+        {"--width", "100", "--width"},
+        {"--width", "5x", "--width"},
+        {"--width", " 5", "--width"},
+        {"--width", "99999999999", "--width"},
+        {"--sample-red", "64,12", "--sample-red"},
+        {"--sample-blue", "0,48", "--sample-blue"},
+        {"--reference-red", "-1,12", "--reference-red"},
+        {"--reference-blue", "0;12", "--reference-blue"},
+        {"--reference-blue", "0,12,1", "--reference-blue"},
+        {"--reference-blue", "2147483648,0", "--reference-blue"},
+        {"--sample-nm", "199.9,720", "--sample-nm"},
+        {"--sample-nm", "400,1000", "--sample-nm"},
+        {"--sample-nm", "400,720x", "--sample-nm"},
+        {"--sample-nm", "nan,720", "--sample-nm"},
+        {"--sample-nm", "1e999,720", "--sample-nm"},
+        {"--reference-nm", "700,700.9", "--reference-nm"},
+        {"--reference-nm", "400,5,720", "--reference-nm"},
+        {"--trace", "colour", "--trace"},
+        {"--export", "", "--export"},
+        {"--export", path("no-such-folder/out.txt"), "--export"},
+        {"--export", dir.path().toStdString(), "--export"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option + " " + c.value.value_or("(dropped)"));
+        auto options = sound;
+        if (c.value && !c.value->empty())
+            options[c.option] = *c.value;
+        else
+            options.erase(c.option);
+        std::vector<std::string> args;
+        for (const auto& [option, value] : options)
+            args.insert(args.end(), {option, value});
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        const auto said = lines(r.err, "\n");
+        ASSERT_EQ(said.size(), 1u) << r.err;
+        EXPECT_EQ(said[0].rfind(c.named + ": ", 0), 0u) << said[0];
+        EXPECT_FALSE(exists("out.txt"));
+    }
+
+    const std::vector<std::string> sample = {"--sample", path("s.jpg"), "--export", "-"};
+    const struct {
+        std::vector<std::string> extra;
+        std::string named;
+    } shapes[] = {
+        {{"--width", "2", "--width", "3"}, "--width"},
+        {{"--colour", "red"}, "--colour"},
+        {{"stray"}, "\"stray\""},
+        {{"--trace", "intensity-both"}, "--trace"},
+        {{"--width"}, "--width"},
+    };
+    for (const auto& s : shapes) {
+        SCOPED_TRACE(s.named);
+        auto args = sample;
+        args.insert(args.end(), s.extra.begin(), s.extra.end());
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        ASSERT_EQ(lines(r.err, "\n").size(), 1u) << r.err;
+        EXPECT_EQ(r.err.rfind(s.named + ": ", 0), 0u) << r.err;
+    }
+
+    // The sound run itself works, so each failure above is the one change.
+    const Outcome good = run({"--sample", path("s.jpg"), "--reference", path("r.png"), "--sample-blue", "0,12",
+                          "--sample-red", "63,12", "--reference-blue", "0,12", "--reference-red", "63,12",
+                          "--width", "3", "--trace", "transmittance", "--export", path("out.txt")});
+    EXPECT_EQ(good.exitCode, 0) << good.err;
+    EXPECT_TRUE(exists("out.txt"));
+}
+
+TEST_F(BatchRuns, HelpDescribesTheOptions)
+{
+    const Outcome r = run({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* option : {"--sample", "--reference-nm", "--width", "--trace", "--export"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}

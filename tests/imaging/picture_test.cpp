@@ -1,0 +1,344 @@
+#include "picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VANTREL_WATCH_ALLOCATIONS 1
+// From AddressSanitizer's runtime; not every compiler ships its header.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+#endif
+
+namespace {
+
+struct Bgr {
+    int blue, green, red;
+};
+
+Bgr pixelAt(const RasterView& r, int x, int y)
+{
+    const std::uint8_t* p = r.row(y) + 4 * x;
+    return {p[0], p[1], p[2]};
+}
+
+// Every pixel a different colour, so a misplaced row or a swapped channel
+// shows; the width is odd so that 24-bit BMP rows carry padding.
+QImage codedImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 23 % 256, (x + y) * 5 % 256));
+    return image;
+}
+
+class PictureFiles : public ::testing::Test {
+protected:
+    std::string path(const std::string& name) const { return dir.filePath(QString::fromStdString(name)).toStdString(); }
+
+    std::string save(const QImage& image, const std::string& name, const char* format, int quality = -1)
+    {
+        const std::string p = path(name);
+        EXPECT_TRUE(image.save(QString::fromStdString(p), format, quality)) << p;
+        return p;
+    }
+
+    std::string write(const std::string& name, const QByteArray& bytes)
+    {
+        const std::string p = path(name);
+        QFile f(QString::fromStdString(p));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return p;
+    }
+
+    QTemporaryDir dir;
+};
+
+PictureFailure failureOf(const std::string& path, std::string* text = nullptr)
+{
+    try {
+        loadpicture(path);
+    } catch (const PictureError& e) {
+        if (text)
+            *text = e.what();
+        return e.kind();
+    }
+    ADD_FAILURE() << "loaded: " << path;
+    return PictureFailure::notAPicture;
+}
+
+// A BMP header (14 + 40 bytes, 24 bits a pixel, uncompressed) claiming the
+// given size, followed by a few bytes of pixels.
+QByteArray bmpHeader(std::int32_t width, std::int32_t height)
+{
+    QByteArray b;
+    auto put16 = [&b](std::uint16_t v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
+    auto put32 = [&](std::uint32_t v) { put16(v & 0xFFFF), put16(v >> 16); };
+    b.append("BM");
+    put32(54 + 64);  // file size as written
+    put32(0);
+    put32(54);  // offset of the pixels
+    put32(40);
+    put32(static_cast<std::uint32_t>(width));
+    put32(static_cast<std::uint32_t>(height));
+    put16(1);
+    put16(24);
+    put32(0);  // no compression
+    put32(0);
+    put32(2835);
+    put32(2835);
+    put32(0);
+    put32(0);
+    b.append(QByteArray(64, '\x40'));
+    return b;
+}
+
+void appendBigEndian(QByteArray& b, std::uint32_t v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        b.append(char((v >> shift) & 0xFF));
+}
+
+std::uint32_t crc32(const QByteArray& bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<std::uint8_t>(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG signature and header chunk (8-bit RGBA) claiming the given size,
+// and the start of a data chunk, so that a decoder gets as far as
+// making room for the pixels.
+QByteArray pngHeader(std::uint32_t width, std::uint32_t height)
+{
+    QByteArray chunk("IHDR");
+    appendBigEndian(chunk, width);
+    appendBigEndian(chunk, height);
+    chunk.append("\x08\x06\x00\x00\x00", 5);
+    QByteArray b("\x89PNG\r\n\x1a\n", 8);
+    appendBigEndian(b, 13);
+    b.append(chunk);
+    appendBigEndian(b, crc32(chunk));
+    const QByteArray data("IDAT\x78\x9c\x62\x60", 8);
+    appendBigEndian(b, 4);
+    b.append(data);
+    appendBigEndian(b, crc32(data));
+    return b;
+}
+
+#if VANTREL_WATCH_ALLOCATIONS
+std::size_t largestAllocation = 0;
+void noteAllocation(const volatile void*, std::size_t size) { largestAllocation = std::max(largestAllocation, size); }
+void noteFree(const volatile void*) {}
+#endif
+
+}  // namespace
+
+TEST_F(PictureFiles, LosslessFormatsGiveTheExactPixels)
+{
+    const QImage image = codedImage(37, 11);
+    for (const auto& [name, format] : {std::pair{"coded.bmp", "BMP"}, {"coded.png", "PNG"}, {"CODED.PNG", "PNG"},
+                                       {"Coded.Bmp", "BMP"}}) {
+        SCOPED_TRACE(name);
+        const Picture picture = loadpicture(save(image, name, format));
+        const RasterView view = picture.view();
+        ASSERT_EQ(view.width, 37);
+        ASSERT_EQ(view.height, 11);
+        EXPECT_EQ(view.stride, picture.image().bytesPerLine());
+        EXPECT_GE(view.stride, 37 * 4);
+        for (int y = 0; y < 11; ++y)
+            for (int x = 0; x < 37; ++x) {
+                const QRgb want = (x == 0 && y == 0) ? qRgb(0, 0, 0) : image.pixel(x, y);
+                const Bgr got = pixelAt(view, x, y);
+                ASSERT_EQ(got.blue, qBlue(want)) << x << "," << y;
+                ASSERT_EQ(got.green, qGreen(want)) << x << "," << y;
+                ASSERT_EQ(got.red, qRed(want)) << x << "," << y;
+            }
+    }
+}
+
+TEST_F(PictureFiles, JpegDecodesWithinTolerance)
+{
+    // Flat 16 x 16 blocks keep the compression error small inside them.
+    const QRgb colours[] = {qRgb(200, 30, 40), qRgb(20, 180, 60), qRgb(30, 50, 220), qRgb(250, 250, 250)};
+    QImage image(64, 16, QImage::Format_RGB32);
+    for (int b = 0; b < 4; ++b)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                image.setPixel(b * 16 + x, y, colours[b]);
+    for (const char* name : {"blocks.jpg", "blocks.jpeg", "BLOCKS.JPG", "Blocks.JPEG"}) {
+        SCOPED_TRACE(name);
+        const Picture picture = loadpicture(save(image, name, "JPEG", 95));
+        ASSERT_EQ(picture.width(), 64);
+        ASSERT_EQ(picture.height(), 16);
+        for (int b = 0; b < 4; ++b) {
+            const Bgr got = pixelAt(picture.view(), b * 16 + 8, 8);
+            EXPECT_NEAR(got.red, qRed(colours[b]), 6) << b;
+            EXPECT_NEAR(got.green, qGreen(colours[b]), 6) << b;
+            EXPECT_NEAR(got.blue, qBlue(colours[b]), 6) << b;
+        }
+        const Bgr corner = pixelAt(picture.view(), 0, 0);
+        EXPECT_EQ(corner.red + corner.green + corner.blue, 0);
+    }
+}
+
+TEST_F(PictureFiles, TopLeftPixelOnlyBecomesBlack)
+{
+    QImage white(3, 2, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const Picture picture = loadpicture(save(white, "white.png", "PNG"));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const Bgr p = pixelAt(picture.view(), x, y);
+            const int expected = (x == 0 && y == 0) ? 0 : 255;
+            EXPECT_EQ(p.blue, expected);
+            EXPECT_EQ(p.green, expected);
+            EXPECT_EQ(p.red, expected);
+        }
+}
+
+TEST_F(PictureFiles, PngTransparencyIsFlattenedOntoBlack)
+{
+    struct Case {
+        QColor colour;
+        Bgr expected;
+    };
+    const Case cases[] = {
+        {QColor(10, 200, 30, 255), {30, 200, 10}},     {QColor(255, 255, 255, 128), {128, 128, 128}},
+        {QColor(255, 255, 255, 0), {0, 0, 0}},          {QColor(255, 0, 0, 128), {0, 0, 128}},
+        {QColor(100, 60, 200, 51), {40, 12, 20}},       {QColor(0, 0, 0, 0), {0, 0, 0}},
+    };
+    const int n = static_cast<int>(std::size(cases));
+    // Pixel 0 is set black by the loader, so the cases start at column 1;
+    // 8 and 16 bits a channel take different decoder paths.
+    for (const auto format : {QImage::Format_ARGB32, QImage::Format_RGBA64}) {
+        SCOPED_TRACE(format);
+        QImage image(n + 1, 1, QImage::Format_ARGB32);
+        image.setPixelColor(0, 0, Qt::white);
+        for (int i = 0; i < n; ++i)
+            image.setPixelColor(i + 1, 0, cases[i].colour);
+        const Picture picture =
+            loadpicture(save(image.convertToFormat(format), "alpha" + std::to_string(format) + ".png", "PNG"));
+        for (int i = 0; i < n; ++i) {
+            const Bgr got = pixelAt(picture.view(), i + 1, 0);
+            EXPECT_NEAR(got.blue, cases[i].expected.blue, 1) << i;
+            EXPECT_NEAR(got.green, cases[i].expected.green, 1) << i;
+            EXPECT_NEAR(got.red, cases[i].expected.red, 1) << i;
+        }
+    }
+}
+
+TEST_F(PictureFiles, FailuresAreOfTheRightKind)
+{
+    const QImage image = codedImage(9, 9);
+    save(image, "real.png", "PNG");
+    QFile::copy(QString::fromStdString(path("real.png")), QString::fromStdString(path("png-inside.jpg")));
+    QFile::copy(QString::fromStdString(path("real.png")), QString::fromStdString(path("png-inside.bmp")));
+    save(image, "jpeg-inside.png", "JPEG");
+    save(image, "real.gif", "PNG");
+    QFile::copy(QString::fromStdString(path("real.png")), QString::fromStdString(path("real")));
+    QFile realPng(QString::fromStdString(path("real.png")));
+    ASSERT_TRUE(realPng.open(QIODevice::ReadOnly));
+    const QByteArray pngBytes = realPng.readAll();
+    write("truncated.png", pngBytes.left(pngBytes.size() / 2));
+    const QByteArray garbage("This is a text file, not a picture at all.\n");
+    for (const char* name : {"garbage.bmp", "garbage.jpg", "garbage.jpeg", "garbage.png"})
+        write(name, garbage);
+    write("empty.jpg", {});
+    write("empty.png", {});
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jpg"));
+
+    const struct {
+        std::string name;
+        PictureFailure kind;
+    } cases[] = {
+        {"garbage.bmp", PictureFailure::notAPicture},   {"garbage.jpg", PictureFailure::notAPicture},
+        {"garbage.jpeg", PictureFailure::notAPicture},  {"empty.jpg", PictureFailure::notAPicture},
+        {"png-inside.jpg", PictureFailure::notAPicture}, {"png-inside.bmp", PictureFailure::notAPicture},
+        {"real.gif", PictureFailure::notAPicture},      {"real", PictureFailure::notAPicture},
+        {"garbage.png", PictureFailure::unreadable},    {"truncated.png", PictureFailure::unreadable},
+        {"empty.png", PictureFailure::unreadable},      {"jpeg-inside.png", PictureFailure::unreadable},
+        {"missing.png", PictureFailure::unreadable},    {"missing.jpg", PictureFailure::unreadable},
+        {"folder.png", PictureFailure::unreadable},     {"folder.jpg", PictureFailure::unreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        EXPECT_EQ(failureOf(path(c.name), &text), c.kind);
+        if (c.kind == PictureFailure::notAPicture) {
+            EXPECT_EQ(text, "When is a graphic file not a graphic file?");
+        } else {
+            EXPECT_NE(text.find(path(c.name)), std::string::npos) << text;
+            EXPECT_GT(text.size(), path(c.name).size() + 20) << text;
+        }
+    }
+    EXPECT_EQ(failureOf(""), PictureFailure::notAPicture);
+    EXPECT_NO_THROW(loadpicture(path("real.png")));
+}
+
+TEST_F(PictureFiles, NoReadPermissionIsUnreadable)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    const std::string p = save(codedImage(4, 4), "locked.bmp", "BMP");
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(p), QFileDevice::WriteOwner));
+    EXPECT_EQ(failureOf(p), PictureFailure::unreadable);
+}
+
+TEST_F(PictureFiles, AbsurdHeaderIsRefusedWithoutAllocatingIt)
+{
+#if VANTREL_WATCH_ALLOCATIONS
+    ASSERT_EQ(__sanitizer_install_malloc_and_free_hooks(noteAllocation, noteFree), 1);
+    largestAllocation = 0;
+#endif
+    const std::string p = write("huge.bmp", bmpHeader(100000, 100000));
+    EXPECT_EQ(failureOf(p), PictureFailure::notAPicture);
+    // About 1.1 GB: an allocation the machine would grant, so only the
+    // decoding limit refuses it (the BMP decoder stops at 16384 x 16384 itself).
+    std::string text;
+    EXPECT_EQ(failureOf(write("large.png", pngHeader(17000, 17000)), &text), PictureFailure::unreadable);
+    EXPECT_EQ(failureOf(write("huge.png", pngHeader(100000, 100000))), PictureFailure::unreadable);
+#if VANTREL_WATCH_ALLOCATIONS
+    __sanitizer_install_malloc_and_free_hooks(nullptr, nullptr);
+    EXPECT_LT(largestAllocation, std::size_t{64} << 20);
+#endif
+    // The reader is unharmed: a sound picture still loads.
+    EXPECT_EQ(loadpicture(save(codedImage(5, 5), "after.bmp", "BMP")).width(), 5);
+}
+
+TEST_F(PictureFiles, HundredMegapixelPhotographLoads)
+{
+    std::string p;
+    {
+        QImage image(10000, 10000, QImage::Format_RGB32);
+        image.fill(qRgb(90, 140, 210));
+        p = save(image, "large.jpg", "JPEG", 90);
+    }
+    const Picture picture = loadpicture(p);
+    ASSERT_EQ(picture.width(), 10000);
+    ASSERT_EQ(picture.height(), 10000);
+    const Bgr far = pixelAt(picture.view(), 9999, 9999);
+    EXPECT_NEAR(far.red, 90, 3);
+    EXPECT_NEAR(far.green, 140, 3);
+    EXPECT_NEAR(far.blue, 210, 3);
+}
