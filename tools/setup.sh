@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev
+  qt6-base-dev libqt6svg6-dev libqcustomplot-dev
 )
 missing=()
 for p in "${packages[@]}"; do

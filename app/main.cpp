@@ -1,0 +1,20 @@
+// Wiring only: the real dialogs, the four windows in their order, the loop.
+#include "program_windows.h"
+#include "qt_prompts.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(kApplicationTitle);
+    QApplication::setOrganizationName(QStringLiteral("Vantrel"));
+
+    QtPrompts prompts;
+    ProgramWindows windows(prompts);
+    prompts.setPointMeaningDialog(&windows.form3);
+
+    windows.form1.move(0, 0);
+    windows.form1.show();
+    return QApplication::exec();
+}

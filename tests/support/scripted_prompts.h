@@ -1,0 +1,90 @@
+#pragma once
+
+#include "prompts.h"
+
+#include <QDialog>
+#include <QPrinter>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+// Answers for the user in tests: records every message and dialog, and
+// takes the answers the test queued (a default when none is queued).
+class ScriptedPrompts final : public Prompts {
+public:
+    void message(const QString& text) override { messages << text; }
+
+    TSpecButVal pointMeaning() override
+    {
+        ++pointQuestions;
+        return take(pointAnswers, TSpecButVal::neither);
+    }
+
+    std::optional<QString> openPicture(const QString& filter) override
+    {
+        openFilters << filter;
+        return take(openAnswers, std::optional<QString>());
+    }
+
+    std::optional<QString> saveFile(const QString& fileName, const QString& defaultSuffix,
+                                    const QString& filter) override
+    {
+        saveRequests << fileName + QLatin1Char('|') + defaultSuffix + QLatin1Char('|') + filter;
+        return take(saveAnswers, std::optional<QString>());
+    }
+
+    bool print(QPrinter& printer) override
+    {
+        ++printDialogs;
+        const bool accept = take(printAnswers, false);
+        if (accept && !printFile.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printFile);
+        }
+        return accept;
+    }
+
+    bool printSetup(QPrinter&) override
+    {
+        ++printSetupDialogs;
+        return take(printSetupAnswers, false);
+    }
+
+    int exec(QDialog& dialog) override
+    {
+        dialogSizes << dialog.size();
+        if (onDialog)
+            onDialog(dialog);
+        return QDialog::Rejected;
+    }
+
+    QStringList messages;
+    int pointQuestions = 0;
+    std::deque<TSpecButVal> pointAnswers;
+    QStringList openFilters;
+    std::deque<std::optional<QString>> openAnswers;
+    QStringList saveRequests;
+    std::deque<std::optional<QString>> saveAnswers;
+    int printDialogs = 0;
+    std::deque<bool> printAnswers;
+    QString printFile;  // where an accepted print job goes (a PDF)
+    int printSetupDialogs = 0;
+    std::deque<bool> printSetupAnswers;
+    QList<QSize> dialogSizes;
+    std::function<void(QDialog&)> onDialog;
+
+private:
+    template <class T>
+    static T take(std::deque<T>& queue, T otherwise)
+    {
+        if (queue.empty())
+            return otherwise;
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};

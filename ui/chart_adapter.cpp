@@ -1,0 +1,631 @@
+#include "chart_adapter.h"
+
+#include <qcustomplot.h>
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QPainter>
+#include <QPicture>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+const QColor kAxisLineColour(64, 64, 64);
+const QColor kGridColour(169, 169, 169);
+
+QString axisName(ChartAdapter::Axis axis)
+{
+    return axis == ChartAdapter::Axis::left ? QStringLiteral("left") : QStringLiteral("bottom");
+}
+
+QString number(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
+
+// A range the library accepts around a single value.
+QCPRange widenedAround(double value)
+{
+    const double half = value != 0.0 ? std::abs(value) * 0.1 : 1.0;
+    QCPRange range(value - half, value + half);
+    if (!QCPRange::validRange(range))
+        range = QCPRange(value - 1.0, value + 1.0);
+    return range;
+}
+
+// Labels every increment (or at an automatic step when it is 0), widened to a
+// whole multiple of the increment where the labels would otherwise overlap.
+class SpacedTicker final : public QCPAxisTicker {
+public:
+    explicit SpacedTicker(QCPAxis* axis) : axis_(axis) {}
+
+    double increment = 0.0;
+
+protected:
+    double getTickStep(const QCPRange& range) override
+    {
+        const double span = range.size();
+        const double room = labelRoom(range);
+        const bool horizontal = axis_->orientation() == Qt::Horizontal;
+        const int length = horizontal ? axis_->axisRect()->width() : axis_->axisRect()->height();
+        // Before the first layout the length is unknown: cap the count only.
+        const double fitting = length > 0 ? std::max(1.0, std::floor(length / room)) : 1000.0;
+
+        if (increment > 0.0 && span > 0.0) {
+            const double wanted = span / increment;
+            if (wanted <= fitting)
+                return increment;
+            return increment * std::ceil(wanted / fitting);
+        }
+        setTickCount(static_cast<int>(std::clamp(fitting - 1.0, 1.0, 5.0)));
+        return QCPAxisTicker::getTickStep(range);
+    }
+
+private:
+    // Pixels one label needs along the axis, a gap included.
+    double labelRoom(const QCPRange& range)
+    {
+        const QFontMetricsF metrics(axis_->tickLabelFont());
+        if (axis_->orientation() == Qt::Vertical)
+            return metrics.height() * 1.5;
+        const QLocale locale = axis_->parentPlot()->locale();
+        const QString format = axis_->numberFormat();
+        const QChar formatChar = format.isEmpty() ? QLatin1Char('g') : format.at(0);
+        const int precision = axis_->numberPrecision();
+        double widest = 0.0;
+        for (const double value : {range.lower, range.upper, range.center()})
+            widest = std::max(widest, metrics.horizontalAdvance(getTickLabel(value, locale, formatChar, precision)));
+        return widest + 2.0 * metrics.averageCharWidth();
+    }
+
+    QCPAxis* axis_;
+};
+
+// The plot widget, with the legend kept at its place in percent of the whole
+// chart rather than of the axis rectangle the library measures insets in.
+class PlotWidget final : public QCustomPlot {
+public:
+    using QCustomPlot::QCustomPlot;
+
+    double legendLeftPercent = 60.0;
+    double legendTopPercent = 10.0;
+
+protected:
+    void updateLayout() override
+    {
+        QCustomPlot::updateLayout();
+        QCPLayoutInset* insets = axisRect()->insetLayout();
+        const QRect inner = insets->rect();
+        if (inner.width() <= 0 || inner.height() <= 0)
+            return;
+        const QRect whole = viewport();
+        const double left = (whole.left() + whole.width() * legendLeftPercent / 100.0 - inner.left()) / inner.width();
+        const double top = (whole.top() + whole.height() * legendTopPercent / 100.0 - inner.top()) / inner.height();
+        const int index = insets->elements(false).indexOf(legend);
+        if (index < 0)
+            return;
+        // Zero size: the legend takes its own minimum size.
+        insets->setInsetRect(index, QRectF(left, top, 0.0, 0.0));
+        insets->update(QCPLayoutElement::upLayout);
+    }
+};
+
+struct AxisState {
+    QString title;
+    bool titleVisible = true;
+    double minimum = 0.0;
+    double maximum = 1.0;
+    double increment = 0.0;
+    bool automatic = true;
+    QSharedPointer<SpacedTicker> ticker;
+};
+
+struct SeriesState {
+    QCPCurve* curve = nullptr;
+    QColor colour;
+    bool inLegend = true;
+};
+
+}  // namespace
+
+struct ChartAdapter::Impl {
+    PlotWidget* plot = nullptr;
+    QCPTextElement* title = nullptr;
+    std::vector<SeriesState> series;
+    AxisState left;
+    AxisState bottom;
+
+    AxisState& state(Axis axis) { return axis == Axis::left ? left : bottom; }
+    const AxisState& state(Axis axis) const { return axis == Axis::left ? left : bottom; }
+    QCPAxis* axis(Axis which) const { return which == Axis::left ? plot->yAxis : plot->xAxis; }
+
+    SeriesState& at(int index)
+    {
+        if (index < 0 || index >= static_cast<int>(series.size()))
+            throw std::out_of_range("no chart series " + std::to_string(index));
+        return series[static_cast<std::size_t>(index)];
+    }
+    const SeriesState& at(int index) const { return const_cast<Impl*>(this)->at(index); }
+
+    void setupAxis(Axis which)
+    {
+        QCPAxis* a = axis(which);
+        a->setBasePen(QPen(kAxisLineColour, 1));
+        a->setTickPen(QPen(kGridColour, 1));
+        a->setSubTickPen(QPen(kGridColour, 1));
+        a->grid()->setPen(QPen(kGridColour, 1, Qt::DotLine));
+        a->grid()->setZeroLinePen(QPen(kGridColour, 1, Qt::DotLine));
+        a->grid()->setSubGridVisible(false);
+        AxisState& s = state(which);
+        s.ticker.reset(new SpacedTicker(a));
+        a->setTicker(s.ticker);
+        a->setRange(s.minimum, s.maximum);
+    }
+
+    void rebuildLegend()
+    {
+        plot->legend->clearItems();
+        for (const SeriesState& s : series)
+            if (s.inLegend)
+                s.curve->addToLegend(plot->legend);
+    }
+
+    // The finite extent of the drawn points along one axis; none without any.
+    std::optional<QCPRange> dataRange(Axis which) const
+    {
+        double low = std::numeric_limits<double>::infinity();
+        double high = -low;
+        for (const SeriesState& s : series) {
+            if (!s.curve->visible())
+                continue;
+            const QCPCurveDataContainer& data = *s.curve->data();
+            for (auto point = data.constBegin(); point != data.constEnd(); ++point) {
+                const double v = which == Axis::bottom ? point->key : point->value;
+                if (!std::isfinite(v))
+                    continue;
+                low = std::min(low, v);
+                high = std::max(high, v);
+            }
+        }
+        if (low > high)
+            return std::nullopt;
+        return QCPRange(low, high);
+    }
+
+    void applyScaling()
+    {
+        for (const Axis which : {Axis::left, Axis::bottom}) {
+            AxisState& s = state(which);
+            QCPAxis* a = axis(which);
+            s.ticker->increment = s.increment;
+            if (s.automatic) {
+                if (const auto range = dataRange(which)) {
+                    a->setRange(range->lower < range->upper ? *range : widenedAround(range->lower));
+                    s.minimum = a->range().lower;
+                    s.maximum = a->range().upper;
+                    continue;
+                }
+            }
+            a->setRange(s.minimum < s.maximum ? QCPRange(s.minimum, s.maximum) : widenedAround(s.minimum));
+        }
+    }
+
+    void checkFinite(Axis which, const char* what, double value) const
+    {
+        if (!std::isfinite(value))
+            throw ChartError(QStringLiteral("The %1 axis %2 %3 is not a number the axis can show.")
+                                 .arg(axisName(which), QLatin1String(what), number(value))
+                                 .toStdString());
+    }
+};
+
+ChartAdapter::ChartAdapter(QWidget* parent) : QWidget(parent), d_(std::make_unique<Impl>())
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    d_->plot = new PlotWidget(this);
+    layout->addWidget(d_->plot);
+
+    QCustomPlot* plot = d_->plot;
+    plot->setBackground(Qt::white);
+    plot->setAutoAddPlottableToLegend(false);
+    // Segments drawn one by one and without smoothing, as a fast line chart
+    // looks: an order of magnitude quicker for tens of thousands of points.
+    plot->setPlottingHint(QCP::phFastPolylines, true);
+
+    d_->title = new QCPTextElement(plot, QString());
+    plot->plotLayout()->insertRow(0);
+    plot->plotLayout()->addElement(0, 0, d_->title);
+
+    d_->setupAxis(Axis::left);
+    d_->setupAxis(Axis::bottom);
+
+    plot->legend->setVisible(false);
+    plot->legend->setBrush(Qt::white);
+    plot->axisRect()->insetLayout()->setInsetPlacement(0, QCPLayoutInset::ipFree);
+
+    // Every redraw, queued ones from resizing included, scales first.
+    connect(plot, &QCustomPlot::beforeReplot, this, [this] { d_->applyScaling(); });
+}
+
+ChartAdapter::~ChartAdapter() = default;
+
+int ChartAdapter::appendSeries()
+{
+    SeriesState s;
+    s.curve = new QCPCurve(d_->plot->xAxis, d_->plot->yAxis);
+    s.curve->setLineStyle(QCPCurve::lsLine);
+    s.curve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+    s.curve->setAntialiased(false);
+    s.colour = s.curve->pen().color();
+    d_->series.push_back(s);
+    d_->rebuildLegend();
+    return static_cast<int>(d_->series.size()) - 1;
+}
+
+int ChartAdapter::seriesCount() const
+{
+    return static_cast<int>(d_->series.size());
+}
+
+void ChartAdapter::setSeriesColor(int series, const QColor& colour)
+{
+    SeriesState& s = d_->at(series);
+    s.colour = colour;
+    setPenColor(series, colour);
+}
+
+QColor ChartAdapter::seriesColor(int series) const
+{
+    return d_->at(series).colour;
+}
+
+void ChartAdapter::setPenColor(int series, const QColor& colour)
+{
+    QCPCurve* curve = d_->at(series).curve;
+    QPen pen = curve->pen();
+    pen.setColor(colour);
+    curve->setPen(pen);
+}
+
+QColor ChartAdapter::penColor(int series) const
+{
+    return d_->at(series).curve->pen().color();
+}
+
+void ChartAdapter::setPenWidth(int series, int width)
+{
+    QCPCurve* curve = d_->at(series).curve;
+    if (width < 1)
+        throw ChartError(QStringLiteral("The pen width %1 of a series must be at least 1.").arg(width).toStdString());
+    QPen pen = curve->pen();
+    pen.setWidth(width);
+    curve->setPen(pen);
+}
+
+int ChartAdapter::penWidth(int series) const
+{
+    return std::max(1, d_->at(series).curve->pen().width());
+}
+
+void ChartAdapter::setSeriesTitle(int series, const QString& title)
+{
+    d_->at(series).curve->setName(title);
+}
+
+QString ChartAdapter::seriesTitle(int series) const
+{
+    return d_->at(series).curve->name();
+}
+
+void ChartAdapter::setSeriesDrawn(int series, bool drawn)
+{
+    d_->at(series).curve->setVisible(drawn);
+}
+
+bool ChartAdapter::seriesDrawn(int series) const
+{
+    return d_->at(series).curve->visible();
+}
+
+void ChartAdapter::setSeriesInLegend(int series, bool listed)
+{
+    SeriesState& s = d_->at(series);
+    if (s.inLegend == listed)
+        return;
+    s.inLegend = listed;
+    // Rebuilt rather than appended, so the legend keeps the series order.
+    d_->rebuildLegend();
+}
+
+bool ChartAdapter::seriesInLegend(int series) const
+{
+    return d_->at(series).inLegend;
+}
+
+void ChartAdapter::setSeriesPoints(int series, const std::vector<double>& xs, const std::vector<double>& ys)
+{
+    QCPCurve* curve = d_->at(series).curve;
+    if (xs.size() != ys.size())
+        throw ChartError(QStringLiteral("A series needs as many x values (%1) as y values (%2).")
+                             .arg(xs.size())
+                             .arg(ys.size())
+                             .toStdString());
+    // The curve joins the points in the order given, whatever their x order.
+    QVector<QCPCurveData> points;
+    points.reserve(static_cast<qsizetype>(xs.size()));
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        points.append(QCPCurveData(static_cast<double>(i), xs[i], ys[i]));
+    curve->data()->set(points, true);
+}
+
+void ChartAdapter::clearSeries(int series)
+{
+    d_->at(series).curve->data()->clear();
+}
+
+int ChartAdapter::pointCount(int series) const
+{
+    return d_->at(series).curve->data()->size();
+}
+
+QVector<QPointF> ChartAdapter::seriesPoints(int series) const
+{
+    const auto& data = *d_->at(series).curve->data();
+    QVector<QPointF> points;
+    points.reserve(data.size());
+    for (auto point = data.constBegin(); point != data.constEnd(); ++point)
+        points.append(QPointF(point->key, point->value));
+    return points;
+}
+
+void ChartAdapter::setTitle(const QString& title)
+{
+    d_->title->setText(title);
+}
+
+QString ChartAdapter::title() const
+{
+    return d_->title->text();
+}
+
+namespace {
+
+QFont resized(QFont font, int points)
+{
+    if (points < 1)
+        throw ChartError(QStringLiteral("The font size %1 must be at least 1 point.").arg(points).toStdString());
+    font.setPointSize(points);
+    return font;
+}
+
+}  // namespace
+
+void ChartAdapter::setTitleFontSize(int points)
+{
+    d_->title->setFont(resized(d_->title->font(), points));
+}
+
+void ChartAdapter::setLegendFontSize(int points)
+{
+    d_->plot->legend->setFont(resized(d_->plot->legend->font(), points));
+}
+
+void ChartAdapter::setAxisLabelFontSize(Axis axis, int points)
+{
+    QCPAxis* a = d_->axis(axis);
+    a->setTickLabelFont(resized(a->tickLabelFont(), points));
+}
+
+void ChartAdapter::setAxisTitleFontSize(Axis axis, int points)
+{
+    QCPAxis* a = d_->axis(axis);
+    a->setLabelFont(resized(a->labelFont(), points));
+}
+
+int ChartAdapter::titleFontSize() const
+{
+    return d_->title->font().pointSize();
+}
+
+int ChartAdapter::legendFontSize() const
+{
+    return d_->plot->legend->font().pointSize();
+}
+
+int ChartAdapter::axisLabelFontSize(Axis axis) const
+{
+    return d_->axis(axis)->tickLabelFont().pointSize();
+}
+
+int ChartAdapter::axisTitleFontSize(Axis axis) const
+{
+    return d_->axis(axis)->labelFont().pointSize();
+}
+
+void ChartAdapter::setAxisTitle(Axis axis, const QString& text)
+{
+    AxisState& s = d_->state(axis);
+    s.title = text;
+    d_->axis(axis)->setLabel(s.titleVisible ? text : QString());
+}
+
+QString ChartAdapter::axisTitle(Axis axis) const
+{
+    return d_->state(axis).title;
+}
+
+void ChartAdapter::setAxisTitleVisible(Axis axis, bool visible)
+{
+    AxisState& s = d_->state(axis);
+    s.titleVisible = visible;
+    d_->axis(axis)->setLabel(visible ? s.title : QString());
+}
+
+bool ChartAdapter::axisTitleVisible(Axis axis) const
+{
+    return d_->state(axis).titleVisible;
+}
+
+void ChartAdapter::setAxisMinimum(Axis axis, double value)
+{
+    d_->checkFinite(axis, "minimum", value);
+    AxisState& s = d_->state(axis);
+    if (value > s.maximum)
+        throw ChartError(QStringLiteral("The %1 axis minimum %2 cannot be above its maximum %3.")
+                             .arg(axisName(axis), number(value), number(s.maximum))
+                             .toStdString());
+    s.minimum = value;
+}
+
+void ChartAdapter::setAxisMaximum(Axis axis, double value)
+{
+    d_->checkFinite(axis, "maximum", value);
+    AxisState& s = d_->state(axis);
+    if (value < s.minimum)
+        throw ChartError(QStringLiteral("The %1 axis maximum %2 cannot be below its minimum %3.")
+                             .arg(axisName(axis), number(value), number(s.minimum))
+                             .toStdString());
+    s.maximum = value;
+}
+
+void ChartAdapter::setAxisIncrement(Axis axis, double value)
+{
+    d_->checkFinite(axis, "increment", value);
+    if (value < 0.0)
+        throw ChartError(QStringLiteral("The %1 axis increment %2 cannot be negative.")
+                             .arg(axisName(axis), number(value))
+                             .toStdString());
+    d_->state(axis).increment = value;
+}
+
+double ChartAdapter::axisMinimum(Axis axis) const
+{
+    return d_->state(axis).minimum;
+}
+
+double ChartAdapter::axisMaximum(Axis axis) const
+{
+    return d_->state(axis).maximum;
+}
+
+double ChartAdapter::axisIncrement(Axis axis) const
+{
+    return d_->state(axis).increment;
+}
+
+void ChartAdapter::setAxisAutomatic(Axis axis, bool automatic)
+{
+    d_->state(axis).automatic = automatic;
+}
+
+bool ChartAdapter::axisAutomatic(Axis axis) const
+{
+    return d_->state(axis).automatic;
+}
+
+void ChartAdapter::setLegendVisible(bool visible)
+{
+    d_->plot->legend->setVisible(visible);
+}
+
+bool ChartAdapter::legendVisible() const
+{
+    return d_->plot->legend->visible();
+}
+
+void ChartAdapter::setLegendPosition(double leftPercent, double topPercent)
+{
+    d_->plot->legendLeftPercent = leftPercent;
+    d_->plot->legendTopPercent = topPercent;
+}
+
+double ChartAdapter::legendLeftPercent() const
+{
+    return d_->plot->legendLeftPercent;
+}
+
+double ChartAdapter::legendTopPercent() const
+{
+    return d_->plot->legendTopPercent;
+}
+
+void ChartAdapter::replot()
+{
+    d_->plot->replot(QCustomPlot::rpRefreshHint);
+}
+
+void ChartAdapter::saveAs(const QString& path, const QSize& size)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf"))
+        throw ChartError(QStringLiteral("The chart cannot be saved as \"%1\": the name must end in .png, .svg or .pdf.")
+                             .arg(path)
+                             .toStdString());
+    if (size.width() <= 0 || size.height() <= 0)
+        throw ChartError(QStringLiteral("The chart cannot be saved at %1 x %2 pixels.")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .toStdString());
+
+    d_->applyScaling();
+    QCustomPlot* plot = d_->plot;
+    bool written = false;
+    if (suffix == QLatin1String("png")) {
+        written = plot->savePng(path, size.width(), size.height());
+    } else if (suffix == QLatin1String("pdf")) {
+        written = plot->savePdf(path, size.width(), size.height());
+    } else {
+        QSvgGenerator generator;
+        generator.setFileName(path);
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        generator.setTitle(title());
+        QCPPainter painter;
+        if (painter.begin(&generator)) {
+            painter.setMode(QCPPainter::pmVectorized);
+            painter.setMode(QCPPainter::pmNoCaching);
+            plot->toPainter(&painter, size.width(), size.height());
+            written = painter.end();
+        }
+    }
+    const QFileInfo result(path);
+    if (!written || !result.exists() || result.size() == 0)
+        throw ChartError(QStringLiteral("The chart could not be written to \"%1\".").arg(path).toStdString());
+}
+
+void ChartAdapter::print(QPainter& painter, const QRect& area)
+{
+    if (area.width() <= 0 || area.height() <= 0)
+        return;
+    d_->applyScaling();
+    // Laid out at the on-screen width so text keeps its size relative to the
+    // chart, then scaled onto the area as vectors.
+    const int width = std::max(400, d_->plot->width());
+    const int height = std::max(1, static_cast<int>(std::lround(double(width) * area.height() / area.width())));
+    QPicture picture;
+    {
+        QCPPainter recorder(&picture);
+        recorder.setMode(QCPPainter::pmVectorized);
+        recorder.setMode(QCPPainter::pmNoCaching);
+        d_->plot->toPainter(&recorder, width, height);
+    }
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.scale(double(area.width()) / width, double(area.height()) / height);
+    // Playing a picture back scales it by the target's resolution over its own.
+    const QPaintDevice* target = painter.device();
+    if (target != nullptr && target->logicalDpiX() > 0 && target->logicalDpiY() > 0)
+        painter.scale(double(picture.logicalDpiX()) / target->logicalDpiX(),
+                      double(picture.logicalDpiY()) / target->logicalDpiY());
+    painter.drawPicture(0, 0, picture);
+    painter.restore();
+}

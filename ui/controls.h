@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+
+class QRadioButton;
+class QToolButton;
+
+// A text field whose text feeds a spectrum record.
+class EntryField final : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit EntryField(QWidget* parent = nullptr) : QLineEdit(parent) {}
+
+signals:
+    // The field lost the input focus, whether or not its text changed.
+    void exited();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// A push button whose caption wraps onto several lines when it is narrow.
+class WrapButton final : public QPushButton {
+    Q_OBJECT
+
+public:
+    WrapButton(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A captioned group of radio buttons with one selected item.
+class RadioGroup final : public QGroupBox {
+    Q_OBJECT
+
+public:
+    RadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
+
+    int itemIndex() const;
+    void setItemIndex(int index);
+    int count() const;
+    QRadioButton* item(int index) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QList<QRadioButton*> items_;
+};
+
+// Up and down arrows bound to a text field: each step writes the new
+// position into the field and does nothing else.
+class UpDown final : public QWidget {
+    Q_OBJECT
+
+public:
+    UpDown(QLineEdit* buddy, int minimum, int maximum, int position, QWidget* parent = nullptr);
+
+    int position() const { return position_; }
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+    void stepUp();
+    void stepDown();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void step(int delta);
+
+    QLineEdit* buddy_;
+    int minimum_;
+    int maximum_;
+    int position_;
+    QToolButton* up_;
+    QToolButton* down_;
+};
+
+// Shows a picture at one image pixel per screen pixel and takes the
+// picture's size.
+class PictureView final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PictureView(QWidget* parent = nullptr);
+
+    // The displayed raster; drawing on it shows after update().
+    QImage& picture() { return picture_; }
+    const QImage& picture() const { return picture_; }
+    void setPicture(QImage picture);
+
+signals:
+    void clicked(QPoint position);
+    void pointerEntered();
+    void pointerMoved(QPoint position);
+    void pointerLeft();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QImage picture_;
+};

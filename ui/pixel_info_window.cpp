@@ -1,0 +1,53 @@
+#include "pixel_info_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+TPtInfo::TPtInfo(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+      Label1(new QLabel(QStringLiteral("x                    y"), this)),
+      Label2(new QLabel(QStringLiteral("r                      g                     b"), this)),
+      Edit1(new QLineEdit(QStringLiteral("0"), this)), Edit2(new QLineEdit(QStringLiteral("0"), this)),
+      Edit3(new QLineEdit(QStringLiteral("0"), this)), Edit4(new QLineEdit(QStringLiteral("0"), this)),
+      Edit5(new QLineEdit(QStringLiteral("0"), this))
+{
+    setObjectName(QStringLiteral("TPtInfo"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(220, 112);
+    setAutoFillBackground(true);
+    QPalette cream = palette();
+    cream.setColor(QPalette::Window, QColor(255, 251, 240));
+    setPalette(cream);
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPixelSize(12);
+    setFont(font);
+    setEnabled(false);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(64, 0, 71, 15);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(32, 58, 147, 15);
+    const struct {
+        QLineEdit* edit;
+        const char* name;
+        QRect bounds;
+    } edits[] = {{Edit1, "Edit1", {40, 21, 57, 23}},
+                 {Edit2, "Edit2", {112, 21, 57, 23}},
+                 {Edit3, "Edit3", {8, 79, 57, 23}},
+                 {Edit4, "Edit4", {80, 79, 57, 23}},
+                 {Edit5, "Edit5", {152, 79, 57, 23}}};
+    for (const auto& e : edits) {
+        e.edit->setObjectName(QString::fromLatin1(e.name));
+        e.edit->setGeometry(e.bounds);
+        e.edit->setEnabled(false);
+    }
+}
+
+void TPtInfo::showPixel(int x, int y, int red, int green, int blue)
+{
+    Edit1->setText(QString::number(x));
+    Edit2->setText(QString::number(y));
+    Edit3->setText(QString::number(red));
+    Edit4->setText(QString::number(green));
+    Edit5->setText(QString::number(blue));
+}

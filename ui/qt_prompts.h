@@ -1,0 +1,29 @@
+#pragma once
+
+#include "prompts.h"
+
+#include <functional>
+
+class TForm3;
+
+// The real dialogs, shown modally.
+class QtPrompts final : public Prompts {
+public:
+    void setPointMeaningDialog(TForm3* dialog) { pointDialog_ = dialog; }
+
+    void message(const QString& text) override;
+    TSpecButVal pointMeaning() override;
+    std::optional<QString> openPicture(const QString& filter) override;
+    std::optional<QString> saveFile(const QString& fileName, const QString& defaultSuffix,
+                                    const QString& filter) override;
+    bool print(QPrinter& printer) override;
+    bool printSetup(QPrinter& printer) override;
+    int exec(QDialog& dialog) override;
+
+private:
+    TForm3* pointDialog_ = nullptr;
+};
+
+// Runs an event handler's body; an error that escapes it is shown in a
+// message box instead of reaching the event loop, and the program goes on.
+void guarded(Prompts& prompts, const std::function<void()>& body);
