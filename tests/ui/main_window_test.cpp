@@ -1,6 +1,7 @@
 #include "chart_adapter.h"
 #include "controls.h"
 #include "program_windows.h"
+#include "qt_prompts.h"
 #include "scripted_prompts.h"
 
 #include <QAction>
@@ -137,6 +138,39 @@ TEST_F(MainWindowTest, ControlsHaveTheirStartUpTextsAndStates)
                              "FileListBox1", "DriveComboBox2", "DirectoryListBox2", "FileListBox2", "Label3", "Label4",
                              "Label5", "Chart1", "TrackBar1"})
         EXPECT_NE(control(form, name), nullptr) << name;
+}
+
+TEST_F(MainWindowTest, ControlsStartAtTheirDesignedPlaces)
+{
+    // Before the first showing the layout rule has not run yet.
+    const struct {
+        const char* name;
+        QRect bounds;
+    } rows[] = {{"ScrollBox1", {0, 0, 500, 300}},     {"ScrollBox2", {690, 0, 500, 300}},
+                {"Chart1", {167, 306, 418, 313}},     {"Button1", {38, 515, 75, 42}},
+                {"Button2", {38, 577, 99, 42}},       {"Button4", {609, 397, 75, 25}},
+                {"TrackBar1", {609, 599, 150, 45}},   {"Edit7", {936, 599, 33, 21}},
+                {"UpDown1", {969, 599, 15, 21}},      {"Edit5", {999, 375, 81, 21}},
+                {"CheckBox3", {624, 540, 60, 17}},    {"FileListBox2", {526, 278, 145, 65}},
+                {"RadioGroup1", {8, 306, 153, 132}}};
+    for (const auto& r : rows)
+        EXPECT_EQ(control(form, r.name)->geometry(), r.bounds) << r.name;
+    EXPECT_EQ(control(form, "Image1")->size(), QSize(105, 105));
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.centralWidget()->size(), QSize(1192, 684));
+}
+
+TEST_F(MainWindowTest, AnEscapingErrorBecomesAMessage)
+{
+    guarded(prompts, [] { throw ChartError("The left axis minimum 5 cannot be above its maximum 2."); });
+    guarded(prompts, [] { throw 42; });
+    bool ran = false;
+    guarded(prompts, [&] { ran = true; });
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_EQ(prompts.messages[0], QStringLiteral("The left axis minimum 5 cannot be above its maximum 2."));
+    EXPECT_FALSE(prompts.messages[1].isEmpty());
 }
 
 TEST_F(MainWindowTest, RecordsAndFieldsStartAsDefaults)
