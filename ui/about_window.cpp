@@ -51,7 +51,7 @@ TForm2::TForm2(QWidget* parent)
         QString text;
     } texts[] = {
         {StaticText1, "StaticText1", {72, 48, 255, 17}, QStringLiteral("Written by the Vantrel Spectrometer team")},
-        {StaticText2, "StaticText2", {72, 64, 237, 17}, QStringLiteral("Vantrel teaching laboratory, Department of Physics")},
+        {StaticText2, "StaticText2", {72, 64, 237, 17}, QStringLiteral("Vantrel Teaching Lab, Physics Department")},
         {StaticText3, "StaticText3", {88, 87, 217, 17}, QStringLiteral("Copyright (c) 2026 the Vantrel authors")},
         {StaticText4, "StaticText4", {104, 110, 182, 17}, QStringLiteral("Distributed for educational purposes.")},
     };
@@ -59,6 +59,8 @@ TForm2::TForm2(QWidget* parent)
         t.label->setObjectName(QString::fromLatin1(t.name));
         t.label->setGeometry(t.bounds);
         t.label->setText(t.text);
+        // The designed widths fit the designed font; wider fonts get room.
+        t.label->adjustSize();
     }
 
     Button1->setObjectName(QStringLiteral("Button1"));
