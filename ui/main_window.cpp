@@ -58,6 +58,7 @@ TForm1::TForm1(Prompts& prompts, QWidget* parent) : QMainWindow(parent), prompts
     createMenu();
     createControls();
     FormCreate();
+    connectHandlers();
 }
 
 TForm1::~TForm1() = default;

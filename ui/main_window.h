@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout_rule.h"
+#include "location_overlay.h"
 #include "picture.h"
 #include "prompts.h"
 #include "spectrum.h"
@@ -63,8 +64,30 @@ public:
     void applyLayout(const LayoutMetrics& metrics);
     LayoutMetrics currentLayoutMetrics() const;
 
+    // Loads a picture file into a pane; a file rejected as a picture is
+    // reported and the pane marked not loaded, any other failure is thrown.
+    void Openfile(const QString& filename, TSpecImData Whichone);
+    // Reads a spectrum's seven fields into its record; throws on text that
+    // does not convert, keeping the fields read before it.
+    void readinputs(TSpecImData which);
+    void inputschanged(TSpecImData which);
+    // The band width the extraction uses: the spinner's position.
+    int bandWidth() const;
+    const QImage& displayedPicture(TSpecImData which) const;
+    const Picture& workingPicture(TSpecImData which) const;
+
 public slots:
     void TrackBar1Change();
+    void FileListBox1DblClick();
+    void FileListBox2DblClick();
+    void LoadSampleLeft1Click();
+    void LoadReferenceRight1Click();
+    void CheckBox1Click();
+    void Image1Click(QPoint position);
+    void Image2Click(QPoint position);
+    void Image1MouseEnter(QObject* sender);
+    void Image1MouseMove(QObject* sender, QPoint position);
+    void Image1MouseLeave();
     void Button3Click();
     void Button4Click();
     void Exit1Click();
@@ -75,8 +98,31 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the two panes hold, indexed by TSpecImData.
+    struct Pane {
+        QScrollArea* box;
+        PictureView* image;
+        Picture* scratch;
+        bool* loaded;
+        TSpectrum* record;
+        LocationOverlay* overlay;
+    };
+    Pane pane(TSpecImData which);
+
+    void connectHandlers();
+    void updateGuidance();
+    void openFromList(FileListBox* list, TSpecImData which);
+    void openFromDialog(TSpecImData which);
+    void Markpoint(PictureView* image, TSpectrum& spectrum, TSpecImData Whichone, QPoint position);
+    void Drawlocation(TSpecImData which);
+    void positionFieldExit(EntryField* field, TSpecImData which, bool horizontal);
+    void wavelengthFieldExit(EntryField* field, EntryField* partner, TSpecImData which, bool blue);
+    void Edit7Exit();
+    void returnFocus(EntryField* field);
+
     void createControls();
     void createMenu();
     void FormCreate();
@@ -104,6 +150,8 @@ private:
     std::array<QCheckBox*, 3> checkboxlist{};
 
     QSize chartEditorSize_{700, 500};
+    LocationOverlay overlay1_;
+    LocationOverlay overlay2_;
     std::unique_ptr<QPrinter> printer_;
     TForm2* about_ = nullptr;
     TPtInfo* pixelInfo_ = nullptr;

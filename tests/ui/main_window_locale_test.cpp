@@ -1,5 +1,6 @@
 // Runs with a German system locale: the calibration fields use the
 // system's decimal separator.
+#include "controls.h"
 #include "program_windows.h"
 #include "scripted_prompts.h"
 
@@ -26,4 +27,23 @@ TEST(MainWindowLocale, WavelengthFieldsUseTheSystemSeparator)
         EXPECT_EQ(windows.form1.findChild<QLineEdit*>(QString::fromLatin1(name))->text(), QStringLiteral("720,0"));
     EXPECT_EQ(windows.form1.sampleSpectrum().MinLambda, 400.0);
     EXPECT_EQ(windows.form1.referenceSpectrum().MaxLambda, 720.0);
+}
+
+TEST(MainWindowLocale, FieldsReadAndWriteTheCommaSeparator)
+{
+    ASSERT_TRUE(germanLocale);
+    ScriptedPrompts prompts;
+    ProgramWindows windows(prompts);
+    auto* blue = windows.form1.findChild<EntryField*>(QStringLiteral("Edit1"));
+    blue->setText(QStringLiteral("450,56"));
+    emit blue->exited();
+    EXPECT_EQ(blue->text(), QStringLiteral("450,6"));
+    EXPECT_EQ(windows.form1.sampleSpectrum().MinLambda, 450.6);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+
+    blue->setText(QStringLiteral("450.5"));
+    emit blue->exited();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages.front().startsWith(QStringLiteral("Input must be a real number in the range 200,0 to ")));
+    EXPECT_EQ(windows.form1.sampleSpectrum().MinLambda, 450.6);
 }

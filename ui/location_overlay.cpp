@@ -1,0 +1,204 @@
+#include "location_overlay.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+struct Colour {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+};
+
+constexpr Colour redPen{255, 0, 0};
+constexpr Colour bluePen{0, 0, 255};
+constexpr Colour limePen{0, 255, 0};
+constexpr Colour greenPen{0, 128, 0};
+
+std::int64_t magnitude(std::int64_t v)
+{
+    return v < 0 ? -v : v;
+}
+
+}  // namespace
+
+// Writes clipped pixels of one colour into the pane raster and remembers them.
+class LocationOverlay::Canvas final {
+public:
+    Canvas(QImage& image, std::vector<Pixel>& drawn)
+        : bits_(image.isNull() ? nullptr : image.bits()),
+          stride_(image.bytesPerLine()),
+          width_(image.width()),
+          height_(image.height()),
+          drawn_(drawn)
+    {
+    }
+
+    void setPen(Colour c) { pen_ = c; }
+
+    // The outline of the 8 x 8 square whose columns and rows run from the
+    // centre - 4 to the centre + 3.
+    void square(std::int64_t cx, std::int64_t cy)
+    {
+        row(cy - 4, cx - 4, cx + 3);
+        row(cy + 3, cx - 4, cx + 3);
+        column(cx - 4, cy - 4, cy + 3);
+        column(cx + 3, cy - 4, cy + 3);
+    }
+
+    // Bresenham's line from (x0, y0) towards (x1, y1), the end point left
+    // out; only the steps that land inside the raster along the major axis
+    // are walked, so ends far outside cost nothing.
+    void line(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1)
+    {
+        const std::int64_t dx = x1 - x0;
+        const std::int64_t dy = y1 - y0;
+        const bool acrossX = magnitude(dx) >= magnitude(dy);
+        const std::int64_t steps = acrossX ? magnitude(dx) : magnitude(dy);
+        if (steps == 0)
+            return;
+        const std::int64_t rise = acrossX ? magnitude(dy) : magnitude(dx);
+        const std::int64_t major0 = acrossX ? x0 : y0;
+        const std::int64_t minor0 = acrossX ? y0 : x0;
+        const std::int64_t majorStep = (acrossX ? dx : dy) > 0 ? 1 : -1;
+        const std::int64_t minorStep = (acrossX ? dy : dx) >= 0 ? 1 : -1;
+        const std::int64_t majorSize = acrossX ? width_ : height_;
+        const std::int64_t minorSize = acrossX ? height_ : width_;
+
+        std::int64_t first = 0;
+        std::int64_t end = steps;
+        if (majorStep > 0) {
+            first = std::max<std::int64_t>(first, -major0);
+            end = std::min(end, majorSize - major0);
+        } else {
+            first = std::max(first, major0 - (majorSize - 1));
+            end = std::min(end, major0 + 1);
+        }
+        if (first >= end)
+            return;
+
+        // After j steps the minor offset is j * rise / steps rounded to the
+        // nearest integer; an exact half rounds towards the start point
+        // (the midpoint itself does not take the minor step).
+        using Wide = __int128;
+        const Wide twiceSteps = Wide(2) * steps;
+        std::int64_t offset = std::int64_t((Wide(2) * first * rise + steps - 1) / twiceSteps);
+        std::int64_t decision = std::int64_t(Wide(2) * rise * (first + 1) - steps - twiceSteps * offset);
+        for (std::int64_t j = first; j < end; ++j) {
+            const std::int64_t major = major0 + majorStep * j;
+            const std::int64_t minor = minor0 + minorStep * offset;
+            if (minor >= 0 && minor < minorSize) {
+                if (acrossX)
+                    plot(major, minor);
+                else
+                    plot(minor, major);
+            }
+            if (decision > 0) {
+                ++offset;
+                decision -= 2 * steps;
+            }
+            decision += 2 * rise;
+        }
+    }
+
+private:
+    void row(std::int64_t y, std::int64_t xFrom, std::int64_t xTo)
+    {
+        if (y < 0 || y >= height_)
+            return;
+        for (std::int64_t x = std::max<std::int64_t>(xFrom, 0); x <= std::min<std::int64_t>(xTo, width_ - 1); ++x)
+            plot(x, y);
+    }
+
+    void column(std::int64_t x, std::int64_t yFrom, std::int64_t yTo)
+    {
+        if (x < 0 || x >= width_)
+            return;
+        for (std::int64_t y = std::max<std::int64_t>(yFrom, 0); y <= std::min<std::int64_t>(yTo, height_ - 1); ++y)
+            plot(x, y);
+    }
+
+    // (x, y) lies inside the raster.
+    void plot(std::int64_t x, std::int64_t y)
+    {
+        std::uint8_t* p = bits_ + stride_ * y + 4 * x;
+        p[0] = pen_.blue;
+        p[1] = pen_.green;
+        p[2] = pen_.red;
+        p[3] = 0xFF;
+        drawn_.push_back({std::int32_t(x), std::int32_t(y)});
+    }
+
+    std::uint8_t* bits_;
+    std::int64_t stride_;
+    std::int64_t width_;
+    std::int64_t height_;
+    std::vector<Pixel>& drawn_;
+    Colour pen_{0, 0, 0};
+};
+
+bool LocationOverlay::draw(QImage& displayed, const QImage& working, const TSpectrum& spectrum)
+{
+    // Readers rely on the pane layout; anything else is brought into it and
+    // then restored whole, as the converted copy is new every time.
+    const QImage source = working.isNull() || working.format() == QImage::Format_RGB32
+                              ? working
+                              : working.convertToFormat(QImage::Format_RGB32);
+
+    const bool sameShape = displayed.size() == source.size() && displayed.format() == source.format();
+    if (!sameShape) {
+        displayed = source.copy();
+    } else if (!source.isNull()) {
+        const std::size_t rowBytes = std::size_t(source.width()) * 4;
+        if (restorable_ && displayed.cacheKey() == displayedKey_ && source.cacheKey() == workingKey_) {
+            uchar* to = displayed.bits();
+            const uchar* from = source.constBits();
+            const qsizetype toStride = displayed.bytesPerLine();
+            const qsizetype fromStride = source.bytesPerLine();
+            for (const Pixel& p : drawn_)
+                std::memcpy(to + toStride * p.y + 4 * p.x, from + fromStride * p.y + 4 * p.x, 4);
+        } else {
+            for (int y = 0; y < source.height(); ++y)
+                std::memcpy(displayed.scanLine(y), source.constScanLine(y), rowBytes);
+        }
+    }
+    drawn_.clear();
+
+    const bool fits = spectrum.xmaxpixel <= source.width() && spectrum.ymaxpixel <= source.height();
+    if (fits) {
+        Canvas canvas(displayed, drawn_);
+        const std::int64_t x0 = spectrum.xminpixel;
+        const std::int64_t y0 = spectrum.yminpixel;
+        const std::int64_t x1 = spectrum.xmaxpixel;
+        const std::int64_t y1 = spectrum.ymaxpixel;
+        canvas.setPen(redPen);
+        canvas.square(x1, y1);
+        canvas.setPen(bluePen);
+        canvas.square(x0, y0);
+        canvas.setPen(limePen);
+        canvas.line(x0, y0, x1, y1);
+        if (spectrum.pixheight >= 5) {
+            const std::int64_t h = spectrum.pixheight / 2;
+            canvas.setPen(greenPen);
+            if (magnitude(x1 - x0) > magnitude(y1 - y0)) {
+                canvas.line(x0, y0 - h, x1, y1 - h);
+                canvas.line(x0, y0 + h, x1, y1 + h);
+            } else {
+                canvas.line(x0 - h, y0, x1 - h, y1);
+                canvas.line(x0 + h, y0, x1 + h, y1);
+            }
+        }
+    }
+
+    restorable_ = true;
+    displayedKey_ = displayed.cacheKey();
+    workingKey_ = source.cacheKey();
+    return fits;
+}
+
+void LocationOverlay::reset()
+{
+    restorable_ = false;
+    drawn_.clear();
+}
