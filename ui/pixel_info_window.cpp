@@ -23,10 +23,18 @@ TPtInfo::TPtInfo(QWidget* parent)
     setFont(font);
     setEnabled(false);
 
+    // Shown disabled, yet meant to be read: disabled text stays black.
+    cream.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    cream.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black);
+    setPalette(cream);
+
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(64, 0, 71, 15);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(32, 58, 147, 15);
+    // The blanks place the letters over their fields: keep the whole text.
+    Label1->adjustSize();
+    Label2->adjustSize();
     const struct {
         QLineEdit* edit;
         const char* name;

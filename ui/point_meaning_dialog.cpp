@@ -26,6 +26,7 @@ TForm3::TForm3(QWidget* parent)
     big.setPixelSize(16);
     Label1->setFont(big);
     Label1->setGeometry(104, 8, 109, 19);
+    Label1->adjustSize();  // room for the text in the fonts this machine has
 
     QFont buttons = font;
     buttons.setPixelSize(12);

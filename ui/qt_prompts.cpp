@@ -3,13 +3,37 @@
 #include "point_meaning_dialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QScreen>
 
 #include <exception>
+
+namespace {
+
+QString dialogFilter(const QString& selection)
+{
+    // The selection string alternates descriptions and patterns at "|" and
+    // joins pieces with ";"; the dialog wants "Name (patterns)".
+    QStringList patterns;
+    for (const QString& part : selection.split(QRegularExpression(QStringLiteral("[|;]")), Qt::SkipEmptyParts)) {
+        const QString piece = part.trimmed();
+        if (piece.startsWith(QLatin1Char('*')) && !piece.contains(QLatin1Char(' ')) && !patterns.contains(piece))
+            patterns << piece;
+    }
+    if (patterns.isEmpty())
+        return QStringLiteral("All files (*)");
+    return QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+}  // namespace
 
 void QtPrompts::message(const QString& text)
 {
@@ -38,10 +62,32 @@ TSpecButVal QtPrompts::pointMeaning()
 
 std::optional<QString> QtPrompts::openPicture(const QString& filter)
 {
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), filter);
-    if (path.isEmpty())
+    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Open Picture"), QDir::currentPath(),
+                       dialogFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);  // the preview needs Qt's own dialog
+
+    // A preview of the picture under the cursor beside the list.
+    auto* preview = new QLabel(&dialog);
+    preview->setFixedSize(220, 160);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameShape(QFrame::StyledPanel);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(preview, 1, grid->columnCount(), grid->rowCount() - 1, 1);
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
+        QImageReader reader(path);
+        const QSize size = reader.size();
+        if (!size.isValid()) {
+            preview->clear();
+            return;
+        }
+        reader.setScaledSize(size.scaled(preview->size(), Qt::KeepAspectRatio));
+        preview->setPixmap(QPixmap::fromImage(reader.read()));
+    });
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return path;
+    return dialog.selectedFiles().front();
 }
 
 std::optional<QString> QtPrompts::saveFile(const QString& fileName, const QString& defaultSuffix,
