@@ -1,5 +1,6 @@
 #include "batch_options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,11 +12,14 @@
 
 const char* const batchUsage =
     "Usage: vantrel-batch --sample FILE [--reference FILE] [options] --export FILE|-\n"
+    "       vantrel-batch --sample FILE [--reference FILE] [options] --plot FILE\n"
     "\n"
     "Extracts the spectrum of each photograph (BMP, JPEG or PNG) along the band\n"
-    "between its blue and red ends, computes the transmittance and absorbance\n"
-    "when the trace asks for them, and appends one tab-delimited block to FILE\n"
-    "(\"-\" writes it to standard output), as the window's plot and export would.\n"
+    "between its blue and red ends and computes the transmittance and absorbance\n"
+    "when the trace asks for them, as the window's plot request would.  --export\n"
+    "appends one tab-delimited block to FILE (\"-\" writes it to standard output),\n"
+    "as the window's export would; --plot draws the window's chart after the same\n"
+    "plot request into FILE.  Give at least one of the two, or both.\n"
     "\n"
     "  --sample FILE            the sample photograph\n"
     "  --reference FILE         the reference photograph\n"
@@ -29,14 +33,29 @@ const char* const batchUsage =
     "  --trace TRACE            intensity-sample, intensity-reference, intensity-both,\n"
     "                           transmittance or absorbance (default: the intensities\n"
     "                           of the photographs given)\n"
+    "  --abscissa AXIS          pixel or wavelength: what the chart's bottom axis\n"
+    "                           counts (default wavelength)\n"
     "  --export FILE            the text file to append to, or - for standard output\n"
+    "  --plot FILE              the chart as a picture; PNG, SVG or PDF after the\n"
+    "                           name's extension (.png, .svg, .pdf, any letter case)\n"
+    "  --plot-size WxH          the chart's size in pixels, each side 100 to 10000\n"
+    "                           (default 1200x800)\n"
     "  --help                   this text\n"
     "\n"
     "Positions lie inside their picture; wavelengths are 200.0 to 999.9 nm, written\n"
     "with a point, kept to one decimal, the blue at least 1 nm below the red.  The\n"
-    "numbers of the export use the decimal separator of the user's locale.\n"
-    "Messages of the computation go to standard error.  Exit status: 0 done,\n"
-    "1 the computation or the export failed, 2 bad input (nothing is written).\n";
+    "numbers of the export and of the chart use the decimal separator of the\n"
+    "user's locale.\n"
+    "\n"
+    "With the pixel abscissa the chart needs both bands to have two distinct ends,\n"
+    "the sample's and the reference's, whatever the trace, as in the window; a\n"
+    "photograph not given keeps its ends at 0,0.  Otherwise the scale message is\n"
+    "printed and no chart is drawn (with --plot: exit status 1).  The export is\n"
+    "written all the same, since it holds the extracted records, not the chart.\n"
+    "\n"
+    "Messages of the computation and of the plot go to standard error, one a line,\n"
+    "in order.  Exit status: 0 done, 1 the computation, the export or the chart\n"
+    "failed, or the chart was not drawn, 2 bad input (nothing is written).\n";
 
 namespace {
 
@@ -136,6 +155,42 @@ BatchTrace traceNamed(const std::string& text)
     return it->second;
 }
 
+BatchAbscissa abscissaNamed(const std::string& text)
+{
+    if (text == "pixel")
+        return BatchAbscissa::pixelNumber;
+    if (text == "wavelength")
+        return BatchAbscissa::wavelength;
+    refuse("--abscissa", quoted(text) + " is not one of pixel, wavelength");
+}
+
+std::string plotFile(const std::string& text)
+{
+    if (text.empty())
+        refuse("--plot", "needs a file name");
+    const std::string name = text.substr(text.find_last_of('/') + 1);
+    const auto dot = name.rfind('.');
+    std::string extension = dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension != ".png" && extension != ".svg" && extension != ".pdf")
+        refuse("--plot", quoted(text) + " does not end in .png, .svg or .pdf");
+    return text;
+}
+
+std::pair<std::int32_t, std::int32_t> plotSize(const std::string& text)
+{
+    const std::string_view whole(text);
+    const auto cross = whole.find('x');
+    const auto width = cross == std::string_view::npos ? std::nullopt : wholeNumber(whole.substr(0, cross));
+    const auto height = cross == std::string_view::npos ? std::nullopt : wholeNumber(whole.substr(cross + 1));
+    if (!width || !height)
+        refuse("--plot-size", quoted(text) + " is not two whole numbers WxH");
+    if (*width < 100 || *width > 10000 || *height < 100 || *height > 10000)
+        refuse("--plot-size", quoted(text) + ": each side must lie between 100 and 10000 pixels");
+    return {*width, *height};
+}
+
 void checkPhotographUse(const PhotographOptions& p, const std::string& option)
 {
     if (!p.given && !p.optionsGiven.empty())
@@ -163,6 +218,7 @@ BatchOptions parsebatchoptions(const std::vector<std::string>& args)
     BatchOptions o;
     std::set<std::string> seen;
     std::optional<BatchTrace> trace;
+    bool plotSizeGiven = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string option = args[i];
@@ -178,7 +234,7 @@ BatchOptions parsebatchoptions(const std::vector<std::string>& args)
         static const std::set<std::string> known = {
             "--sample",        "--reference",     "--sample-blue", "--sample-red", "--reference-blue",
             "--reference-red", "--sample-nm",     "--reference-nm", "--width",     "--trace",
-            "--export",
+            "--export",        "--plot",          "--plot-size",   "--abscissa",
         };
         if (!known.count(option)) {
             if (option.rfind("-", 0) == 0)
@@ -215,6 +271,13 @@ BatchOptions parsebatchoptions(const std::vector<std::string>& args)
             o.width = *width;
         } else if (option == "--trace") {
             trace = traceNamed(*value);
+        } else if (option == "--abscissa") {
+            o.abscissa = abscissaNamed(*value);
+        } else if (option == "--plot") {
+            o.plotPath = plotFile(*value);
+        } else if (option == "--plot-size") {
+            std::tie(o.plotWidth, o.plotHeight) = plotSize(*value);
+            plotSizeGiven = true;
         } else {
             if (value->empty())
                 refuse(option, "needs a file name or -");
@@ -236,8 +299,10 @@ BatchOptions parsebatchoptions(const std::vector<std::string>& args)
                               (needsSample && needsReference ? "both --sample and --reference"
                                : needsSample                 ? "--sample"
                                                              : "--reference"));
-    if (o.exportPath.empty())
-        refuse("--export", "missing; give the file to append to, or - for standard output");
+    if (o.exportPath.empty() && o.plotPath.empty())
+        refuse("--export", "missing; give the file to append to, - for standard output, or --plot FILE");
+    if (plotSizeGiven && o.plotPath.empty())
+        refuse("--plot-size", "needs --plot");
     return o;
 }
 

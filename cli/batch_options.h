@@ -9,6 +9,9 @@
 // photographs are needed and whether the ratio is computed.
 enum class BatchTrace { intensitySample, intensityReference, intensityBoth, transmittance, absorbance };
 
+// What the figure's bottom axis counts; it also decides the scale messages.
+enum class BatchAbscissa { pixelNumber, wavelength };
+
 struct PixelPosition {
     std::int32_t x = 0;
     std::int32_t y = 0;
@@ -30,7 +33,11 @@ struct BatchOptions {
     PhotographOptions reference;
     std::int32_t width = 1;
     BatchTrace trace = BatchTrace::intensityBoth;
-    std::string exportPath;  // "-" for standard output
+    BatchAbscissa abscissa = BatchAbscissa::wavelength;
+    std::string exportPath;  // "-" for standard output; empty when not asked for
+    std::string plotPath;    // .png, .svg or .pdf; empty when not asked for
+    std::int32_t plotWidth = 1200;  // pixels
+    std::int32_t plotHeight = 800;
     bool help = false;
 };
 

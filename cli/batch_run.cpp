@@ -1,11 +1,15 @@
 #include "batch_run.h"
 
+#include "chart_adapter.h"
 #include "extraction.h"
 #include "picture.h"
+#include "plot_request.h"
 #include "ratio.h"
 #include "tab_export.h"
 
 #include <QLocale>
+#include <QSize>
+#include <QString>
 
 #include <filesystem>
 #include <optional>
@@ -39,18 +43,18 @@ Picture decode(const PhotographOptions& photograph, const std::string& option)
     }
 }
 
-void checkExportPath(const std::string& path)
+void checkOutputPath(const std::string& option, const std::string& path)
 {
-    if (path == "-")
+    if (path.empty() || path == "-")
         return;
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path file(path);
     if (fs::is_directory(file, error))
-        throw BadInput("--export: " + quoted(path) + " is a folder");
+        throw BadInput(option + ": " + quoted(path) + " is a folder");
     const fs::path folder = file.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, error))
-        throw BadInput("--export: the folder " + quoted(folder.string()) + " does not exist");
+        throw BadInput(option + ": the folder " + quoted(folder.string()) + " does not exist");
 }
 
 TSpectrum record(const PhotographOptions& photograph, std::int32_t width)
@@ -69,6 +73,75 @@ TSpectrum record(const PhotographOptions& photograph, std::int32_t width)
 
 bool pointLike(const TSpectrum& s) { return s.xmaxpixel == s.xminpixel && s.ymaxpixel == s.yminpixel; }
 
+Trace windowTrace(BatchTrace trace)
+{
+    switch (trace) {
+    case BatchTrace::intensitySample:
+        return Trace::intensitySample;
+    case BatchTrace::intensityReference:
+        return Trace::intensityReference;
+    case BatchTrace::intensityBoth:
+        return Trace::intensityBoth;
+    case BatchTrace::transmittance:
+        return Trace::transmittance;
+    case BatchTrace::absorbance:
+        return Trace::absorbance;
+    }
+    return Trace::intensityBoth;
+}
+
+Abscissa windowAbscissa(BatchAbscissa abscissa)
+{
+    return abscissa == BatchAbscissa::pixelNumber ? Abscissa::pixelNumber : Abscissa::wavelength;
+}
+
+// What the axis step of the plot request says when no chart is made.  Only
+// the pixel abscissa's message can arise: the options keep each blue end at
+// least 1 nm below its red end, so the wavelength range is never empty and
+// never lies below the minimum (0) of a chart just set up.
+void sayAxisMessages(BatchAbscissa abscissa, const TSpectrum& sample, const TSpectrum& reference, MessageSink& sink)
+{
+    if (abscissa == BatchAbscissa::pixelNumber && (pointLike(sample) || pointLike(reference)))
+        sink.message("Scale parameters must allow a finite range of pixels or wavelengths to be displayed.  "
+                     "Please assign spectral range. Possible cause: missing image.");
+}
+
+// The window's chart as start-up leaves it, then one plot request on the
+// records; false when the request stops at the axis step.
+bool drawChart(ChartAdapter& chart, const BatchOptions& options, const TSpectrum& sample,
+               const TSpectrum& reference, const TTA& ratio, MessageSink& sink)
+{
+    designchart(chart);
+    seriessetup(chart);
+    setplotfontsize(chart, 14);  // the font-size slider's start-up position
+    chart.replot();              // as the slider's handler does
+    const Abscissa abscissa = windowAbscissa(options.abscissa);
+    if (!setabscissa(chart, abscissa, sample, reference, sink))
+        return false;
+    drawtraces(chart, windowTrace(options.trace), abscissa, sample, reference, ratio);
+    return true;
+}
+
+// Needs the application object.  Returns the exit status.
+int writeFigure(const BatchOptions& options, const TSpectrum& sample, const TSpectrum& reference, const TTA& ratio,
+                MessageSink& sink, std::ostream& err)
+{
+    const QSize size(options.plotWidth, options.plotHeight);
+    ChartAdapter chart;
+    chart.resize(size);
+    try {
+        if (!drawChart(chart, options, sample, reference, ratio, sink)) {
+            err << "--plot: the plot stopped; no chart is written to " << quoted(options.plotPath) << std::endl;
+            return 1;
+        }
+        chart.saveAs(QString::fromStdString(options.plotPath), size);
+    } catch (const ChartError& e) {
+        err << "--plot: " << e.what() << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
 // The export is single-byte text: a separator that is not ASCII falls back
 // to the point.
 char userDecimalSeparator()
@@ -86,7 +159,8 @@ int runbatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
     std::optional<Picture> samplePicture;
     std::optional<Picture> referencePicture;
     try {
-        checkExportPath(options.exportPath);
+        checkOutputPath("--export", options.exportPath);
+        checkOutputPath("--plot", options.plotPath);
         if (options.sample.given) {
             samplePicture = decode(options.sample, "--sample");
             checkpositions(options.sample, "--sample", samplePicture->width(), samplePicture->height());
@@ -117,10 +191,16 @@ int runbatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
     }
     samplePicture.reset();
     referencePicture.reset();
-    if ((options.sample.given && pointLike(sample)) || (options.reference.given && pointLike(reference)))
-        sink.message("Scale parameters must allow a finite range of pixels or wavelengths to be displayed.  "
-                     "Please assign spectral range. Possible cause: missing image.");
 
+    int status = 0;
+    if (!options.plotPath.empty())
+        status = writeFigure(options, sample, reference, ratio, sink, err);
+    else
+        sayAxisMessages(options.abscissa, sample, reference, sink);
+
+    // The export holds the records, whatever the chart did.
+    if (options.exportPath.empty())
+        return status;
     const std::string block = tabdelimitedblock(sample, reference, ratio, userDecimalSeparator());
     if (options.exportPath == "-") {
         out.write(block.data(), static_cast<std::streamsize>(block.size()));
@@ -129,7 +209,7 @@ int runbatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
             err << "--export: cannot write to standard output" << std::endl;
             return 1;
         }
-        return 0;
+        return status;
     }
     try {
         appendexport(options.exportPath, block);
@@ -137,5 +217,5 @@ int runbatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
         err << "--export: " << e.what() << std::endl;
         return 1;
     }
-    return 0;
+    return status;
 }

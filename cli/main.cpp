@@ -1,9 +1,11 @@
 #include "batch_options.h"
 #include "batch_run.h"
 
+#include <QApplication>
 #include <QtGlobal>
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,11 @@ int main(int argc, char** argv)
 {
     // The decoders' own warnings would break the one-line-per-message rule of
     // standard error; what a failure means is reported by the tool itself.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // A fatal one ends the tool, so it is the last line anyway.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtFatalMsg)
+            std::cerr << text.toStdString() << std::endl;
+    });
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
     BatchOptions options;
@@ -24,6 +30,17 @@ int main(int argc, char** argv)
     if (options.help) {
         std::cout << batchUsage << std::flush;
         return std::cout ? 0 : 1;
+    }
+
+    // The chart is a widget, drawn into a file and never shown.  Qt sees no
+    // argument of ours: a file named like one of its options stays a file.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    std::optional<QApplication> application;
+    if (!options.plotPath.empty()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application.emplace(qtArgc, qtArgv);
     }
     return runbatch(options, std::cout, std::cerr);
 }

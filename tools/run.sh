@@ -5,4 +5,6 @@ cd "$(dirname "$0")/.."
 tools/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build build -j"$(nproc)"
-exec build/app/vantrel
+# The file lists start in the current folder: the example photographs.
+cd examples
+exec ../build/app/vantrel

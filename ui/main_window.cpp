@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "file_lists.h"
 #include "pixel_info_window.h"
+#include "plot_request.h"
 #include "qt_prompts.h"
 
 #include <QApplication>
@@ -163,9 +164,7 @@ void TForm1::createControls()
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
     Chart1 = named(new ChartAdapter(client), "Chart1");
-    Chart1->setTitle(QStringLiteral("Data"));
-    Chart1->setAxisTitle(ChartAdapter::Axis::left, QStringLiteral("Signal"));
-    Chart1->setAxisTitle(ChartAdapter::Axis::bottom, QStringLiteral("Pixel"));
+    designchart(*Chart1);
 
     Button4 = named(new QPushButton(QStringLiteral("Edit Chart"), client), "Button4");
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
@@ -278,16 +277,7 @@ void TForm1::FormCreate()
 
 void TForm1::seriessetup()
 {
-    for (int i = 0; i < 8; ++i)
-        Chart1->appendSeries();
-    const QColor colours[8] = {QColor(255, 0, 0), QColor(0, 128, 0),   QColor(0, 0, 255),   QColor(0, 0, 0),
-                               QColor(128, 0, 0), QColor(0, 255, 0), QColor(0, 255, 255), QColor(128, 0, 128)};
-    for (int i = 0; i < 8; ++i)
-        Chart1->setSeriesColor(i, colours[i]);
-    for (int i = 0; i < 4; ++i)
-        Chart1->setPenWidth(i + 4, 3 * Chart1->penWidth(i));
-    for (int i = 0; i < 8; ++i)
-        Chart1->setPenColor(i, Chart1->seriesColor(i));
+    ::seriessetup(*Chart1);
 }
 
 void TForm1::TrackBar1Change()
@@ -295,12 +285,7 @@ void TForm1::TrackBar1Change()
     guarded(prompts_, [this] {
         const int p = TrackBar1->value();
         Edit14->setText(QString::number(p));
-        Chart1->setTitleFontSize(p);
-        Chart1->setLegendFontSize(p);
-        Chart1->setAxisLabelFontSize(ChartAdapter::Axis::left, p);
-        Chart1->setAxisLabelFontSize(ChartAdapter::Axis::bottom, p);
-        Chart1->setAxisTitleFontSize(ChartAdapter::Axis::left, p);
-        Chart1->setAxisTitleFontSize(ChartAdapter::Axis::bottom, p);
+        setplotfontsize(*Chart1, p);
         Chart1->replot();
     });
 }

@@ -88,6 +88,8 @@ public slots:
     void Image1MouseEnter(QObject* sender);
     void Image1MouseMove(QObject* sender, QPoint position);
     void Image1MouseLeave();
+    void Button1Click();
+    void Button2Click();
     void Button3Click();
     void Button4Click();
     void Exit1Click();

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 
@@ -134,6 +135,8 @@ void TForm1::connectHandlers()
     for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3})
         connect(box, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
 
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Image1, &PictureView::clicked, this, &TForm1::Image1Click);
     connect(Image2, &PictureView::clicked, this, &TForm1::Image2Click);
     for (PictureView* image : {Image1, Image2}) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -260,14 +261,29 @@ TEST_F(BatchRuns, ComputationMessagesGoToStandardErrorInOrder)
     for (const auto& row : dataRows(r.out))
         EXPECT_EQ(row[12], " ");
 
-    // Both ends on one pixel: a one-point spectrum, and the scale message
-    // comes after whatever the extraction said.
-    r = run({"--sample", sample, "--sample-blue", "7,7", "--sample-red", "7,7", "--export", "-"});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    const auto said = lines(r.err, "\n");
-    ASSERT_FALSE(said.empty());
-    EXPECT_EQ(said.back(), scale);
-    EXPECT_EQ(dataRows(r.out).size(), 2u);
+    // Both ends on one pixel: a one-point spectrum.  The pixel abscissa says
+    // the scale message after whatever the extraction said; the wavelength
+    // abscissa, the default, has nothing to say about it.
+    const struct {
+        std::vector<std::string> abscissa;
+        bool scaleMessage;
+    } axes[] = {{{"--abscissa", "pixel"}, true}, {{"--abscissa", "wavelength"}, false}, {{}, false}};
+    for (const auto& a : axes) {
+        SCOPED_TRACE(a.abscissa.empty() ? "default" : a.abscissa[1]);
+        std::vector<std::string> args = {"--sample", sample, "--sample-blue", "7,7", "--sample-red", "7,7",
+                                         "--export", "-"};
+        args.insert(args.end(), a.abscissa.begin(), a.abscissa.end());
+        r = run(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const auto said = lines(r.err, "\n");
+        if (a.scaleMessage) {
+            ASSERT_FALSE(said.empty());
+            EXPECT_EQ(said.back(), scale);
+        } else {
+            EXPECT_EQ(r.err.find("Scale parameters"), std::string::npos) << r.err;
+        }
+        EXPECT_EQ(dataRows(r.out).size(), 2u);
+    }
 }
 
 TEST_F(BatchRuns, RowOutsideThePictureEndsTheRunWithoutWriting)
@@ -397,6 +413,213 @@ TEST_F(BatchRuns, HelpDescribesTheOptions)
 {
     const Outcome r = run({"--help"});
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* option : {"--sample", "--reference-nm", "--width", "--trace", "--export"})
+    for (const char* option : {"--sample", "--reference-nm", "--width", "--trace", "--export", "--abscissa", "--plot",
+                               "--plot-size"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+namespace {
+
+int pixelsOf(const QImage& image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return count;
+}
+
+}  // namespace
+
+TEST_F(BatchRuns, PlotIsWrittenInEachFormatAtItsSize)
+{
+    // A sample band brightening from left to right and a grey reference.
+    QImage sampleImage(120, 40, QImage::Format_RGB32);
+    for (int x = 0; x < 120; ++x)
+        for (int y = 0; y < 40; ++y)
+            sampleImage.setPixel(x, y, qRgb(2 * x, x, 255 - 2 * x));
+    const std::string sample = save(sampleImage, "sample.png", "PNG");
+    const std::string reference = save(bandImage(120, 40, QRect(0, 0, 120, 40), qRgb(90, 90, 90)), "ref.bmp", "BMP");
+    const std::vector<std::string> photographs = {"--sample",         sample,   "--reference",     reference,
+                                                  "--sample-blue",    "5,20",   "--sample-red",    "110,20",
+                                                  "--reference-blue", "10,10",  "--reference-red", "100,30"};
+
+    const struct {
+        std::string file;
+        std::optional<std::string> size;
+        int width;
+        int height;
+    } cases[] = {
+        {"plot.png", std::nullopt, 1200, 800}, {"Small.PNG", "100x100", 100, 100}, {"wide.png", "10000x100", 10000, 100},
+        {"plot.svg", "640x480", 640, 480},     {"Plot.Svg", std::nullopt, 1200, 800}, {"plot.pdf", "700x500", 700, 500},
+        {"PLOT.PDF", std::nullopt, 1200, 800},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto args = photographs;
+        args.insert(args.end(), {"--plot", path(c.file)});
+        if (c.size)
+            args.insert(args.end(), {"--plot-size", *c.size});
+        const Outcome r = run(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, "");
+        const std::string bytes = read(c.file);
+        const std::string extension = QFileInfo(QString::fromStdString(c.file)).suffix().toLower().toStdString();
+        if (extension == "png") {
+            QImage image;
+            ASSERT_TRUE(image.loadFromData(QByteArray::fromStdString(bytes), "PNG"));
+            EXPECT_EQ(image.size(), QSize(c.width, c.height));
+            if (c.width == 1200) {
+                // Both spectra are drawn: the sample's red series and the
+                // reference's total, drawn last, in purple.
+                EXPECT_GT(pixelsOf(image, qRgb(255, 0, 0)), 500);
+                EXPECT_GT(pixelsOf(image, qRgb(128, 0, 128)), 1500);
+            }
+        } else if (extension == "svg") {
+            EXPECT_EQ(bytes.rfind("<?xml", 0), 0u);
+            EXPECT_NE(bytes.find("<svg"), std::string::npos);
+            const std::string viewBox =
+                "viewBox=\"0 0 " + std::to_string(c.width) + " " + std::to_string(c.height) + "\"";
+            EXPECT_NE(bytes.find(viewBox), std::string::npos) << viewBox;
+        } else {
+            EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+            EXPECT_NE(bytes.find("%%EOF", bytes.size() > 16 ? bytes.size() - 16 : 0), std::string::npos);
+        }
+    }
+
+    // Drawing the chart changes nothing in the export, under a comma locale too.
+    for (const char* locale : {"C.UTF-8", "de_DE.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        auto args = photographs;
+        args.insert(args.end(), {"--trace", "transmittance", "--export", "-"});
+        const Outcome alone = run(args, locale);
+        args.insert(args.end(), {"--plot", path("with-export.png")});
+        const Outcome both = run(args, locale);
+        ASSERT_EQ(alone.exitCode, 0) << alone.err;
+        ASSERT_EQ(both.exitCode, 0) << both.err;
+        EXPECT_EQ(both.out, alone.out);
+        EXPECT_EQ(both.err, alone.err);
+        EXPECT_TRUE(exists("with-export.png"));
+    }
+}
+
+TEST_F(BatchRuns, PlotOptionsAreCheckedBeforeAnythingIsWritten)
+{
+    const std::string picture =
+        save(bandImage(60, 30, QRect(0, 10, 60, 5), qRgb(255, 255, 255)), "p.png", "PNG");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
+    const std::vector<std::string> base = {"--sample", picture, "--sample-blue", "0,12", "--sample-red", "59,12"};
+    const struct {
+        std::vector<std::string> extra;
+        std::string named;
+    } cases[] = {
+        {{"--plot", path("plot.jpg")}, "--plot"},
+        {{"--plot", path("plot")}, "--plot"},
+        {{"--plot", path("plot.png.txt")}, "--plot"},
+        {{"--plot", "-"}, "--plot"},
+        {{"--plot", ""}, "--plot"},
+        {{"--plot", path("folder.png")}, "--plot"},
+        {{"--plot", path("no-such-folder/plot.png")}, "--plot"},
+        {{"--plot", path("plot.png"), "--plot-size", "99x800"}, "--plot-size"},
+        {{"--plot", path("plot.png"), "--plot-size", "1200x10001"}, "--plot-size"},
+        {{"--plot", path("plot.png"), "--plot-size", "-1200x800"}, "--plot-size"},
+        {{"--plot", path("plot.png"), "--plot-size", "1200"}, "--plot-size"},
+        {{"--plot", path("plot.png"), "--plot-size", "1200x"}, "--plot-size"},
+        {{"--plot", path("plot.png"), "--plot-size", "x800"}, "--plot-size"},
+        {{"--plot", path("plot.png"), "--plot-size", "1200x800x2"}, "--plot-size"},
+        {{"--plot", path("plot.png"), "--plot-size", "12o0x800"}, "--plot-size"},
+        {{"--plot", path("plot.png"), "--plot-size", "1200*800"}, "--plot-size"},
+        {{"--plot", path("plot.png"), "--plot-size", "99999999999x800"}, "--plot-size"},
+        {{"--plot-size", "800x600", "--export", path("out.txt")}, "--plot-size"},
+        {{"--plot", path("plot.png"), "--abscissa", "nm"}, "--abscissa"},
+        {{"--plot", path("plot.png"), "--plot", path("other.png")}, "--plot"},
+        {{"--abscissa", "pixel"}, "--export"},
+        {{}, "--export"},
+    };
+    for (const auto& c : cases) {
+        auto args = base;
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        SCOPED_TRACE(c.extra.empty() ? std::string("nothing") : c.extra.back());
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        ASSERT_EQ(lines(r.err, "\n").size(), 1u) << r.err;
+        EXPECT_EQ(r.err.rfind(c.named + ": ", 0), 0u) << r.err;
+        EXPECT_FALSE(exists("plot.png"));
+        EXPECT_FALSE(exists("other.png"));
+        EXPECT_FALSE(exists("out.txt"));
+    }
+
+    // A name the file system refuses passes the checks but not the writing:
+    // the export is written all the same.
+    const std::string tooLong = path(std::string(300, 'n') + ".png");
+    auto args = base;
+    args.insert(args.end(), {"--plot", tooLong, "--export", path("out.txt")});
+    const Outcome r = run(args);
+    EXPECT_EQ(r.exitCode, 1);
+    const auto said = lines(r.err, "\n");
+    ASSERT_EQ(said.size(), 1u) << r.err;
+    EXPECT_EQ(said[0].rfind("--plot: ", 0), 0u) << said[0];
+    EXPECT_NE(said[0].find(tooLong), std::string::npos) << said[0];
+    EXPECT_TRUE(exists("out.txt"));
+}
+
+TEST_F(BatchRuns, PixelAbscissaStopsThePlotOnPointLikeEnds)
+{
+    const std::string scale = "Scale parameters must allow a finite range of pixels or wavelengths to be displayed.  "
+                              "Please assign spectral range. Possible cause: missing image.";
+    const std::string picture = save(bandImage(50, 50, QRect(0, 0, 50, 50), qRgb(200, 200, 200)), "p.png", "PNG");
+    const std::vector<std::string> sampleBand = {"--sample", picture, "--sample-blue", "5,10", "--sample-red", "45,10"};
+    const std::vector<std::string> samplePoint = {"--sample", picture, "--sample-blue", "7,7", "--sample-red", "7,7"};
+    const std::vector<std::string> referenceBand = {"--reference", picture, "--reference-blue", "5,30",
+                                                    "--reference-red", "45,30"};
+    const auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        bool stops;
+    } cases[] = {
+        {"both bands, pixel", join(join(sampleBand, referenceBand), {"--abscissa", "pixel"}), false},
+        {"sample on one pixel, pixel", join(join(samplePoint, referenceBand), {"--abscissa", "pixel"}), true},
+        // The reference not given keeps its ends at 0,0, as the window's
+        // fields do, and both are tested whatever the trace.
+        {"sample alone, pixel", join(sampleBand, {"--abscissa", "pixel"}), true},
+        {"sample on one pixel, wavelength", join(join(samplePoint, referenceBand), {"--abscissa", "wavelength"}), false},
+        {"sample alone, default abscissa", sampleBand, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string figure = "figure" + std::to_string(n) + ".png";
+        const std::string exported = "export" + std::to_string(n++) + ".txt";
+        const Outcome withPlot = run(join(c.args, {"--plot", path(figure), "--export", path(exported)}));
+        const Outcome exportOnly = run(join(c.args, {"--export", "-"}));
+        EXPECT_EQ(exportOnly.exitCode, 0) << exportOnly.err;
+        // Either way the export holds the records.
+        EXPECT_EQ(read(exported), exportOnly.out);
+        EXPECT_FALSE(exportOnly.out.empty());
+        // The plot says what the export-only run says, in the same order;
+        // a plot that stops adds one line about the figure.
+        const auto alone = lines(exportOnly.err, "\n");
+        const auto said = lines(withPlot.err, "\n");
+        if (c.stops) {
+            EXPECT_EQ(withPlot.exitCode, 1);
+            ASSERT_FALSE(alone.empty());
+            EXPECT_EQ(alone.back(), scale);
+            ASSERT_EQ(said.size(), alone.size() + 1) << withPlot.err;
+            EXPECT_EQ(std::vector<std::string>(said.begin(), said.end() - 1), alone);
+            EXPECT_EQ(said.back().rfind("--plot: ", 0), 0u) << said.back();
+            EXPECT_NE(said.back().find(path(figure)), std::string::npos) << said.back();
+            EXPECT_FALSE(exists(figure));
+        } else {
+            EXPECT_EQ(withPlot.exitCode, 0) << withPlot.err;
+            EXPECT_EQ(said, alone);
+            EXPECT_EQ(withPlot.err.find("Scale parameters"), std::string::npos) << withPlot.err;
+            EXPECT_FALSE(QImage(QString::fromStdString(path(figure))).isNull());
+        }
+    }
 }

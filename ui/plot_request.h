@@ -1,0 +1,37 @@
+#pragma once
+
+#include "messages.h"
+#include "spectrum.h"
+
+class ChartAdapter;
+
+// The traces a plot shows, in the order of the trace selection's items.
+enum class Trace { intensitySample, intensityReference, intensityBoth, transmittance, absorbance };
+
+// What the bottom axis counts, in the order of the abscissa selection.
+enum class Abscissa { pixelNumber, wavelength };
+
+// The chart as the program starts: its title, its axis titles and the
+// eight coloured line series in their fixed order.
+void designchart(ChartAdapter& chart);
+void seriessetup(ChartAdapter& chart);
+// The six text sizes the font-size slider sets, in points.
+void setplotfontsize(ChartAdapter& chart, int points);
+
+// True when the trace needs that photograph.
+bool needssample(Trace trace);
+bool needsreference(Trace trace);
+
+// Sets the bottom axis for a plot; false when the plot must stop (after
+// telling the sink why).
+bool setabscissa(ChartAdapter& chart, Abscissa abscissa, const TSpectrum& sample,
+                 const TSpectrum& reference, MessageSink& sink);
+
+// Shows the bottom axis title, sets the left axis, the legend and the
+// series' roles, and fills the series from the records; then redraws.
+void drawtraces(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
+                const TSpectrum& reference, const TTA& ratio);
+
+// The left axis maximum for intensities up to imax: e to the smallest
+// integer power not below ln(imax), as an integer; 0 for no light at all.
+double intensityaxismaximum(double imax);
