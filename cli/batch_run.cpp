@@ -142,16 +142,6 @@ int writeFigure(const BatchOptions& options, const TSpectrum& sample, const TSpe
     return 0;
 }
 
-// The export is single-byte text: a separator that is not ASCII falls back
-// to the point.
-char userDecimalSeparator()
-{
-    const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() > 0x20 && point.at(0).unicode() < 0x7F)
-        return static_cast<char>(point.at(0).unicode());
-    return '.';
-}
-
 }  // namespace
 
 int runbatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
@@ -201,7 +191,7 @@ int runbatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
     // The export holds the records, whatever the chart did.
     if (options.exportPath.empty())
         return status;
-    const std::string block = tabdelimitedblock(sample, reference, ratio, userDecimalSeparator());
+    const std::string block = tabdelimitedblock(sample, reference, ratio, userdecimalseparator());
     if (options.exportPath == "-") {
         out.write(block.data(), static_cast<std::streamsize>(block.size()));
         out.flush();

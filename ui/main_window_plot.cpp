@@ -22,13 +22,6 @@ private:
     Prompts& prompts_;
 };
 
-// The user's decimal separator as one character of the export file.
-char exportSeparator()
-{
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point.front().unicode() < 128 ? static_cast<char>(point.front().unicode()) : '.';
-}
-
 }  // namespace
 
 void TForm1::Button1Click()
@@ -70,7 +63,7 @@ void TForm1::Button2Click()
         const std::string file = path->toStdString();
         if (exportappends(file))
             prompts_.message(QStringLiteral("Appending new data to pre-existing file."));
-        appendexport(file, tabdelimitedblock(SampleSpectrum, ReferenceSpectrum, RatioSpec, exportSeparator()));
+        appendexport(file, tabdelimitedblock(SampleSpectrum, ReferenceSpectrum, RatioSpec, userdecimalseparator()));
         prompts_.message(QStringLiteral("TXT tab-delimited output data reflect most recent plot."));
     });
 }

@@ -16,13 +16,6 @@ namespace {
 
 using Axis = ChartAdapter::Axis;
 
-// The user's decimal separator, for numbers in messages.
-char userSeparator()
-{
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point.front().unicode() < 128 ? static_cast<char>(point.front().unicode()) : '.';
-}
-
 double largestTotal(const TSpectrum& s)
 {
     double largest = 0.0;
@@ -151,11 +144,19 @@ bool setabscissa(ChartAdapter& chart, Abscissa abscissa, const TSpectrum& sample
         chart.setAxisMinimum(Axis::bottom, lo);
         chart.setAxisIncrement(Axis::bottom, (hi - lo) / 5);
     } else {
-        const char separator = userSeparator();
+        const char separator = userdecimalseparator();
         sink.message("Something is wrong with the abscissa scaling. Requested min =" + formatgeneral(lo, separator)
                      + ", Requested max = " + formatgeneral(hi, separator));
     }
     return true;
+}
+
+char userdecimalseparator()
+{
+    const QString point = QLocale().decimalPoint();
+    if (point.size() == 1 && point.front().unicode() > 0x20 && point.front().unicode() < 0x7F)
+        return static_cast<char>(point.front().unicode());
+    return '.';
 }
 
 double intensityaxismaximum(double imax)

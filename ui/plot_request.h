@@ -32,6 +32,11 @@ bool setabscissa(ChartAdapter& chart, Abscissa abscissa, const TSpectrum& sample
 void drawtraces(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
                 const TSpectrum& reference, const TTA& ratio);
 
+// The decimal separator of the user's number format, for the export file
+// and for numbers in messages; the point when it is not one ASCII character
+// (the export is single-byte text).
+char userdecimalseparator();
+
 // The left axis maximum for intensities up to imax: e to the smallest
 // integer power not below ln(imax), as an integer; 0 for no light at all.
 double intensityaxismaximum(double imax);
