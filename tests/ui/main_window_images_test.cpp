@@ -10,6 +10,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
+#include <QDragEnterEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -377,4 +380,29 @@ TEST_F(PaneTest, PixelReadOutFollowsThePointer)
     EXPECT_EQ(shown("Edit1"), QStringLiteral("12"));
     emit image->pointerMoved(QPoint(0, 0));
     EXPECT_EQ(shown("Edit3"), QStringLiteral("0"));  // the black top-left pixel
+}
+
+TEST_F(PaneTest, APictureDroppedOnAPaneLoadsIntoIt)
+{
+    const QString path = write(QStringLiteral("dropped.png"), pattern(25, 15));
+    auto* box = control<QScrollArea>(form, "ScrollBox2");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &drop);
+    EXPECT_TRUE(form.pic2Loaded());
+    EXPECT_FALSE(form.pic1Loaded());
+    EXPECT_EQ(form.workingPicture(TSpecImData::reference).image().size(), QSize(25, 15));
+    EXPECT_EQ(form.referenceSpectrum().Filename, path.toStdString());
+
+    // Text that is not a file is refused at the door.
+    QMimeData text;
+    text.setText(QStringLiteral("hello"));
+    QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &refused);
+    EXPECT_FALSE(refused.isAccepted());
 }
