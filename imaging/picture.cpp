@@ -81,6 +81,36 @@ void toPaneLayout(QImage& image)
     }
 }
 
+// Watches the decoder's warnings while one picture is read.  The JPEG
+// decoder fills the rows of a file that ends too early with grey and only
+// warns: a half-copied photograph must not pass for a whole one.
+class TruncationWatch final {
+public:
+    TruncationWatch() : previous_(qInstallMessageHandler(&TruncationWatch::handle)) { active_ = this; }
+    ~TruncationWatch()
+    {
+        qInstallMessageHandler(previous_);
+        active_ = nullptr;
+    }
+    TruncationWatch(const TruncationWatch&) = delete;
+    TruncationWatch& operator=(const TruncationWatch&) = delete;
+
+    bool truncated() const { return truncated_; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (active_ && text.contains(QLatin1String("premature end"), Qt::CaseInsensitive))
+            active_->truncated_ = true;
+        if (active_ && active_->previous_)
+            active_->previous_(type, context, text);
+    }
+
+    static inline TruncationWatch* active_ = nullptr;
+    QtMessageHandler previous_;
+    bool truncated_ = false;
+};
+
 }  // namespace
 
 Picture::Picture(QImage image) : image_(std::move(image)) {}
@@ -116,7 +146,11 @@ Picture loadpicture(const std::string& path)
     QImageReader reader(&file, QByteArray::fromStdString(format));
     reader.setAutoDetectImageFormat(false);
     QImage image = preallocated(reader);
-    if (!reader.read(&image)) {
+    TruncationWatch watch;
+    const bool decoded = reader.read(&image);
+    if (decoded && watch.truncated())
+        throw PictureError(PictureFailure::notAPicture, notAPictureText);
+    if (!decoded) {
         if (file.error() != QFileDevice::NoError)
             unreadable(path, file.errorString());
         if (format == "png")
