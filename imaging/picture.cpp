@@ -51,8 +51,12 @@ QImage preallocated(QImageReader& reader)
     if (!memory)
         return {};
     madvise(memory, rounded, MADV_HUGEPAGE);
-    return QImage(static_cast<uchar*>(memory), size.width(), size.height(), qsizetype(size.width()) * 4,
-                  QImage::Format_RGB32, [](void* m) { std::free(m); }, memory);
+    QImage image(static_cast<uchar*>(memory), size.width(), size.height(), qsizetype(size.width()) * 4,
+                 QImage::Format_RGB32, [](void* m) { std::free(m); }, memory);
+    // A size QImage refuses leaves the memory with us, not with its cleanup.
+    if (image.isNull())
+        std::free(memory);
+    return image;
 #else
     (void)reader;
     return {};

@@ -7,3 +7,8 @@ tools/setup.sh
 cmake -S . -B build-test -DVANTREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-test -j"$(nproc)"
 ctest --test-dir build-test --output-on-failure -j"$(nproc)"
+# The fuzz targets, built with clang and libFuzzer, replay their saved corpora.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DVANTREL_FUZZ=ON -DBUILD_TESTING=OFF \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1
+cmake --build build-fuzz -j"$(nproc)" --target vantrel_fuzzers
+ctest --test-dir build-fuzz --output-on-failure
