@@ -115,6 +115,35 @@ private:
     bool truncated_ = false;
 };
 
+// True when an uncompressed BMP holds fewer bytes than its header's rows
+// need.  The decoder would fill the missing rows with black, and a
+// half-copied photograph must not pass for a whole one.
+bool bmpEndsTooEarly(QFile& file)
+{
+    const QByteArray head = file.peek(34);
+    if (head.size() < 34 || !head.startsWith("BM"))
+        return false;
+    const auto le = [&head](int at, int bytes) {
+        std::uint32_t v = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            v = (v << 8) | static_cast<std::uint8_t>(head[at + i]);
+        return v;
+    };
+    if (le(14, 4) < 40)  // the old header: no compression field
+        return false;
+    const std::uint32_t compression = le(30, 4);
+    if (compression != 0 && compression != 3)  // only plain and bit-field rows have a fixed size
+        return false;
+    const std::int64_t width = static_cast<std::int32_t>(le(18, 4));
+    const std::int64_t height = static_cast<std::int32_t>(le(22, 4));
+    const std::int64_t bits = le(28, 2);
+    if (width <= 0 || height == 0 || bits == 0)
+        return false;
+    const std::int64_t rowBytes = (width * bits + 31) / 32 * 4;
+    const std::int64_t needed = static_cast<std::int64_t>(le(10, 4)) + rowBytes * (height < 0 ? -height : height);
+    return file.size() < needed;
+}
+
 }  // namespace
 
 Picture::Picture(QImage image) : image_(std::move(image)) {}
@@ -145,6 +174,9 @@ Picture loadpicture(const std::string& path)
     QFile file(qtPath(path));
     if (!file.open(QIODevice::ReadOnly))
         unreadable(path, file.errorString());
+
+    if (format == "bmp" && bmpEndsTooEarly(file))
+        throw PictureError(PictureFailure::notAPicture, notAPictureText);
 
     QImageReader::setAllocationLimit(decodeLimitMegabytes);
     QImageReader reader(&file, QByteArray::fromStdString(format));

@@ -296,6 +296,21 @@ TEST_F(PictureFiles, FailuresAreOfTheRightKind)
     EXPECT_NO_THROW(loadpicture(path("real.png")));
 }
 
+TEST_F(PictureFiles, BmpThatEndsTooEarlyIsNotAPicture)
+{
+    const std::string whole = save(codedImage(40, 30), "whole.bmp", "BMP");
+    QFile file(QString::fromStdString(whole));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_NO_THROW(loadpicture(whole));
+    // One byte short of the last row, half the rows, only the header.
+    for (const qsizetype cut : {bytes.size() - 1, bytes.size() / 2, qsizetype{60}})
+        EXPECT_EQ(failureOf(write("cut.bmp", bytes.left(cut))), PictureFailure::notAPicture) << cut;
+    // A header claiming 5 x 16973824 pixels in a file of 118 bytes is
+    // refused before anything is allocated for it.
+    EXPECT_EQ(failureOf(write("tall.bmp", bmpHeader(5, 16973824))), PictureFailure::notAPicture);
+}
+
 TEST_F(PictureFiles, NoReadPermissionIsUnreadable)
 {
     if (geteuid() == 0)
