@@ -71,8 +71,6 @@ TSpectrum record(const PhotographOptions& photograph, std::int32_t width)
     return s;
 }
 
-bool pointLike(const TSpectrum& s) { return s.xmaxpixel == s.xminpixel && s.ymaxpixel == s.yminpixel; }
-
 Trace windowTrace(BatchTrace trace)
 {
     switch (trace) {
@@ -101,9 +99,8 @@ Abscissa windowAbscissa(BatchAbscissa abscissa)
 // never lies below the minimum (0) of a chart just set up.
 void sayAxisMessages(BatchAbscissa abscissa, const TSpectrum& sample, const TSpectrum& reference, MessageSink& sink)
 {
-    if (abscissa == BatchAbscissa::pixelNumber && (pointLike(sample) || pointLike(reference)))
-        sink.message("Scale parameters must allow a finite range of pixels or wavelengths to be displayed.  "
-                     "Please assign spectral range. Possible cause: missing image.");
+    if (abscissa == BatchAbscissa::pixelNumber)
+        pixelrangeok(sample, reference, sink);
 }
 
 // The window's chart as start-up leaves it, then one plot request on the

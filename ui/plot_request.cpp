@@ -98,17 +98,22 @@ bool needsreference(Trace trace)
     return trace != Trace::intensitySample;
 }
 
+bool pixelrangeok(const TSpectrum& sample, const TSpectrum& reference, MessageSink& sink)
+{
+    const auto pointLike = [](const TSpectrum& s) { return s.xmaxpixel == s.xminpixel && s.ymaxpixel == s.yminpixel; };
+    if (!pointLike(sample) && !pointLike(reference))
+        return true;
+    sink.message("Scale parameters must allow a finite range of pixels or wavelengths to be displayed.  "
+                 "Please assign spectral range. Possible cause: missing image.");
+    return false;
+}
+
 bool setabscissa(ChartAdapter& chart, Abscissa abscissa, const TSpectrum& sample, const TSpectrum& reference,
                  MessageSink& sink)
 {
     if (abscissa == Abscissa::pixelNumber) {
         chart.setAxisTitle(Axis::bottom, QStringLiteral("Pixel"));
-        const auto pointLike = [](const TSpectrum& s) {
-            return s.xmaxpixel == s.xminpixel && s.ymaxpixel == s.yminpixel;
-        };
-        if (pointLike(sample) || pointLike(reference)) {
-            sink.message("Scale parameters must allow a finite range of pixels or wavelengths to be displayed.  "
-                         "Please assign spectral range. Possible cause: missing image.");
+        if (!pixelrangeok(sample, reference, sink)) {
             chart.setAxisMinimum(Axis::bottom, 0);
             chart.setAxisMaximum(Axis::bottom, 100);
             chart.setAxisIncrement(Axis::bottom, 20);

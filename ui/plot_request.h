@@ -22,6 +22,10 @@ void setplotfontsize(ChartAdapter& chart, int points);
 bool needssample(Trace trace);
 bool needsreference(Trace trace);
 
+// The pixel axis needs both bands to have a length: false when either has
+// both ends on one pixel (the sink is told why).
+bool pixelrangeok(const TSpectrum& sample, const TSpectrum& reference, MessageSink& sink);
+
 // Sets the bottom axis for a plot; false when the plot must stop (after
 // telling the sink why).
 bool setabscissa(ChartAdapter& chart, Abscissa abscissa, const TSpectrum& sample,
