@@ -67,13 +67,14 @@ void BM_Extract(benchmark::State& state)
     const Band& b = kBands[state.range(0)];
     const RasterView image = view();
     CountingSink sink;
+    BandClipping clipping;  // as the window and the batch tool ask for it
     for (auto _ : state) {
         TSpectrum s;
         s.xminpixel = b.xB;
         s.yminpixel = b.yB;
         s.xmaxpixel = b.xR;
         s.ymaxpixel = b.yR;
-        extractspectrum(s, image, b.width, sink);
+        extractspectrum(s, image, b.width, sink, &clipping);
         benchmark::DoNotOptimize(s.totalintense.data());
     }
     const std::int64_t pixels = pixelsOf(b);

@@ -3,8 +3,10 @@
 #include "geometry.h"
 #include "rounding.h"
 
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,15 +18,53 @@
 
 namespace {
 
+// Saturation bits in the pixel's byte order: bit 0 blue, 1 green, 2 red.
+std::uint8_t saturatedBytes(const std::uint8_t* pixel)
+{
+    return static_cast<std::uint8_t>((pixel[0] == 255) | (pixel[1] == 255) << 1 | (pixel[2] == 255) << 2);
+}
+
+// Whether any colour byte is 255: a byte of ~pixel is zero (the classic
+// zero-byte test, exact for the question "any").
+bool anySaturated(const std::uint8_t* pixel)
+{
+    std::uint32_t v;
+    std::memcpy(&v, pixel, 4);
+    const std::uint32_t t = ~v | 0xFF000000u;  // the unused byte never counts
+    return ((t - 0x01010101u) & ~t & 0x80808080u) != 0;
+}
+
+#if defined(__SSE2__)
+// Bits 0-2, 4-6, 8-10 and 12-14: the colour bytes of four pixels at 255.
+int saturatedInFour(__m128i four)
+{
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(four, _mm_set1_epi8(-1))) & 0x7777;
+}
+#endif
+
+// Column sums carry a mark beside each value: a colour byte at 255 adds
+// kSaturationMark as well, so one addition keeps both the sum and a count of
+// saturated pixels without a second store.  Exact while a column gathers at
+// most kMarkedRows rows: 4095 * 255 stays below the mark and 4095 marks
+// within the lane.
+constexpr std::uint32_t kSaturationMark = 1u << 20;
+constexpr std::uint32_t kMarkValueMask = kSaturationMark - 1;
+constexpr std::size_t kMarkedRows = 4095;
+
 // Channel sums per index, four 32-bit lanes in the pixel's byte order (blue,
 // green, red, unused).  With widths and ends held to kMaxBandCoordinate an
 // index gathers at most a few million pixels, well inside 32 bits.
+// Beside each index, which channel bytes of its pixels reached 255, kept in
+// the same pass as the sums.
 class ChannelSums final {
 public:
-    // Uses storage, whatever it held, as count zeroed sums.
-    ChannelSums(std::vector<std::uint32_t>& storage, std::int64_t count) : sums_(storage)
+    // Uses storage and clipStorage, whatever they held, as count zeroed
+    // sums and flags.
+    ChannelSums(std::vector<std::uint32_t>& storage, std::vector<std::uint8_t>& clipStorage, std::int64_t count)
+        : sums_(storage), clips_(clipStorage)
     {
         sums_.assign(static_cast<std::size_t>(count) * 4, 0);
+        clips_.assign(static_cast<std::size_t>(count), 0);
     }
 
     void add(std::int64_t index, const std::uint8_t* pixel)
@@ -33,12 +73,29 @@ public:
         lane[0] += pixel[0];
         lane[1] += pixel[1];
         lane[2] += pixel[2];
+        if (anySaturated(pixel))
+            clips_[static_cast<std::size_t>(index)] |= saturatedBytes(pixel);
     }
 
     // Adds pixels[k] at index D = Round((from + k) * c + rowTerm), clamped
     // to the arrays: the pixels of one row, `from` columns right of the blue
     // end.  The distances met here are far below the limit of the
     // magic-number rounding.
+    void addByDistance(const std::uint8_t* pixels, std::int64_t count, double from, double c,
+                       double rowTerm)
+    {
+        // The distance is monotonic along the row, so when both ends round
+        // inside the arrays no pixel between needs clamping.
+        const double top = static_cast<double>(sums_.size() / 4 - 1);
+        const double first = roundHalfEven(from * c + rowTerm);
+        const double last = roundHalfEven((from + static_cast<double>(count - 1)) * c + rowTerm);
+        if (std::min(first, last) >= 0.0 && std::max(first, last) <= top)
+            addByDistance<false>(pixels, count, from, c, rowTerm);
+        else
+            addByDistance<true>(pixels, count, from, c, rowTerm);
+    }
+
+    template <bool Clamped>
     void addByDistance(const std::uint8_t* pixels, std::int64_t count, double from, double c,
                        double rowTerm)
     {
@@ -58,35 +115,50 @@ public:
             column = _mm_add_pd(column, two);
             __m128d d1 = _mm_add_pd(_mm_mul_pd(column, cc), term);
             column = _mm_add_pd(column, two);
-            d0 = _mm_min_pd(_mm_max_pd(_mm_sub_pd(_mm_add_pd(d0, magic), magic), lowest), highest);
-            d1 = _mm_min_pd(_mm_max_pd(_mm_sub_pd(_mm_add_pd(d1, magic), magic), lowest), highest);
+            d0 = _mm_sub_pd(_mm_add_pd(d0, magic), magic);
+            d1 = _mm_sub_pd(_mm_add_pd(d1, magic), magic);
+            if constexpr (Clamped) {
+                d0 = _mm_min_pd(_mm_max_pd(d0, lowest), highest);
+                d1 = _mm_min_pd(_mm_max_pd(d1, lowest), highest);
+            }
             const __m128i index = _mm_unpacklo_epi64(_mm_cvttpd_epi32(d0), _mm_cvttpd_epi32(d1));
+            const std::int32_t at[4] = {_mm_cvtsi128_si32(index), _mm_cvtsi128_si32(_mm_srli_si128(index, 4)),
+                                        _mm_cvtsi128_si32(_mm_srli_si128(index, 8)),
+                                        _mm_cvtsi128_si32(_mm_srli_si128(index, 12))};
 
             const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 4 * k));
             const __m128i lo = _mm_unpacklo_epi8(four, zero);
             const __m128i hi = _mm_unpackhi_epi8(four, zero);
-            accumulate(_mm_cvtsi128_si32(index), _mm_unpacklo_epi16(lo, zero));
-            accumulate(_mm_cvtsi128_si32(_mm_srli_si128(index, 4)), _mm_unpackhi_epi16(lo, zero));
-            accumulate(_mm_cvtsi128_si32(_mm_srli_si128(index, 8)), _mm_unpacklo_epi16(hi, zero));
-            accumulate(_mm_cvtsi128_si32(_mm_srli_si128(index, 12)), _mm_unpackhi_epi16(hi, zero));
+            accumulate(at[0], _mm_unpacklo_epi16(lo, zero));
+            accumulate(at[1], _mm_unpackhi_epi16(lo, zero));
+            accumulate(at[2], _mm_unpacklo_epi16(hi, zero));
+            accumulate(at[3], _mm_unpackhi_epi16(hi, zero));
+            // Saturated pixels are rare: one test for the four.
+            if (const int saturated = saturatedInFour(four))
+                for (int j = 0; j < 4; ++j)
+                    clips_[static_cast<std::size_t>(at[j])] |= static_cast<std::uint8_t>((saturated >> (4 * j)) & 7);
         }
 #endif
         for (; k < count; ++k) {
             double d = (from + static_cast<double>(k)) * c + rowTerm;
             d = (d + kRoundingMagic) - kRoundingMagic;
-            d = d < 0.0 ? 0.0 : d;
-            d = d > top ? top : d;
+            if constexpr (Clamped) {
+                d = d < 0.0 ? 0.0 : d;
+                d = d > top ? top : d;
+            }
             add(static_cast<std::int64_t>(d), pixels + 4 * k);
         }
     }
 
-    // Adds one pixel's worth of lane sums (blue, green, red, unused).
-    void addLanes(std::int64_t index, const std::uint32_t* lanes)
+    // Adds one pixel's worth of lane sums (blue, green, red, unused) and
+    // their saturation bits.
+    void addLanes(std::int64_t index, const std::uint32_t* lanes, std::uint8_t saturated)
     {
         std::uint32_t* lane = &sums_[static_cast<std::size_t>(index) * 4];
         lane[0] += lanes[0];
         lane[1] += lanes[1];
         lane[2] += lanes[2];
+        clips_[static_cast<std::size_t>(index)] |= saturated;
     }
 
     // Writes the red, green and blue sums of every index and, when asked,
@@ -104,6 +176,8 @@ public:
                 total[i] = red[i] + green[i] + blue[i];
     }
 
+    void clipping(BandClipping& out) const { out.points.assign(clips_.begin(), clips_.end()); }
+
 private:
 #if defined(__SSE2__)
     // The unused fourth byte lands in a lane nobody reads.
@@ -115,6 +189,7 @@ private:
 #endif
 
     std::vector<std::uint32_t>& sums_;
+    std::vector<std::uint8_t>& clips_;
 };
 
 // wavelength[i] = ((maxLambda - minLambda) * i) / (n - 1) + minLambda, in
@@ -140,42 +215,57 @@ void fillWavelengths(double* wavelength, std::int64_t n, double minLambda, doubl
         wavelength[i] = (span * static_cast<double>(i)) / last + minLambda;
 }
 
-// Adds count pixels into lanes[0..3] (blue, green, red, unused).
-void sumPixels(const std::uint8_t* pixels, std::int64_t count, std::uint32_t* lanes)
+// Adds count pixels into lanes[0..3] (blue, green, red, unused); returns
+// the saturation bits of them all.
+std::uint8_t sumPixels(const std::uint8_t* pixels, std::int64_t count, std::uint32_t* lanes)
 {
     std::int64_t k = 0;
+    std::uint8_t saturated = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi8(-1);
     __m128i acc = _mm_setzero_si128();
+    __m128i seen = _mm_setzero_si128();
     for (; k + 4 <= count; k += 4) {
         const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 4 * k));
         const __m128i lo = _mm_unpacklo_epi8(four, zero);
         const __m128i hi = _mm_unpackhi_epi8(four, zero);
         const __m128i pairs = _mm_add_epi16(lo, hi);  // at most 510 per lane
         acc = _mm_add_epi32(acc, _mm_add_epi32(_mm_unpacklo_epi16(pairs, zero), _mm_unpackhi_epi16(pairs, zero)));
+        seen = _mm_or_si128(seen, _mm_cmpeq_epi8(four, full));
     }
     alignas(16) std::uint32_t partial[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(partial), acc);
     for (int lane = 0; lane < 4; ++lane)
         lanes[lane] += partial[lane];
+    const int mask = _mm_movemask_epi8(seen);
+    saturated = static_cast<std::uint8_t>((mask | mask >> 4 | mask >> 8 | mask >> 12) & 7);
 #endif
-    for (; k < count; ++k)
+    for (; k < count; ++k) {
         for (int lane = 0; lane < 4; ++lane)
             lanes[lane] += pixels[4 * k + lane];
+        saturated |= saturatedBytes(pixels + 4 * k);
+    }
+    return saturated;
 }
 
-// Adds count pixels lane by lane into columns[0..4 * count).
+// Adds count pixels lane by lane, marked, into columns[0..4 * count).
 void addPixelsToColumns(const std::uint8_t* pixels, std::int64_t count, std::uint32_t* columns)
 {
     std::int64_t k = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i mark = _mm_set1_epi16(static_cast<short>(kSaturationMark >> 16));
     for (; k + 4 <= count; k += 4) {
         const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 4 * k));
         const __m128i lo = _mm_unpacklo_epi8(four, zero);
         const __m128i hi = _mm_unpackhi_epi8(four, zero);
-        const __m128i parts[4] = {_mm_unpacklo_epi16(lo, zero), _mm_unpackhi_epi16(lo, zero),
-                                  _mm_unpacklo_epi16(hi, zero), _mm_unpackhi_epi16(hi, zero)};
+        // The upper halves of the 32-bit lanes take the mark where the value is 255.
+        const __m128i loMark = _mm_and_si128(_mm_cmpeq_epi16(lo, full), mark);
+        const __m128i hiMark = _mm_and_si128(_mm_cmpeq_epi16(hi, full), mark);
+        const __m128i parts[4] = {_mm_unpacklo_epi16(lo, loMark), _mm_unpackhi_epi16(lo, loMark),
+                                  _mm_unpacklo_epi16(hi, hiMark), _mm_unpackhi_epi16(hi, hiMark)};
         for (int j = 0; j < 4; ++j) {
             auto* column = reinterpret_cast<__m128i*>(columns + 4 * (k + j));
             _mm_storeu_si128(column, _mm_add_epi32(_mm_loadu_si128(column), parts[j]));
@@ -183,8 +273,47 @@ void addPixelsToColumns(const std::uint8_t* pixels, std::int64_t count, std::uin
     }
 #endif
     for (; k < count; ++k)
-        for (int lane = 0; lane < 4; ++lane)
-            columns[4 * k + lane] += pixels[4 * k + lane];
+        for (int lane = 0; lane < 4; ++lane) {
+            const std::uint32_t value = pixels[4 * k + lane];
+            columns[4 * k + lane] += value + (value == 255 ? kSaturationMark : 0);
+        }
+}
+
+// Adds two rows of count pixels over the same columns, marked, into
+// columns[0..4 * count): the pair is summed in 16 bits first, which halves
+// the traffic to the column sums.  A column's mark counts the pairs with a
+// saturated value.
+void addPixelPairsToColumns(const std::uint8_t* a, const std::uint8_t* b, std::int64_t count,
+                            std::uint32_t* columns)
+{
+    std::int64_t k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi8(-1);
+    const __m128i mark = _mm_set1_epi8(static_cast<char>(kSaturationMark >> 16));
+    for (; k + 4 <= count; k += 4) {
+        const __m128i fa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 4 * k));
+        const __m128i fb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 4 * k));
+        const __m128i lo = _mm_add_epi16(_mm_unpacklo_epi8(fa, zero), _mm_unpacklo_epi8(fb, zero));
+        const __m128i hi = _mm_add_epi16(_mm_unpackhi_epi8(fa, zero), _mm_unpackhi_epi8(fb, zero));
+        const __m128i marks =
+            _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(fa, full), _mm_cmpeq_epi8(fb, full)), mark);
+        const __m128i loMark = _mm_unpacklo_epi8(marks, zero);
+        const __m128i hiMark = _mm_unpackhi_epi8(marks, zero);
+        const __m128i parts[4] = {_mm_unpacklo_epi16(lo, loMark), _mm_unpackhi_epi16(lo, loMark),
+                                  _mm_unpacklo_epi16(hi, hiMark), _mm_unpackhi_epi16(hi, hiMark)};
+        for (int j = 0; j < 4; ++j) {
+            auto* column = reinterpret_cast<__m128i*>(columns + 4 * (k + j));
+            _mm_storeu_si128(column, _mm_add_epi32(_mm_loadu_si128(column), parts[j]));
+        }
+    }
+#endif
+    for (; k < count; ++k)
+        for (int lane = 0; lane < 4; ++lane) {
+            const std::uint32_t va = a[4 * k + lane];
+            const std::uint32_t vb = b[4 * k + lane];
+            columns[4 * k + lane] += va + vb + (va == 255 || vb == 255 ? kSaturationMark : 0);
+        }
 }
 
 // How a walk numbers the pixels of a row.
@@ -207,7 +336,9 @@ struct RowSegment {
 // repeated extractions do not ask the system for fresh pages every time.
 struct WalkScratch {
     std::vector<std::uint32_t> sums;
+    std::vector<std::uint8_t> clips;
     std::vector<RowSegment> segments;
+    std::vector<std::uint32_t> columns;  // per-column sums of a walk by column
 };
 
 // Takes the thread's scratch and gives it back afterwards; a nested call
@@ -220,6 +351,10 @@ public:
         constexpr std::size_t keep = 16u << 20;  // bytes worth keeping
         if (scratch_.sums.capacity() * sizeof(std::uint32_t) > keep)
             scratch_.sums = {};
+        if (scratch_.clips.capacity() > keep)
+            scratch_.clips = {};
+        if (scratch_.columns.capacity() * sizeof(std::uint32_t) > keep)
+            scratch_.columns = {};
         if (scratch_.segments.capacity() * sizeof(RowSegment) > keep)
             scratch_.segments = {};
         cached() = std::move(scratch_);
@@ -251,7 +386,7 @@ public:
         : image_(image), sink_(sink), xB_(spectrum.xminpixel), yB_(spectrum.yminpixel),
           xR_(spectrum.xmaxpixel), yR_(spectrum.ymaxpixel), w_(width), h_(width / 2),
           dir_(banddirection(xB_, yB_, xR_, yR_)), n_(bandlength(xB_, yB_, xR_, yR_)),
-          sums_(scratch.sums, n_), segments_(scratch.segments)
+          sums_(scratch.sums, scratch.clips, n_), segments_(scratch.segments), columns_(scratch.columns)
     {
     }
 
@@ -313,6 +448,8 @@ public:
         spectrum.blueintense = part(blue);
         spectrum.totalintense = part(total);
     }
+
+    void publishClipping(BandClipping& clipping) const { sums_.clipping(clipping); }
 
 private:
     void plan(TOrient cls)
@@ -473,25 +610,46 @@ private:
     }
 
     // Every row's pixels are indexed by column alone: add the rows up
-    // column by column, then each column into its index.
+    // column by column, then each column into its index; rows in batches
+    // small enough for the saturation marks.
     void sumByColumn()
     {
         if (segments_.empty())
             return;
         const auto [lo, hi] = columnRange();
-        std::vector<std::uint32_t> columns(static_cast<std::size_t>(hi - lo + 1) * 4, 0);
-        for (const RowSegment& s : segments_)
-            addPixelsToColumns(pixel(s, s.first), s.last - s.first + 1, &columns[static_cast<std::size_t>(s.first - lo) * 4]);
-        for (std::int64_t x = lo; x <= hi; ++x)
-            sums_.addLanes(clampPosition(std::abs(x - xB_)), &columns[static_cast<std::size_t>(x - lo) * 4]);
+        for (std::size_t from = 0; from < segments_.size(); from += kMarkedRows) {
+            const std::size_t to = std::min(segments_.size(), from + kMarkedRows);
+            // Reused memory: fresh pages for every extraction cost more than the walk.
+            columns_.assign(static_cast<std::size_t>(hi - lo + 1) * 4, 0);
+            for (std::size_t k = from; k < to; ++k) {
+                const RowSegment& s = segments_[k];
+                std::uint32_t* columns = &columns_[static_cast<std::size_t>(s.first - lo) * 4];
+                if (k + 1 < to && segments_[k + 1].first == s.first && segments_[k + 1].last == s.last) {
+                    addPixelPairsToColumns(pixel(s, s.first), pixel(segments_[k + 1], s.first), s.last - s.first + 1,
+                                           columns);
+                    ++k;
+                } else {
+                    addPixelsToColumns(pixel(s, s.first), s.last - s.first + 1, columns);
+                }
+            }
+            for (std::int64_t x = lo; x <= hi; ++x) {
+                const std::uint32_t* marked = &columns_[static_cast<std::size_t>(x - lo) * 4];
+                const std::uint32_t lanes[4] = {marked[0] & kMarkValueMask, marked[1] & kMarkValueMask,
+                                                marked[2] & kMarkValueMask, 0};
+                const auto saturated = static_cast<std::uint8_t>((marked[0] >= kSaturationMark)
+                                                                 | (marked[1] >= kSaturationMark) << 1
+                                                                 | (marked[2] >= kSaturationMark) << 2);
+                sums_.addLanes(clampPosition(std::abs(x - xB_)), lanes, saturated);
+            }
+        }
     }
 
     void sumAtRowIndex()
     {
         for (const RowSegment& s : segments_) {
             std::uint32_t lanes[4] = {0, 0, 0, 0};
-            sumPixels(pixel(s, s.first), s.last - s.first + 1, lanes);
-            sums_.addLanes(s.index, lanes);
+            const std::uint8_t saturated = sumPixels(pixel(s, s.first), s.last - s.first + 1, lanes);
+            sums_.addLanes(s.index, lanes, saturated);
         }
     }
 
@@ -530,6 +688,7 @@ private:
     ChannelSums sums_;
     IndexRule rule_ = IndexRule::byColumn;
     std::vector<RowSegment>& segments_;
+    std::vector<std::uint32_t>& columns_;
     bool stopped_ = false;
 };
 
@@ -538,7 +697,7 @@ bool withinReach(std::int32_t v) { return v >= -kMaxBandCoordinate && v <= kMaxB
 }  // namespace
 
 void extractspectrum(TSpectrum& spectrum, const RasterView& image, std::int32_t width,
-                     MessageSink& sink)
+                     MessageSink& sink, BandClipping* clipping)
 {
     if (width < 1 || width > kMaxBandCoordinate)
         throw VantrelError("The band width must be between 1 and "
@@ -554,6 +713,8 @@ void extractspectrum(TSpectrum& spectrum, const RasterView& image, std::int32_t 
     spectrum.extorient = band.classify(spectrum.extorient);
     const bool complete = band.walk(spectrum.extorient);
     band.publish(spectrum, complete);
+    if (clipping)
+        band.publishClipping(*clipping);
     if (!complete)
         throw ScanLineError();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clipping.h"
 #include "messages.h"
 #include "raster.h"
 #include "spectrum.h"
@@ -16,6 +17,8 @@ inline constexpr std::int32_t kMaxBandCoordinate = 1 << 20;
 // Messages go to the sink in the order the walk meets them.  A row outside
 // the picture ends the walk with ScanLineError; the record then holds the new
 // length and class, the channel sums made so far, and zero totals and
-// wavelengths.  Columns outside the picture are skipped.
+// wavelengths.  Columns outside the picture are skipped.  When clipping is
+// given it receives, for every point, the channels that reached 255 in any
+// pixel summed into it (as far as the walk got).
 void extractspectrum(TSpectrum& spectrum, const RasterView& image, std::int32_t width,
-                     MessageSink& sink);
+                     MessageSink& sink, BandClipping* clipping = nullptr);

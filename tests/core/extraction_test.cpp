@@ -368,7 +368,8 @@ class PlainWalk {
 public:
     PlainWalk(const TSpectrum& s, const RasterView& image, int w)
         : image_(image), xB_(s.xminpixel), yB_(s.yminpixel), xR_(s.xmaxpixel), yR_(s.ymaxpixel), w_(w),
-          dir_(banddirection(xB_, yB_, xR_, yR_)), n_(bandlength(xB_, yB_, xR_, yR_)), sums_(3 * n_, 0.0)
+          dir_(banddirection(xB_, yB_, xR_, yR_)), n_(bandlength(xB_, yB_, xR_, yR_)), sums_(3 * n_, 0.0),
+          clipped_(static_cast<std::size_t>(n_), 0)
     {
     }
 
@@ -458,6 +459,8 @@ public:
     }
 
     double sum(int channel, std::int64_t i) const { return sums_[static_cast<std::size_t>(3 * i + channel)]; }
+    // ClippedChannel bits of index i.
+    std::uint8_t clipped(std::int64_t i) const { return clipped_[static_cast<std::size_t>(i)]; }
     std::int64_t length() const { return n_; }
 
 private:
@@ -476,6 +479,10 @@ private:
         const std::uint8_t* p = image_.row(static_cast<std::int32_t>(y)) + 4 * x;
         for (int c = 0; c < 3; ++c)
             sums_[static_cast<std::size_t>(3 * i + c)] += p[c];
+        const ClippedChannel byByte[3] = {ClippedChannel::blue, ClippedChannel::green, ClippedChannel::red};
+        for (int c = 0; c < 3; ++c)
+            if (p[c] == 255)
+                clipped_[static_cast<std::size_t>(i)] |= static_cast<std::uint8_t>(byByte[c]);
     }
 
     RasterView image_;
@@ -484,6 +491,7 @@ private:
     BandDirection dir_;
     std::int64_t n_;
     std::vector<double> sums_;
+    std::vector<std::uint8_t> clipped_;
 };
 
 }  // namespace
@@ -495,12 +503,20 @@ TEST(Extraction, MatchesAPlainPixelByPixelWalk)
     TestRaster noise(W, H);
     std::uint32_t state = 12345;
     auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    // Noise below 255, with a channel at 255 here and there, so that wide
+    // bands have clipped and unclipped points alike.
+    auto level = [&next] {
+        const std::uint32_t v = next();
+        return static_cast<std::uint8_t>(v % 1500 == 0 ? 255 : (v >> 16) % 255);
+    };
     for (std::int32_t y = 0; y < H; ++y)
         for (std::int32_t x = 0; x < W; ++x) {
-            const std::uint32_t v = next();
-            noise.set(x, y, static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
-                      static_cast<std::uint8_t>(v >> 24));
+            const std::uint8_t blue = level();
+            const std::uint8_t green = level();
+            noise.set(x, y, blue, green, level());
         }
+    int clippedPoints = 0;
+    int cleanPoints = 0;
     int compared = 0;
     for (int trial = 0; trial < 600; ++trial) {
         TSpectrum s = band(static_cast<std::int32_t>(next() % (W + 60)) - 30, static_cast<std::int32_t>(next() % H),
@@ -524,8 +540,9 @@ TEST(Extraction, MatchesAPlainPixelByPixelWalk)
 
         MessageLog log;
         bool stopped = false;
+        BandClipping clipping;
         try {
-            extractspectrum(s, noise.view(), width, log);
+            extractspectrum(s, noise.view(), width, log, &clipping);
         } catch (const ScanLineError&) {
             stopped = true;
         }
@@ -539,8 +556,101 @@ TEST(Extraction, MatchesAPlainPixelByPixelWalk)
             ASSERT_EQ(s.blueintense[k], plain.sum(0, i)) << "trial " << trial << " index " << i;
             ASSERT_EQ(s.greenintense[k], plain.sum(1, i)) << "trial " << trial << " index " << i;
             ASSERT_EQ(s.redintense[k], plain.sum(2, i)) << "trial " << trial << " index " << i;
+            ASSERT_EQ(clipping.points.at(k), plain.clipped(i)) << "trial " << trial << " index " << i;
+            ++(plain.clipped(i) ? clippedPoints : cleanPoints);
         }
         ++compared;
     }
     EXPECT_GT(compared, 100);
+    EXPECT_GT(clippedPoints, 1000);
+    EXPECT_GT(cleanPoints, 1000);
+}
+
+TEST(Extraction, ClippedPointsOfEachKindOfBand)
+{
+    // A dim picture whose unused bytes are all 255, with a few channels at
+    // 255 placed on known points of each band.
+    TestRaster picture(30, 20, 10, 10, 10);
+    picture.fillUnused(255);
+    picture.set(7, 9, 10, 10, 255);    // red
+    picture.set(12, 11, 10, 255, 10);  // green
+    picture.set(13, 10, 10, 255, 10);  // green, on the row of the horizontal line
+    picture.set(11, 5, 255, 10, 10);   // blue, in the vertical box
+    const BandDirection tilt = banddirection(14, 4, 28, 9);
+    const auto tiltedIndex = static_cast<long long>(roundHalfEven((21 - 14) * tilt.c + (4 - 6) * tilt.s));
+    picture.set(21, 6, 10, 10, 255);  // red, on the tilted band's centre line
+    const struct {
+        TSpectrum band;
+        int width;
+        TOrient cls;
+        std::string clipped;
+    } cases[] = {
+        {band(2, 10, 25, 10), 3, TOrient::areahoriz, "red 5-5; green 10-11"},
+        {band(2, 10, 25, 10), 1, TOrient::lineright, "green 11-11"},
+        {band(25, 10, 2, 10), 3, TOrient::areahoriz, "red 18-18; green 12-13"},
+        {band(10, 2, 10, 17), 3, TOrient::areavert, "blue 3-3"},
+        {band(11, 17, 11, 2), 1, TOrient::lineup, "blue 12-12"},
+        {band(14, 4, 28, 9), 5, TOrient::xdominant,
+         "red " + std::to_string(tiltedIndex) + "-" + std::to_string(tiltedIndex)},
+        {band(2, 2, 4, 17), 1, TOrient::lineydominant, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clipped);
+        TSpectrum s = c.band;
+        MessageLog log;
+        BandClipping clipping;
+        extractspectrum(s, picture.view(), c.width, log, &clipping);
+        EXPECT_EQ(s.extorient, c.cls);
+        ASSERT_EQ(clipping.points.size(), static_cast<std::size_t>(s.numlambda));
+        EXPECT_EQ(clippedPointsText(clipping), c.clipped)
+            << c.band.xminpixel << "," << c.band.yminpixel << " width " << c.width;
+        EXPECT_EQ(clipping.any(), !c.clipped.empty());
+    }
+
+    // A bright picture just short of saturation, unused bytes at 255, is silent.
+    TestRaster bright(30, 20, 254, 254, 254);
+    bright.fillUnused(255);
+    for (const int width : {1, 3, 7, 15}) {
+        TSpectrum s = band(3, 10, 26, 8);
+        MessageLog log;
+        BandClipping clipping;
+        extractspectrum(s, bright.view(), width, log, &clipping);
+        EXPECT_FALSE(clipping.any()) << "width " << width;
+    }
+}
+
+TEST(Extraction, ClippedPointsTextJoinsRunsAndChannels)
+{
+    BandClipping c;
+    const auto r = static_cast<std::uint8_t>(ClippedChannel::red);
+    const auto g = static_cast<std::uint8_t>(ClippedChannel::green);
+    const auto b = static_cast<std::uint8_t>(ClippedChannel::blue);
+    c.points = {r, r, 0, r | b, 0, 0, g, g | r, g, 0, b};
+    EXPECT_EQ(clippedPointsText(c), "red 0-1, 3-3, 7-7; green 6-8; blue 3-3, 10-10");
+    const std::vector<PointRange> green = clippedRanges(c, ClippedChannel::green);
+    ASSERT_EQ(green.size(), 1u);
+    EXPECT_EQ(green[0].first, 6);
+    EXPECT_EQ(green[0].last, 8);
+    EXPECT_EQ(clippedPointsText(BandClipping{{0, 0, 0}}), "");
+    EXPECT_EQ(clippedPointsText(BandClipping{}), "");
+}
+
+TEST(Extraction, TallHorizontalBoxKeepsExactSumsAndClippedPoints)
+{
+    // More rows than one pass of the column sums takes: the sums stay exact
+    // and a saturated pixel far down is still found.
+    TestRaster tall(6, 8300, 200, 200, 200);
+    tall.fillUnused(255);
+    tall.set(3, 8000, 200, 200, 255);
+    TSpectrum s = band(0, 4150, 5, 4150);
+    MessageLog log;
+    BandClipping clipping;
+    extractspectrum(s, tall.view(), 8201, log, &clipping);
+    ASSERT_EQ(s.extorient, TOrient::areahoriz);
+    ASSERT_EQ(s.numlambda, 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(s.blueintense[i], 200.0 * 8201);
+        EXPECT_EQ(s.redintense[i], 200.0 * 8201 + (i == 3 ? 55 : 0));
+    }
+    EXPECT_EQ(clippedPointsText(clipping), "red 3-3");
 }

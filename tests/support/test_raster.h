@@ -27,6 +27,13 @@ public:
         p[3] = 0xA5;  // never read
     }
 
+    // Loaded pictures carry 255 in the unused byte; the walk must not care.
+    void fillUnused(std::uint8_t value)
+    {
+        for (std::size_t i = 3; i < bytes_.size(); i += 4)
+            bytes_[i] = value;
+    }
+
     RasterView view() const { return {bytes_.data(), width_, height_, std::ptrdiff_t{width_} * 4}; }
 
 private:
