@@ -1,5 +1,7 @@
 #include "batch_options.h"
 
+#include "one_decimal.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -113,13 +115,6 @@ PixelPosition position(const std::string& option, const std::string& text)
     return {*x, *y};
 }
 
-std::string oneDecimal(double x)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f", x);
-    return text;
-}
-
 std::pair<double, double> wavelengths(const std::string& option, const std::string& text)
 {
     const char* shape = "two wavelengths BLUE,RED in nm (with a point for decimals)";
@@ -131,11 +126,11 @@ std::pair<double, double> wavelengths(const std::string& option, const std::stri
     for (const double nm : {*blue, *red})
         if (nm < 200.0 || nm > 999.9)
             refuse(option, quoted(text) + ": each wavelength must lie between 200.0 and 999.9 nm");
-    const double roundedBlue = roundtoonedecimal(*blue);
-    const double roundedRed = roundtoonedecimal(*red);
+    const double roundedBlue = oneDecimalValue(*blue);
+    const double roundedRed = oneDecimalValue(*red);
     if (roundedBlue > roundedRed - 1)
-        refuse(option, "the blue wavelength " + oneDecimal(roundedBlue) + " must be at least 1 nm below the red " +
-                           oneDecimal(roundedRed));
+        refuse(option, "the blue wavelength " + oneDecimalText(roundedBlue, ".") + " must be at least 1 nm below the red " +
+                           oneDecimalText(roundedRed, "."));
     return {roundedBlue, roundedRed};
 }
 
@@ -201,17 +196,6 @@ void checkPhotographUse(const PhotographOptions& p, const std::string& option)
 
 bool needsratio(BatchTrace trace) { return trace == BatchTrace::transmittance || trace == BatchTrace::absorbance; }
 
-double roundtoonedecimal(double x)
-{
-    // t + error is exactly 10x; a tie can only show as t - whole == 0.5
-    // exactly, where the sign of the error decides.
-    const double t = x * 10;
-    const double error = std::fma(x, 10, -t);
-    const double whole = std::floor(t);
-    const double fraction = t - whole;
-    const bool up = fraction > 0.5 || (fraction == 0.5 && error >= 0);
-    return (up ? whole + 1 : whole) / 10;
-}
 
 BatchOptions parsebatchoptions(const std::vector<std::string>& args)
 {

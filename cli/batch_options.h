@@ -58,8 +58,4 @@ void checkpositions(const PhotographOptions& photograph, const std::string& opti
 
 bool needsratio(BatchTrace trace);
 
-// x rounded to one decimal, halves away from zero, taken on x's exact
-// binary value: the value a wavelength field keeps after it is checked.
-double roundtoonedecimal(double x);
-
 extern const char* const batchUsage;

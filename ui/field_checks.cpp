@@ -1,5 +1,7 @@
 #include "field_checks.h"
 
+#include "one_decimal.h"
+
 #include <QLineEdit>
 #include <QStringView>
 
@@ -151,48 +153,7 @@ std::optional<double> textToReal(const QString& text, const QLocale& format)
 
 QString formatF(double x, const QLocale& format)
 {
-    if (std::isnan(x))
-        return QStringLiteral("NAN");
-    if (std::isinf(x))
-        return x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-
-    // The shortest decimal that reads back as x: d.ddd times ten to the power
-    // point, digit k standing for ten to the power point - k.
-    char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::scientific);
-    const std::string shortest(buffer, written.ptr);
-    const std::size_t e = shortest.find('e');
-    std::string digits;
-    for (std::size_t k = 0; k < e; ++k)
-        if (shortest[k] != '.')
-            digits.push_back(shortest[k]);
-    const int point = std::stoi(shortest.substr(e + 1));
-
-    // One rounding at the coarser of the fourth significant digit and the
-    // first decimal; rounding twice would carry 0.04996 up to 0.1.
-    const int last = std::max(point - 3, -1);
-    const int kept = point - last + 1;  // digits that stay, at most four
-    std::int64_t units = 0;             // the result in steps of ten to the power last
-    for (int k = 0; k < kept; ++k)
-        units = units * 10 + (k < static_cast<int>(digits.size()) ? digits[k] - '0' : 0);
-    if (kept >= 0 && kept < static_cast<int>(digits.size()) && digits[kept] >= '5')
-        ++units;
-
-    std::string whole;
-    char decimal = '0';
-    if (last < 0) {
-        whole = std::to_string(units / 10);
-        decimal = static_cast<char>('0' + units % 10);
-    } else {
-        whole = std::to_string(units);
-        if (units != 0)
-            whole.append(static_cast<std::size_t>(last), '0');
-    }
-    // Zero carries no sign, whatever x rounded from.
-    const bool negative = std::signbit(x) && units != 0;
-    return (negative ? QStringLiteral("-") : QString()) + QString::fromLatin1(whole) +
-           format.decimalPoint() + QLatin1Char(decimal);
+    return QString::fromStdString(oneDecimalText(x, format.decimalPoint().toStdString()));
 }
 
 QString formatG(double x)

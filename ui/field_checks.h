@@ -21,8 +21,7 @@ std::optional<std::int32_t> textToInt(const QString& text);
 std::optional<double> textToReal(const QString& text, const QLocale& format);
 
 // Fixed notation with one decimal after the separator of format, rounded to
-// at most four significant digits; ties round away from zero, judged on the
-// shortest decimal that reads back as x.
+// at most four significant digits on x's exact value (oneDecimalText).
 QString formatF(double x, const QLocale& format);
 
 // formatF with the separator of the user's current number format.

@@ -157,6 +157,10 @@ TEST_F(FieldChecks, FormatFRoundsToFourSignificantDigitsThenShowsOneDecimal)
         {123456789.0, false, QStringLiteral("123500000.0")},
         {99.95, false, QStringLiteral("100.0")},
         {2.5, false, QStringLiteral("2.5")},
+        // The exact value decides, as the batch tool's wavelengths do.
+        {400.15, false, QStringLiteral("400.1")},
+        {400.45, false, QStringLiteral("400.4")},
+        {400.45, true, QStringLiteral("400,4")},
         // Halfway goes away from zero.
         {0.25, false, QStringLiteral("0.3")},
         {-0.25, false, QStringLiteral("-0.3")},
