@@ -2,6 +2,7 @@
 
 #include "one_decimal.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -25,10 +26,11 @@ const char* const batchUsage =
     "\n"
     "  --sample FILE            the sample photograph\n"
     "  --reference FILE         the reference photograph\n"
-    "  --sample-blue X,Y        blue end of the sample band, in pixels (default 0,0)\n"
-    "  --sample-red X,Y         red end of the sample band (default 0,0)\n"
-    "  --reference-blue X,Y     blue end of the reference band (default 0,0)\n"
-    "  --reference-red X,Y      red end of the reference band (default 0,0)\n"
+    "  --sample-blue X,Y        blue end of the sample band, in pixels\n"
+    "  --sample-red X,Y         red end of the sample band\n"
+    "  --reference-blue X,Y     blue end of the reference band\n"
+    "  --reference-red X,Y      red end of the reference band\n"
+    "                           (both ends of every photograph given are required)\n"
     "  --sample-nm BLUE,RED     wavelengths of the sample's ends in nm (default 400,720)\n"
     "  --reference-nm BLUE,RED  wavelengths of the reference's ends (default 400,720)\n"
     "  --width N                band width in pixels, 1 to 99 (default 1)\n"
@@ -54,6 +56,13 @@ const char* const batchUsage =
     "photograph not given keeps its ends at 0,0.  Otherwise the scale message is\n"
     "printed and no chart is drawn (with --plot: exit status 1).  The export is\n"
     "written all the same, since it holds the extracted records, not the chart.\n"
+    "\n"
+    "A photograph with a channel at 255 inside its band was clipped by the camera:\n"
+    "after its extraction one line on standard error names the band points (the\n"
+    "export's first column) per channel, for example\n"
+    "  warning: the sample photograph is clipped (a channel at 255) at band points:\n"
+    "  red 481-528, 700-702; green 301-309\n"
+    "(on one line).  Take the photograph again with a shorter exposure.\n"
     "\n"
     "Messages of the computation and of the plot go to standard error, one a line,\n"
     "in order.  Exit status: 0 done, 1 the computation, the export or the chart\n"
@@ -192,6 +201,19 @@ void checkPhotographUse(const PhotographOptions& p, const std::string& option)
         refuse(p.optionsGiven.front(), "needs " + option);
 }
 
+// Without both ends the band is a point and every wavelength not a number.
+void checkEndsGiven(const PhotographOptions& p, const std::string& option, const std::string& name)
+{
+    if (!p.given)
+        return;
+    for (const char* end : {"-blue", "-red"}) {
+        const std::string needed = option + end;
+        if (std::find(p.optionsGiven.begin(), p.optionsGiven.end(), needed) == p.optionsGiven.end())
+            refuse(needed, std::string("missing; give the ") + (end[1] == 'b' ? "blue" : "red") + " end of the " +
+                               name + "'s band as X,Y");
+    }
+}
+
 }  // namespace
 
 bool needsratio(BatchTrace trace) { return trace == BatchTrace::transmittance || trace == BatchTrace::absorbance; }
@@ -273,6 +295,8 @@ BatchOptions parsebatchoptions(const std::vector<std::string>& args)
         refuse("--sample", "give --sample, --reference or both (see --help)");
     checkPhotographUse(o.sample, "--sample");
     checkPhotographUse(o.reference, "--reference");
+    checkEndsGiven(o.sample, "--sample", "sample");
+    checkEndsGiven(o.reference, "--reference", "reference");
     o.trace = trace.value_or(o.sample.given && o.reference.given ? BatchTrace::intensityBoth
                              : o.sample.given                     ? BatchTrace::intensitySample
                                                                   : BatchTrace::intensityReference);

@@ -27,6 +27,15 @@ private:
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// Scripts read this line: its wording is fixed.
+void warnIfClipped(const char* photograph, const BandClipping& clipping, std::ostream& err)
+{
+    const std::string points = clippedPointsText(clipping);
+    if (!points.empty())
+        err << "warning: the " << photograph << " photograph is clipped (a channel at 255) at band points: " << points
+            << std::endl;
+}
+
 Picture decode(const PhotographOptions& photograph, const std::string& option)
 {
     try {
@@ -106,7 +115,7 @@ void sayAxisMessages(BatchAbscissa abscissa, const TSpectrum& sample, const TSpe
 // The window's chart as start-up leaves it, then one plot request on the
 // records; false when the request stops at the axis step.
 bool drawChart(ChartAdapter& chart, const BatchOptions& options, const TSpectrum& sample,
-               const TSpectrum& reference, const TTA& ratio, MessageSink& sink)
+               const TSpectrum& reference, const TTA& ratio, const PlotClipping& clipping, MessageSink& sink)
 {
     designchart(chart);
     seriessetup(chart);
@@ -115,19 +124,19 @@ bool drawChart(ChartAdapter& chart, const BatchOptions& options, const TSpectrum
     const Abscissa abscissa = windowAbscissa(options.abscissa);
     if (!setabscissa(chart, abscissa, sample, reference, sink))
         return false;
-    drawtraces(chart, windowTrace(options.trace), abscissa, sample, reference, ratio);
+    drawtraces(chart, windowTrace(options.trace), abscissa, sample, reference, ratio, clipping);
     return true;
 }
 
 // Needs the application object.  Returns the exit status.
 int writeFigure(const BatchOptions& options, const TSpectrum& sample, const TSpectrum& reference, const TTA& ratio,
-                MessageSink& sink, std::ostream& err)
+                const PlotClipping& clipping, MessageSink& sink, std::ostream& err)
 {
     const QSize size(options.plotWidth, options.plotHeight);
     ChartAdapter chart;
     chart.resize(size);
     try {
-        if (!drawChart(chart, options, sample, reference, ratio, sink)) {
+        if (!drawChart(chart, options, sample, reference, ratio, clipping, sink)) {
             err << "--plot: the plot stopped; no chart is written to " << quoted(options.plotPath) << std::endl;
             return 1;
         }
@@ -165,11 +174,17 @@ int runbatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
     TSpectrum sample = record(options.sample, options.width);
     TSpectrum reference = record(options.reference, options.width);
     TTA ratio;
+    BandClipping sampleClipping;
+    BandClipping referenceClipping;
     try {
-        if (samplePicture)
-            extractspectrum(sample, samplePicture->view(), options.width, sink);
-        if (referencePicture)
-            extractspectrum(reference, referencePicture->view(), options.width, sink);
+        if (samplePicture) {
+            extractspectrum(sample, samplePicture->view(), options.width, sink, &sampleClipping);
+            warnIfClipped("sample", sampleClipping, err);
+        }
+        if (referencePicture) {
+            extractspectrum(reference, referencePicture->view(), options.width, sink, &referenceClipping);
+            warnIfClipped("reference", referenceClipping, err);
+        }
         if (needsratio(options.trace) && samplePicture && referencePicture)
             computeratio(SpectrumPair{sample, reference}, ratio, sink);
     } catch (const VantrelError& e) {
@@ -181,7 +196,10 @@ int runbatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
 
     int status = 0;
     if (!options.plotPath.empty())
-        status = writeFigure(options, sample, reference, ratio, sink, err);
+        status = writeFigure(options, sample, reference, ratio,
+                             {options.sample.given ? &sampleClipping : nullptr,
+                              options.reference.given ? &referenceClipping : nullptr},
+                             sink, err);
     else
         sayAxisMessages(options.abscissa, sample, reference, sink);
 

@@ -139,6 +139,9 @@ struct SeriesState {
 struct ChartAdapter::Impl {
     PlotWidget* plot = nullptr;
     QCPTextElement* title = nullptr;
+    QCPItemText* note = nullptr;
+    std::vector<QCPItemRect*> shadingItems;
+    std::vector<ChartShading> shadings;
     std::vector<SeriesState> series;
     AxisState left;
     AxisState bottom;
@@ -251,6 +254,17 @@ ChartAdapter::ChartAdapter(QWidget* parent) : QWidget(parent), d_(std::make_uniq
     plot->legend->setVisible(false);
     plot->legend->setBrush(Qt::white);
     plot->axisRect()->insetLayout()->setInsetPlacement(0, QCPLayoutInset::ipFree);
+
+    // Shadings lie under the grid and the series.
+    plot->addLayer(QStringLiteral("shading"), plot->layer(QStringLiteral("grid")), QCustomPlot::limBelow);
+    d_->note = new QCPItemText(plot);
+    d_->note->setLayer(QStringLiteral("legend"));
+    d_->note->setClipToAxisRect(false);
+    d_->note->position->setType(QCPItemPosition::ptViewportRatio);
+    d_->note->position->setCoords(0.01, 0.01);
+    d_->note->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+    d_->note->setColor(QColor(150, 0, 0));
+    d_->note->setVisible(false);
 
     // Every redraw, queued ones from resizing included, scales first.
     connect(plot, &QCustomPlot::beforeReplot, this, [this] { d_->applyScaling(); });
@@ -556,6 +570,43 @@ double ChartAdapter::legendLeftPercent() const
 double ChartAdapter::legendTopPercent() const
 {
     return d_->plot->legendTopPercent;
+}
+
+void ChartAdapter::setShadings(const std::vector<ChartShading>& shadings)
+{
+    for (QCPItemRect* item : d_->shadingItems)
+        d_->plot->removeItem(item);
+    d_->shadingItems.clear();
+    for (const ChartShading& shading : shadings) {
+        auto* item = new QCPItemRect(d_->plot);
+        item->setLayer(QStringLiteral("shading"));
+        for (QCPItemPosition* corner : {item->topLeft, item->bottomRight}) {
+            corner->setTypeX(QCPItemPosition::ptPlotCoords);
+            corner->setTypeY(QCPItemPosition::ptAxisRectRatio);
+        }
+        item->topLeft->setCoords(shading.from, 0.0);
+        item->bottomRight->setCoords(shading.to, 1.0);
+        item->setPen(Qt::NoPen);
+        item->setBrush(shading.colour);
+        d_->shadingItems.push_back(item);
+    }
+    d_->shadings = shadings;
+}
+
+std::vector<ChartShading> ChartAdapter::shadings() const
+{
+    return d_->shadings;
+}
+
+void ChartAdapter::setNote(const QString& text)
+{
+    d_->note->setText(text);
+    d_->note->setVisible(!text.isEmpty());
+}
+
+QString ChartAdapter::note() const
+{
+    return d_->note->text();
 }
 
 void ChartAdapter::replot()

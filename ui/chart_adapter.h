@@ -18,6 +18,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A stretch of the bottom axis shaded behind the series, in axis units.
+struct ChartShading {
+    double from = 0.0;
+    double to = 0.0;
+    QColor colour;
+};
+
 // The main window's line chart: line series in a fixed order, a title, a
 // legend, a left and a bottom axis.  The only door to the plotting library.
 class ChartAdapter final : public QWidget {
@@ -84,6 +91,13 @@ public:
     void setLegendPosition(double leftPercent, double topPercent);
     double legendLeftPercent() const;
     double legendTopPercent() const;
+
+    // Shaded stretches behind the series and grid, replacing any earlier.
+    void setShadings(const std::vector<ChartShading>& shadings);
+    std::vector<ChartShading> shadings() const;
+    // One short line of text in the chart's top left corner; empty for none.
+    void setNote(const QString& text);
+    QString note() const;
 
     // Redraws now.
     void replot();

@@ -98,8 +98,8 @@ QSize fitEditorSize(QSize stored, QSize client)
     return {width, height};
 }
 
-ChartEditor::ChartEditor(ChartAdapter& chart, Prompts& prompts, QWidget* parent)
-    : QDialog(parent), chart_(chart), prompts_(prompts)
+ChartEditor::ChartEditor(ChartAdapter& chart, Prompts& prompts, QWidget* parent, QPrinter* printer)
+    : QDialog(parent), chart_(chart), prompts_(prompts), printer_(printer)
 {
     setWindowTitle(QStringLiteral("Chart Editor"));
 
@@ -430,10 +430,19 @@ void ChartEditor::applyLimit(ChartAdapter::Axis axis, QLineEdit* field)
     });
 }
 
+std::unique_ptr<QPrinter> newChartPrinter()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageOrientation(QPageLayout::Landscape);
+    return printer;
+}
+
 void ChartEditor::printChart()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
+    std::unique_ptr<QPrinter> own;
+    if (!printer_)
+        own = newChartPrinter();
+    QPrinter& printer = printer_ ? *printer_ : *own;
     if (!prompts_.print(printer))
         return;
     QPainter painter;

@@ -6,12 +6,17 @@
 #include <QSize>
 
 #include <functional>
+#include <memory>
 
 class Prompts;
+class QPrinter;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
+
+// A printer for charts: high resolution, landscape.
+std::unique_ptr<QPrinter> newChartPrinter();
 
 // The size the chart editor opens at: at most three quarters and at least one
 // fifth of the main window's client area in each direction, the upper bound
@@ -20,12 +25,13 @@ QSize fitEditorSize(QSize stored, QSize client);
 
 // The chart editor: every change applies to the bound chart at once.  It
 // reopens at the size it was given and where the user last left it, also in
-// a later run.
+// a later run.  It prints on the given printer (the application's, as the
+// printer set-up left it), or on one of its own when none is given.
 class ChartEditor final : public QDialog {
     Q_OBJECT
 
 public:
-    ChartEditor(ChartAdapter& chart, Prompts& prompts, QWidget* parent = nullptr);
+    ChartEditor(ChartAdapter& chart, Prompts& prompts, QWidget* parent = nullptr, QPrinter* printer = nullptr);
     ~ChartEditor() override;
 
     QSize storedSize() const;
@@ -64,6 +70,7 @@ private:
 
     ChartAdapter& chart_;
     Prompts& prompts_;
+    QPrinter* printer_;
     QSize storedSize_{700, 500};
     bool loading_ = false;
 

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "field_checks.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -91,6 +93,11 @@ UpDown::UpDown(QLineEdit* buddy, int minimum, int maximum, int position, QWidget
     down_->setFocusPolicy(Qt::NoFocus);
     connect(up_, &QToolButton::clicked, this, &UpDown::stepUp);
     connect(down_, &QToolButton::clicked, this, &UpDown::stepDown);
+    if (buddy_)
+        connect(buddy_, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (const std::optional<std::int32_t> value = textToInt(text); value && *value >= minimum_ && *value <= maximum_)
+                position_ = *value;
+        });
 }
 
 void UpDown::stepUp()

@@ -55,8 +55,10 @@ private:
     QList<QRadioButton*> items_;
 };
 
-// Up and down arrows bound to a text field: each step writes the new
-// position into the field and does nothing else.
+// Up and down arrows bound to a text field, as a platform spin button is:
+// the position follows the field's text whenever it holds a whole number in
+// range, so a step goes on from what the user typed; each step writes the
+// new position into the field and does nothing else.
 class UpDown final : public QWidget {
     Q_OBJECT
 

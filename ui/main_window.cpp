@@ -294,18 +294,25 @@ void TForm1::Button4Click()
 {
     guarded(prompts_, [this] {
         chartEditorSize_ = fitEditorSize(chartEditorSize_, centralWidget()->size());
-        ChartEditor editor(*Chart1, prompts_, this);
+        ChartEditor editor(*Chart1, prompts_, this, &printer());
         editor.resize(chartEditorSize_);
         prompts_.exec(editor);
     });
 }
 
+// The application's printer: the set-up dialog chooses it, and both the
+// print command and the chart editor print on it.
+QPrinter& TForm1::printer()
+{
+    if (!printer_)
+        printer_ = newChartPrinter();
+    return *printer_;
+}
+
 void TForm1::Print1Click()
 {
     guarded(prompts_, [this] {
-        if (!printer_)
-            printer_ = std::make_unique<QPrinter>();
-        if (!prompts_.print(*printer_))
+        if (!prompts_.print(printer()))
             return;
         QPainter job;
         const bool opened = job.begin(printer_.get());
@@ -320,9 +327,7 @@ void TForm1::Print1Click()
 void TForm1::PrintSetup1Click()
 {
     guarded(prompts_, [this] {
-        if (!printer_)
-            printer_ = std::make_unique<QPrinter>();
-        prompts_.printSetup(*printer_);
+        prompts_.printSetup(printer());
     });
 }
 

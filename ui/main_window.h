@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clipping.h"
 #include "layout_rule.h"
 #include "location_overlay.h"
 #include "picture.h"
@@ -49,6 +50,9 @@ public:
     const TSpectrum& sampleSpectrum() const { return SampleSpectrum; }
     const TSpectrum& referenceSpectrum() const { return ReferenceSpectrum; }
     const TTA& ratioSpec() const { return RatioSpec; }
+    // Where each photograph's last extraction met a channel at 255.
+    const BandClipping& sampleClipping() const { return sampleClipping_; }
+    const BandClipping& referenceClipping() const { return referenceClipping_; }
     const QLocale& formatSettings() const { return VantrelFormatSettings; }
     const QString& fileNameCache() const { return MyFileNameCache; }
     const QString& openDialogFilter() const { return dataopendialogFilter; }
@@ -71,9 +75,11 @@ public:
     // does not convert, keeping the fields read before it.
     void readinputs(TSpecImData which);
     void inputschanged(TSpecImData which);
-    // The band width the extraction uses: the spinner's position.
+    // The band width the extraction uses: the spinner's position, which
+    // follows the width field's text.
     int bandWidth() const;
     const QImage& displayedPicture(TSpecImData which) const;
+    QPrinter& printer();
     const Picture& workingPicture(TSpecImData which) const;
 
 public slots:
@@ -152,6 +158,8 @@ private:
     std::array<QCheckBox*, 3> checkboxlist{};
 
     QSize chartEditorSize_{700, 500};
+    BandClipping sampleClipping_;
+    BandClipping referenceClipping_;
     LocationOverlay overlay1_;
     LocationOverlay overlay2_;
     std::unique_ptr<QPrinter> printer_;

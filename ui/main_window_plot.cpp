@@ -37,9 +37,9 @@ void TForm1::Button1Click()
             readinputs(TSpecImData::reference);
 
         if (Pic1Loaded)
-            extractspectrum(SampleSpectrum, ScratchPicture1.view(), bandWidth(), sink);
+            extractspectrum(SampleSpectrum, ScratchPicture1.view(), bandWidth(), sink, &sampleClipping_);
         if (Pic2Loaded)
-            extractspectrum(ReferenceSpectrum, ScratchPicture2.view(), bandWidth(), sink);
+            extractspectrum(ReferenceSpectrum, ScratchPicture2.view(), bandWidth(), sink, &referenceClipping_);
 
         if (Pic1Loaded && Pic2Loaded && (trace == Trace::transmittance || trace == Trace::absorbance))
             computeratio(SpectrumPair{SampleSpectrum, ReferenceSpectrum}, RatioSpec, sink);
@@ -48,7 +48,9 @@ void TForm1::Button1Click()
             return;
         if ((needsreference(trace) && !Pic2Loaded) || (needssample(trace) && !Pic1Loaded))
             return;
-        drawtraces(*Chart1, trace, abscissa, SampleSpectrum, ReferenceSpectrum, RatioSpec);
+        // The shading and its note follow the records the traces are drawn from.
+        drawtraces(*Chart1, trace, abscissa, SampleSpectrum, ReferenceSpectrum, RatioSpec,
+                   {&sampleClipping_, &referenceClipping_});
     });
 }
 

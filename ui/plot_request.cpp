@@ -6,6 +6,7 @@
 #include "tab_export.h"
 
 #include <QLocale>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,43 @@ void fillRatio(ChartAdapter& chart, const TTA& ratio, const std::vector<double>&
     for (std::size_t i = 0; i < n; ++i)
         xs[i] = ratio.wavelength[i].wavelengthd;
     chart.setSeriesPoints(0, xs, std::vector<double>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n)));
+}
+
+// One photograph's clipped stretches as shadings and as parts of the note.
+void addClipped(const char* name, const TSpectrum& s, const BandClipping& clipping, bool byWavelength,
+                const QColor& colour, std::vector<ChartShading>& shadings, QStringList& parts)
+{
+    const auto n = static_cast<std::int64_t>(std::min<std::size_t>(
+        {static_cast<std::size_t>(std::max(s.numlambda, 0)), s.wavelength.size(), clipping.points.size()}));
+    const auto at = [&](std::int64_t i) {
+        return byWavelength ? s.wavelength[static_cast<std::size_t>(i)] : static_cast<double>(i);
+    };
+    // Half a point's step on either side, so a single point shows too.
+    const double half = n > 1 ? std::fabs(at(1) - at(0)) / 2 : 0.5;
+    const auto whole = [](double v) { return QString::number(std::lround(v)); };
+    constexpr std::size_t kNamedRanges = 3;
+    for (const ClippedChannel channel : kClippedChannels) {
+        QStringList named;
+        const std::vector<PointRange> ranges = clippedRanges(clipping, channel);
+        for (const PointRange& r : ranges) {
+            if (r.last >= n)
+                break;
+            const double a = at(r.first);
+            const double b = at(r.last);
+            if (!std::isfinite(a) || !std::isfinite(b))
+                continue;
+            shadings.push_back({std::min(a, b) - half, std::max(a, b) + half, colour});
+            if (named.size() < static_cast<qsizetype>(kNamedRanges))
+                named << (whole(a) == whole(b) ? whole(a) : whole(std::min(a, b)) + QChar(0x2013) + whole(std::max(a, b)));
+            else if (named.size() == static_cast<qsizetype>(kNamedRanges))
+                named << QStringLiteral("\u2026");
+        }
+        if (named.isEmpty())
+            continue;
+        const QString list = named.join(QStringLiteral(", "));
+        parts << QStringLiteral("%1 %2 %3").arg(QLatin1String(name), QLatin1String(channelName(channel)),
+                                               byWavelength ? list + QStringLiteral(" nm") : QStringLiteral("pixels ") + list);
+    }
 }
 
 }  // namespace
@@ -172,8 +210,26 @@ double intensityaxismaximum(double imax)
     return roundHalfEven(std::exp(roundHalfEven(std::log(imax) + 0.5)));
 }
 
+void markClipping(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
+                  const TSpectrum& reference, const PlotClipping& clipping)
+{
+    // The ratio is drawn against wavelength whatever the abscissa.
+    const bool ratio = trace == Trace::transmittance || trace == Trace::absorbance;
+    const bool byWavelength = ratio || abscissa == Abscissa::wavelength;
+    std::vector<ChartShading> shadings;
+    QStringList parts;
+    if (needssample(trace) && clipping.sample)
+        addClipped("sample", sample, *clipping.sample, byWavelength, QColor(255, 120, 0, 60), shadings, parts);
+    if (needsreference(trace) && clipping.reference)
+        addClipped("reference", reference, *clipping.reference, byWavelength, QColor(150, 60, 255, 60), shadings,
+                   parts);
+    chart.setShadings(shadings);
+    chart.setNote(parts.isEmpty() ? QString()
+                                  : QStringLiteral("Clipped (a channel at 255): ") + parts.join(QStringLiteral("; ")));
+}
+
 void drawtraces(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
-                const TSpectrum& reference, const TTA& ratio)
+                const TSpectrum& reference, const TTA& ratio, const PlotClipping& clipping)
 {
     chart.setAxisTitleVisible(Axis::bottom, true);
 
@@ -257,5 +313,6 @@ void drawtraces(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpec
         fillRatio(chart, ratio, ratio.trans);
     if (trace == Trace::absorbance)
         fillRatio(chart, ratio, ratio.abs);
+    markClipping(chart, trace, abscissa, sample, reference, clipping);
     chart.replot();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clipping.h"
 #include "messages.h"
 #include "spectrum.h"
 
@@ -31,10 +32,24 @@ bool pixelrangeok(const TSpectrum& sample, const TSpectrum& reference, MessageSi
 bool setabscissa(ChartAdapter& chart, Abscissa abscissa, const TSpectrum& sample,
                  const TSpectrum& reference, MessageSink& sink);
 
+// The points where each photograph's last extraction met a channel at 255;
+// null where nothing is known.
+struct PlotClipping {
+    const BandClipping* sample = nullptr;
+    const BandClipping* reference = nullptr;
+};
+
 // Shows the bottom axis title, sets the left axis, the legend and the
-// series' roles, and fills the series from the records; then redraws.
+// series' roles, fills the series from the records and marks the clipped
+// stretches (markClipping); then redraws.
 void drawtraces(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
-                const TSpectrum& reference, const TTA& ratio);
+                const TSpectrum& reference, const TTA& ratio, const PlotClipping& clipping = {});
+
+// Shades, behind the traces, the stretches of the photographs the trace uses
+// where a channel reached 255, in the units the traces are drawn in, and
+// names them in the chart's note; clears both when nothing is clipped.
+void markClipping(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
+                  const TSpectrum& reference, const PlotClipping& clipping);
 
 // The decimal separator of the user's number format, for the export file
 // and for numbers in messages; the point when it is not one ASCII character

@@ -10,18 +10,16 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QScreen>
 
 #include <exception>
 
-namespace {
-
 QString dialogFilter(const QString& selection)
 {
     // The selection string alternates descriptions and patterns at "|" and
-    // joins pieces with ";"; the dialog wants "Name (patterns)".
+    // joins pieces with ";"; the dialog wants "Name (patterns)", and offers
+    // nothing beyond the selection.
     QStringList patterns;
     for (const QString& part : selection.split(QRegularExpression(QStringLiteral("[|;]")), Qt::SkipEmptyParts)) {
         const QString piece = part.trimmed();
@@ -29,11 +27,9 @@ QString dialogFilter(const QString& selection)
             patterns << piece;
     }
     if (patterns.isEmpty())
-        return QStringLiteral("All files (*)");
-    return QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+        return selection;
+    return QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
-
-}  // namespace
 
 void QtPrompts::message(const QString& text)
 {
@@ -111,7 +107,11 @@ bool QtPrompts::print(QPrinter& printer)
 
 bool QtPrompts::printSetup(QPrinter& printer)
 {
-    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    // The print dialog without a page range: the printer, its properties and
+    // the paper, chosen for every later print; nothing changes on cancel.
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     return dialog.exec() == QDialog::Accepted;
 }
 

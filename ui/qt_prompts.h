@@ -24,6 +24,10 @@ private:
     TForm3* pointDialog_ = nullptr;
 };
 
+// The open-picture dialog's filter for a selection string: its patterns as
+// one entry, nothing else.
+QString dialogFilter(const QString& selection);
+
 // Runs an event handler's body; an error that escapes it is shown in a
 // message box instead of reaching the event loop, and the program goes on.
 void guarded(Prompts& prompts, const std::function<void()>& body);

@@ -149,7 +149,12 @@ TEST_F(BatchRuns, WhiteBandGivesKnownSumsInEveryFormat)
         const Outcome r = run({"--sample", save(image, c.name, c.format), "--sample-blue", "20,22", "--sample-red",
                            "60,22", "--width", "5", "--sample-nm", "400,720", "--export", path(out)});
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        EXPECT_EQ(r.err, "");
+        // White saturates every channel; a JPEG may leave a value at 254 here and there.
+        const std::string warning = "warning: the sample photograph is clipped (a channel at 255) at band points: ";
+        if (c.tolerance == 0)
+            EXPECT_EQ(r.err, warning + "red 0-40; green 0-40; blue 0-40\n");
+        else
+            EXPECT_EQ(r.err.rfind(warning, 0), 0u) << r.err;
         EXPECT_EQ(r.out, "");
         const auto rows = dataRows(read(out));
         ASSERT_EQ(rows.size(), 42u);  // 41 points and the closing blank row
@@ -257,7 +262,11 @@ TEST_F(BatchRuns, ComputationMessagesGoToStandardErrorInOrder)
                  "--reference-blue", "0,20", "--reference-red", "40,20", "--sample-nm", "400,500", "--reference-nm",
                  "600,720", "--trace", "transmittance", "--export", "-"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.err, noOverlap + "\n");
+    // White photographs are clipped: each says so after its extraction,
+    // before the ratio's message.
+    const std::string clipped = " photograph is clipped (a channel at 255) at band points: red 0-40; green 0-40; "
+                                "blue 0-40\n";
+    EXPECT_EQ(r.err, "warning: the sample" + clipped + "warning: the reference" + clipped + noOverlap + "\n");
     for (const auto& row : dataRows(r.out))
         EXPECT_EQ(row[12], " ");
 
@@ -337,6 +346,10 @@ TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
         {"--reference", path("folder.png"), "--reference"},
         {"--reference", "", "--reference-blue"},
         {"--sample", "", "--sample-blue"},
+        // Without its ends a band is a point: refused, not a block of NANs.
+        {"--sample-blue", "", "--sample-blue"},
+        {"--sample-red", "", "--sample-red"},
+        {"--reference-red", "", "--reference-red"},
         {"--width", "0", "--width"},
         {"--width", "100", "--width"},
         {"--width", "5x", "--width"},
@@ -379,7 +392,8 @@ TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
         EXPECT_FALSE(exists("out.txt"));
     }
 
-    const std::vector<std::string> sample = {"--sample", path("s.jpg"), "--export", "-"};
+    const std::vector<std::string> sample = {"--sample",     path("s.jpg"), "--sample-blue", "0,12",
+                                             "--sample-red", "63,12",       "--export",      "-"};
     const struct {
         std::vector<std::string> extra;
         std::string named;
@@ -507,7 +521,7 @@ TEST_F(BatchRuns, PlotIsWrittenInEachFormatAtItsSize)
 TEST_F(BatchRuns, PlotOptionsAreCheckedBeforeAnythingIsWritten)
 {
     const std::string picture =
-        save(bandImage(60, 30, QRect(0, 10, 60, 5), qRgb(255, 255, 255)), "p.png", "PNG");
+        save(bandImage(60, 30, QRect(0, 10, 60, 5), qRgb(250, 250, 250)), "p.png", "PNG");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
     const std::vector<std::string> base = {"--sample", picture, "--sample-blue", "0,12", "--sample-red", "59,12"};
     const struct {

@@ -40,6 +40,7 @@ public:
     bool print(QPrinter& printer) override
     {
         ++printDialogs;
+        printerFiles << printer.outputFileName();
         const bool accept = take(printAnswers, false);
         if (accept && !printFile.isEmpty()) {
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -48,10 +49,15 @@ public:
         return accept;
     }
 
-    bool printSetup(QPrinter&) override
+    bool printSetup(QPrinter& printer) override
     {
         ++printSetupDialogs;
-        return take(printSetupAnswers, false);
+        const bool accept = take(printSetupAnswers, false);
+        if (accept && !printSetupFile.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printSetupFile);
+        }
+        return accept;
     }
 
     int exec(QDialog& dialog) override
@@ -72,7 +78,9 @@ public:
     int printDialogs = 0;
     std::deque<bool> printAnswers;
     QString printFile;  // where an accepted print job goes (a PDF)
+    QStringList printerFiles;  // the output file of the printer each print dialog opened on
     int printSetupDialogs = 0;
+    QString printSetupFile;  // the "printer" an accepted set-up chooses (a PDF file)
     std::deque<bool> printSetupAnswers;
     QList<QSize> dialogSizes;
     std::function<void(QDialog&)> onDialog;

@@ -91,8 +91,8 @@ protected:
         RecordedSink sink;
         TSpectrum sample = record(samplePath, sampleBand, width);
         TSpectrum reference = record(referencePath, referenceBand, width);
-        extractspectrum(sample, loadpicture(samplePath).view(), width, sink);
-        extractspectrum(reference, loadpicture(referencePath).view(), width, sink);
+        extractspectrum(sample, loadpicture(samplePath).view(), width, sink, &sampleClipping);
+        extractspectrum(reference, loadpicture(referencePath).view(), width, sink, &referenceClipping);
         TTA ratio;
         if (c.windowTrace == Trace::transmittance || c.windowTrace == Trace::absorbance)
             computeratio(SpectrumPair{sample, reference}, ratio, sink);
@@ -104,7 +104,11 @@ protected:
         setplotfontsize(chart, 14);
         chart.replot();
         EXPECT_TRUE(setabscissa(chart, c.windowAbscissa, sample, reference, sink));
-        drawtraces(chart, c.windowTrace, c.windowAbscissa, sample, reference, ratio);
+        drawtraces(chart, c.windowTrace, c.windowAbscissa, sample, reference, ratio,
+                   {&sampleClipping, &referenceClipping});
+        // The sample's green reaches 255 at x = 85: point 75 of its band.
+        EXPECT_EQ(chart.note().contains(QStringLiteral("sample green")), needssample(c.windowTrace)) << chart.note().toStdString();
+        EXPECT_EQ(chart.shadings().empty(), !needssample(c.windowTrace));
         chart.saveAs(file, c.size);
         EXPECT_EQ(sink.said, "");
         return QImage(file);
@@ -140,7 +144,9 @@ protected:
         }
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        EXPECT_EQ(process.readAllStandardError().toStdString(), "");
+        EXPECT_EQ(process.readAllStandardError().toStdString(),
+                  "warning: the sample photograph is clipped (a channel at 255) at band points: "
+                      + clippedPointsText(sampleClipping) + "\n");
         return QImage(file);
     }
 
@@ -172,6 +178,8 @@ protected:
     const Band sampleBand{10, 20, 150, 30, 410.5, 690.0};
     const Band referenceBand{5, 70, 120, 10, 395.0, 705.3};
     const int width = 3;
+    BandClipping sampleClipping;
+    BandClipping referenceClipping;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "chart_adapter.h"
+#include "chart_editor.h"
 #include "controls.h"
 #include "program_windows.h"
 #include "qt_prompts.h"
@@ -7,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -300,6 +302,50 @@ TEST_F(MainWindowTest, PrintShowsItsMessageOnlyWhenConfirmed)
     action(form, "PrintSetup1")->trigger();
     EXPECT_EQ(prompts.printSetupDialogs, 1);
     EXPECT_EQ(prompts.messages.size(), 1);
+}
+
+TEST_F(MainWindowTest, PrinterChosenInPrintSetupIsTheOneEveryPrintUses)
+{
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("chosen.pdf"));
+    prompts.printSetupFile = chosen;
+    prompts.printSetupAnswers = {true};
+    action(form, "PrintSetup1")->trigger();
+    ASSERT_EQ(prompts.printSetupDialogs, 1);
+
+    // The print command's dialog opens on the chosen printer.
+    prompts.printAnswers = {false};
+    action(form, "Print1")->trigger();
+    ASSERT_EQ(prompts.printerFiles.size(), 1);
+    EXPECT_EQ(prompts.printerFiles.back(), chosen);
+
+    // So does the chart editor's, and a job it prints goes there.
+    prompts.onDialog = [this](QDialog& dialog) {
+        prompts.printAnswers = {true};
+        auto* editor = qobject_cast<ChartEditor*>(&dialog);
+        ASSERT_NE(editor, nullptr);
+        editor->printChart();
+    };
+    control<QPushButton>(form, "Button4")->click();
+    ASSERT_EQ(prompts.printerFiles.size(), 2);
+    EXPECT_EQ(prompts.printerFiles.back(), chosen);
+    EXPECT_GT(QFileInfo(chosen).size(), 0);
+
+    // A cancelled set-up leaves the printer as it was.
+    prompts.printSetupFile = folder.filePath(QStringLiteral("other.pdf"));
+    prompts.printSetupAnswers = {false};
+    action(form, "PrintSetup1")->trigger();
+    prompts.printAnswers = {false};
+    action(form, "Print1")->trigger();
+    EXPECT_EQ(prompts.printerFiles.back(), chosen);
+}
+
+TEST(OpenDialogFilter, IsTheSelectionAlone)
+{
+    EXPECT_EQ(dialogFilter(QStringLiteral("JPG files (*.jpg)|*.JPG;*.jpg")), QStringLiteral("Pictures (*.JPG *.jpg)"));
+    EXPECT_EQ(dialogFilter(QStringLiteral("JPG files (*.jpg)|*.JPG;*.jpg|PNG files (*.png)|*.PNG;*.png")),
+              QStringLiteral("Pictures (*.JPG *.jpg *.PNG *.png)"));
+    EXPECT_FALSE(dialogFilter(QStringLiteral("BMP files (*.bmp)|*.BMP;*.bmp")).contains(QStringLiteral("All files")));
 }
 
 TEST_F(MainWindowTest, LayoutFollowsTheWindowSize)
