@@ -248,6 +248,20 @@ TEST_F(BatchRuns, DecimalSeparatorFollowsTheUserLocale)
     EXPECT_EQ(dataRows(comma.out).at(3)[1], "720");
 }
 
+TEST_F(BatchRuns, WavelengthsAreKeptAsTheWindowFieldsKeepThem)
+{
+    const std::string picture =
+        save(bandImage(40, 20, QRect(QPoint(0, 0), QPoint(39, 19)), qRgb(20, 20, 20)), "dim.png", "PNG");
+    // 400.15 and 700.15 lie just below their halves as doubles: down, as in the window.
+    const Outcome r = run({"--sample", picture, "--sample-blue", "0,10", "--sample-red", "30,10", "--sample-nm",
+                           "400.15,700.15", "--export", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto rows = dataRows(r.out);
+    ASSERT_EQ(rows.size(), 32u);
+    EXPECT_EQ(rows[0][1], "400.1");
+    EXPECT_EQ(rows[30][1], "700.1");
+}
+
 TEST_F(BatchRuns, ComputationMessagesGoToStandardErrorInOrder)
 {
     const std::string sample = save(bandImage(50, 50, QRect(0, 0, 50, 50), qRgb(255, 255, 255)), "s.png", "PNG");

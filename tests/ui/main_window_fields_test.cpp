@@ -53,6 +53,10 @@ TEST_F(FieldTest, WavelengthFieldsKeepTheBlueBelowTheRed)
         {"Edit4", QStringLiteral("300"), QStringLiteral("401.0"), below.arg(QStringLiteral("401.0")), 400, 401},
         {"Edit4", QStringLiteral("1200"), QStringLiteral("999.9"), above.arg(QStringLiteral("999.9")), 400, 999.9},
         {"Edit4", QStringLiteral(" 6.5e2 "), QStringLiteral("650.0"), QString(), 400, 650},
+        // Rounded on the exact value, as the batch tool rounds: 400.15 is
+        // stored as 400.1499...
+        {"Edit1", QStringLiteral("400.15"), QStringLiteral("400.1"), QString(), 400.1, 720},
+        {"Edit4", QStringLiteral("700.15"), QStringLiteral("700.1"), QString(), 400, 700.1},
     };
     for (const auto& c : cases) {
         ProgramWindows fresh(prompts);

@@ -4,12 +4,15 @@
 #include "program_windows.h"
 #include "scripted_prompts.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -82,7 +85,42 @@ protected:
         }
     }
 
+    // The export button's block, written through the save dialog.
+    QByteArray windowExport()
+    {
+        const QString file = folder.filePath(QStringLiteral("window-%1.txt").arg(++exports));
+        prompts.saveAnswers = {file};
+        form.Button2Click();
+        QFile written(file);
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+        return written.readAll();
+    }
+
+    // The batch tool's block for loadBoth()'s bands at the given width.
+    QByteArray batchExport(int width)
+    {
+        const QString file = folder.filePath(QStringLiteral("batch-%1.txt").arg(++exports));
+        QProcess batch;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        batch.setProcessEnvironment(environment);
+        batch.start(QStringLiteral(VANTREL_BATCH_PATH),
+                    {QStringLiteral("--sample"), samplePath, QStringLiteral("--reference"), referencePath,
+                     QStringLiteral("--sample-blue"), QStringLiteral("5,15"), QStringLiteral("--sample-red"),
+                     QStringLiteral("55,15"), QStringLiteral("--reference-blue"), QStringLiteral("3,15"),
+                     QStringLiteral("--reference-red"), QStringLiteral("66,14"), QStringLiteral("--sample-nm"),
+                     QStringLiteral("400,700"), QStringLiteral("--reference-nm"), QStringLiteral("420,720"),
+                     QStringLiteral("--width"), QString::number(width), QStringLiteral("--trace"),
+                     QStringLiteral("transmittance"), QStringLiteral("--export"), file});
+        EXPECT_TRUE(batch.waitForFinished(60000));
+        EXPECT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+        QFile written(file);
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+        return written.readAll();
+    }
+
     QTemporaryDir folder;
+    int exports = 0;
     QString samplePath;
     QString referencePath;
     ScriptedPrompts prompts;
@@ -315,31 +353,111 @@ TEST_F(PlotTest, ExportAfterAPlotMatchesTheBatchTool)
     form.findChild<UpDown*>(QStringLiteral("UpDown1"))->stepUp();
     plot(Trace::transmittance, Abscissa::wavelength);
     ASSERT_TRUE(prompts.messages.isEmpty());
-    const QString windowFile = folder.filePath(QStringLiteral("window.txt"));
-    prompts.saveAnswers = {windowFile};
-    form.Button2Click();
-
-    const QString batchFile = folder.filePath(QStringLiteral("batch.txt"));
-    QProcess batch;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    batch.setProcessEnvironment(environment);
-    batch.start(QStringLiteral(VANTREL_BATCH_PATH),
-                {QStringLiteral("--sample"), samplePath, QStringLiteral("--reference"), referencePath,
-                 QStringLiteral("--sample-blue"), QStringLiteral("5,15"), QStringLiteral("--sample-red"),
-                 QStringLiteral("55,15"), QStringLiteral("--reference-blue"), QStringLiteral("3,15"),
-                 QStringLiteral("--reference-red"), QStringLiteral("66,14"), QStringLiteral("--sample-nm"),
-                 QStringLiteral("400,700"), QStringLiteral("--reference-nm"), QStringLiteral("420,720"),
-                 QStringLiteral("--width"), QStringLiteral("3"), QStringLiteral("--trace"),
-                 QStringLiteral("transmittance"), QStringLiteral("--export"), batchFile});
-    ASSERT_TRUE(batch.waitForFinished(60000));
-    ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
-
-    QFile a(windowFile);
-    QFile b(batchFile);
-    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
-    const QByteArray fromWindow = a.readAll();
+    const QByteArray fromWindow = windowExport();
     EXPECT_GT(fromWindow.count("\r\n"), 50);
-    EXPECT_EQ(fromWindow, b.readAll());
+    EXPECT_EQ(fromWindow, batchExport(3));
+}
+
+TEST_F(PlotTest, TypedWidthIsTheWidthMeasured)
+{
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    loadBoth();
+    auto* width = form.findChild<EntryField*>(QStringLiteral("Edit7"));
+    // Keys as a user types them, then Tab out of the field.
+    const auto type = [&](const QString& text) {
+        width->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        width->selectAll();
+        QTest::keyClicks(width, text);
+        QTest::keyClick(width, Qt::Key_Tab);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+
+    type(QStringLiteral("9"));
+    EXPECT_FALSE(width->hasFocus());
+    EXPECT_EQ(form.bandWidth(), 9);
+    plot(Trace::transmittance, Abscissa::wavelength);
+    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(windowExport(), batchExport(9));
+
+    // An arrow goes on from the typed width.
+    auto* up = form.findChild<UpDown*>(QStringLiteral("UpDown1"))->findChild<QToolButton*>(QStringLiteral("up"));
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(width->text(), QStringLiteral("10"));
+    EXPECT_EQ(form.bandWidth(), 10);
+
+    // Too wide: the message, 99 in the field, and 99 measured.
+    prompts.messages.clear();
+    type(QStringLiteral("150"));
+    EXPECT_EQ(prompts.messages,
+              QStringList{QStringLiteral("Entered value above allowed maximum of 99.  Setting to allowed maximum.")});
+    EXPECT_EQ(width->text(), QStringLiteral("99"));
+    EXPECT_EQ(form.bandWidth(), 99);
+    QImage flat(60, 140, QImage::Format_RGB32);
+    flat.fill(qRgb(1, 2, 3));
+    // Both panes: the plot extracts every loaded photograph.
+    ASSERT_TRUE(flat.save(samplePath));
+    ASSERT_TRUE(flat.save(referencePath));
+    for (const char* row : {"Edit3", "Edit6", "Edit10", "Edit13"})
+        setField(row, QStringLiteral("70"));
+    form.Openfile(samplePath, TSpecImData::sample);
+    form.Openfile(referencePath, TSpecImData::reference);
+    prompts.messages.clear();
+    plot(Trace::intensitySample, Abscissa::pixelNumber);
+    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(form.sampleSpectrum().numlambda, 51);
+    for (int i = 0; i < 51; ++i)
+        EXPECT_EQ(form.sampleSpectrum().blueintense[i], 99 * 3) << i;
+}
+
+TEST_F(PlotTest, ClippedStretchesAreShadedAndNamedAfterThePlot)
+{
+    // The sample's red saturates on columns 20 to 24 of its band's row:
+    // points 15 to 19 of a band starting at column 5.
+    QImage clipped = bandPicture(60, 30, 40);
+    for (int x = 20; x <= 24; ++x)
+        clipped.setPixel(x, 15, qRgb(255, 10, 40));
+    ASSERT_TRUE(clipped.save(samplePath));
+    loadBoth();
+
+    const QString dash(QChar(0x2013));
+    const struct {
+        Trace trace;
+        Abscissa abscissa;
+        QString note;
+        double from, to;  // the one shaded stretch, or none when from == to
+    } cases[] = {
+        {Trace::intensitySample, Abscissa::pixelNumber, "sample red pixels 15" + dash + "19", 14.5, 19.5},
+        {Trace::intensitySample, Abscissa::wavelength, "sample red 490" + dash + "514 nm", 487.0, 517.0},
+        {Trace::intensityBoth, Abscissa::wavelength, "sample red 490" + dash + "514 nm", 487.0, 517.0},
+        {Trace::transmittance, Abscissa::pixelNumber, "sample red 490" + dash + "514 nm", 487.0, 517.0},
+        {Trace::intensityReference, Abscissa::wavelength, QString(), 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note.toStdString());
+        plot(c.trace, c.abscissa);
+        // Nothing is said in a message box: the plot's messages stay as they are.
+        EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+        const std::vector<ChartShading> shadings = chart.shadings();
+        if (c.note.isEmpty()) {
+            EXPECT_EQ(chart.note(), QString());
+            EXPECT_TRUE(shadings.empty());
+            continue;
+        }
+        EXPECT_EQ(chart.note(), "Clipped (a channel at 255): " + c.note);
+        ASSERT_EQ(shadings.size(), 1u);
+        EXPECT_NEAR(shadings[0].from, c.from, 1e-9);
+        EXPECT_NEAR(shadings[0].to, c.to, 1e-9);
+    }
+    EXPECT_EQ(form.sampleClipping().points.size(), 51u);
+
+    // The same photograph unclipped: the next plot clears both.
+    bandPicture(60, 30, 40).save(samplePath);
+    form.Openfile(samplePath, TSpecImData::sample);
+    plot(Trace::intensitySample, Abscissa::pixelNumber);
+    EXPECT_EQ(chart.note(), QString());
+    EXPECT_TRUE(chart.shadings().empty());
 }
