@@ -139,7 +139,7 @@ struct SeriesState {
 struct ChartAdapter::Impl {
     PlotWidget* plot = nullptr;
     QCPTextElement* title = nullptr;
-    QCPItemText* note = nullptr;
+    QCPTextElement* note = nullptr;  // the layout's last row, only while it has text
     std::vector<QCPItemRect*> shadingItems;
     std::vector<ChartShading> shadings;
     std::vector<SeriesState> series;
@@ -257,20 +257,21 @@ ChartAdapter::ChartAdapter(QWidget* parent) : QWidget(parent), d_(std::make_uniq
 
     // Shadings lie under the grid and the series.
     plot->addLayer(QStringLiteral("shading"), plot->layer(QStringLiteral("grid")), QCustomPlot::limBelow);
-    d_->note = new QCPItemText(plot);
-    d_->note->setLayer(QStringLiteral("legend"));
-    d_->note->setClipToAxisRect(false);
-    d_->note->position->setType(QCPItemPosition::ptViewportRatio);
-    d_->note->position->setCoords(0.01, 0.01);
-    d_->note->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
-    d_->note->setColor(QColor(150, 0, 0));
-    d_->note->setVisible(false);
+    d_->note = new QCPTextElement(plot, QString(), QFont(plot->font().family(), 10));
+    d_->note->setTextColor(QColor(150, 0, 0));
+    d_->note->setTextFlags(Qt::AlignLeft | Qt::AlignVCenter);
+    d_->note->setMargins(QMargins(8, 0, 8, 4));
 
     // Every redraw, queued ones from resizing included, scales first.
     connect(plot, &QCustomPlot::beforeReplot, this, [this] { d_->applyScaling(); });
 }
 
-ChartAdapter::~ChartAdapter() = default;
+ChartAdapter::~ChartAdapter()
+{
+    // Out of the layout the note belongs to no one.
+    if (!d_->plot->plotLayout()->elements(false).contains(d_->note))
+        delete d_->note;
+}
 
 int ChartAdapter::appendSeries()
 {
@@ -600,8 +601,17 @@ std::vector<ChartShading> ChartAdapter::shadings() const
 
 void ChartAdapter::setNote(const QString& text)
 {
+    QCPLayoutGrid* layout = d_->plot->plotLayout();
+    const bool shown = layout->elements(false).contains(d_->note);
     d_->note->setText(text);
-    d_->note->setVisible(!text.isEmpty());
+    if (!text.isEmpty() && !shown) {
+        // Under the axis: the legend keeps to the top of the chart.
+        layout->insertRow(layout->rowCount());
+        layout->addElement(layout->rowCount() - 1, 0, d_->note);
+    } else if (text.isEmpty() && shown) {
+        layout->take(d_->note);
+        layout->simplify();
+    }
 }
 
 QString ChartAdapter::note() const

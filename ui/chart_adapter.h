@@ -95,7 +95,7 @@ public:
     // Shaded stretches behind the series and grid, replacing any earlier.
     void setShadings(const std::vector<ChartShading>& shadings);
     std::vector<ChartShading> shadings() const;
-    // One short line of text in the chart's top left corner; empty for none.
+    // One short line of text along the chart's foot; empty for none.
     void setNote(const QString& text);
     QString note() const;
 

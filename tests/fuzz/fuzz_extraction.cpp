@@ -30,6 +30,7 @@ struct Outcome {
     enum { finished, scanLine, refused } kind;
     TSpectrum record;
     std::vector<std::string> messages;
+    BandClipping clipping;
 };
 
 Outcome run(const TSpectrum& start, const RasterView& raster, std::int32_t width)
@@ -37,7 +38,7 @@ Outcome run(const TSpectrum& start, const RasterView& raster, std::int32_t width
     Outcome outcome{Outcome::finished, start, {}};
     MessageLog log;
     try {
-        extractspectrum(outcome.record, raster, width, log);
+        extractspectrum(outcome.record, raster, width, log, &outcome.clipping);
     } catch (const ScanLineError&) {
         outcome.kind = Outcome::scanLine;
     } catch (const VantrelError&) {
@@ -98,6 +99,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double r = s.redintense[i], g = s.greenintense[i], b = s.blueintense[i];
         for (double c : {r, g, b})
             require(c >= 0 && std::trunc(c) == c, "a channel sum is not a whole non-negative number");
+        if (first.kind != Outcome::refused) {
+            // A clipped channel holds at least one 255.
+            require(first.clipping.points.size() == n, "clipping is not numlambda long");
+            const std::pair<ClippedChannel, double> channels[] = {
+                {ClippedChannel::red, r}, {ClippedChannel::green, g}, {ClippedChannel::blue, b}};
+            for (const auto& [channel, sum] : channels)
+                require(!first.clipping.clipped(i, channel) || sum >= 255, "a clipped point sums below 255");
+        }
         if (first.kind == Outcome::finished) {
             require(s.totalintense[i] == r + g + b, "total differs from the channel sums");
             // One point has no span to calibrate: 0/0 by design.
@@ -132,5 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 && sameArray(second.record.totalintense, s.totalintense)
                 && sameArray(second.record.wavelength, s.wavelength),
             "a repeated extraction gave other values");
+    require(second.clipping.points == first.clipping.points, "a repeated extraction found other clipped points");
     return 0;
 }
