@@ -1,14 +1,15 @@
 // Wiring only: the real dialogs, the four windows in their order, the loop.
-#include "program_windows.h"
-#include "qt_prompts.h"
+#include "core/identity.h"
+#include "windows/program_windows.h"
+#include "windows/qt_prompts.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(kApplicationTitle);
-    QApplication::setOrganizationName(QStringLiteral("Vantrel"));
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    QApplication::setOrganizationName(QString::fromLatin1(kOrganisationName));
 
     QtPrompts prompts;
     ProgramWindows windows(prompts);

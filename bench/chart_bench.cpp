@@ -1,6 +1,6 @@
 // Redraw of a full chart: eight series of 6000 points each, as after a plot
 // request with both spectra of a wide photograph.  Target: under 50 ms.
-#include "chart_adapter.h"
+#include "chart/chart_adapter.h"
 
 #include <benchmark/benchmark.h>
 

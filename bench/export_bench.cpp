@@ -2,7 +2,7 @@
 // block alone, and the block written to a new file in the temporary folder.
 // Argument 0 holds intensities as an extraction makes them (whole sums);
 // argument 1 makes every intensity fractional, the slow path of the format.
-#include "tab_export.h"
+#include "export/tab_export.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,7 +91,7 @@ void BM_Block(benchmark::State& state)
     const Tables& t = tables(state.range(0) != 0);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string block = tabdelimitedblock(t.sample, t.reference, t.ratio, '.');
+        const std::string block = tabDelimitedBlock(t.sample, t.reference, t.ratio, '.');
         bytes = block.size();
         benchmark::DoNotOptimize(block.data());
     }
@@ -108,7 +108,7 @@ void BM_BlockToFile(benchmark::State& state)
         state.PauseTiming();
         std::remove(path.c_str());
         state.ResumeTiming();
-        appendexport(path, tabdelimitedblock(t.sample, t.reference, t.ratio, '.'));
+        appendExport(path, tabDelimitedBlock(t.sample, t.reference, t.ratio, '.'));
     }
     std::remove(path.c_str());
 }
@@ -118,7 +118,7 @@ void BM_FormatGeneral(benchmark::State& state)
     const TTA& ratio = tables(false).ratio;
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(formatgeneral(ratio.trans[i], '.'));
+        benchmark::DoNotOptimize(formatGeneral(ratio.trans[i], '.'));
         i = i + 1 == ratio.trans.size() ? 0 : i + 1;
     }
 }

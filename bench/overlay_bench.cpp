@@ -1,7 +1,7 @@
 // Band outline on a 50-megapixel photograph (8660 x 5773): a click moves the
 // red end and redraws.  Target for the click: a few milliseconds, where a
 // whole restore copies 200 MB.
-#include "location_overlay.h"
+#include "widgets/location_overlay.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The whole plot request on two 24-megapixel photographs with width-99
 // bands, from the click to the chart's redraw, for each trace.
-#include "controls.h"
-#include "plot_request.h"
-#include "program_windows.h"
+#include "widgets/controls.h"
+#include "chart/chart_filling.h"
+#include "windows/program_windows.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 // The ratio of two spectra as long as a 6000-pixel band gives, with different
 // calibrations so that most entries are interpolated and some merged.
-#include "ratio.h"
+#include "core/ratio.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 //
 //   soak [cycles]      (500 by default)
 
-#include "chart_adapter.h"
-#include "controls.h"
-#include "plot_request.h"
-#include "program_windows.h"
+#include "chart/chart_adapter.h"
+#include "widgets/controls.h"
+#include "chart/chart_filling.h"
+#include "windows/program_windows.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -3,8 +3,9 @@
 // exposed.  Prints the milliseconds from entering main to the exposure; run
 // it under a display (xvfb-run) or with QT_QPA_PLATFORM=offscreen, and time
 // the whole process with hyperfine for the figure that includes loading.
-#include "program_windows.h"
-#include "qt_prompts.h"
+#include "core/identity.h"
+#include "windows/program_windows.h"
+#include "windows/qt_prompts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(kApplicationTitle);
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
 
     QtPrompts prompts;
     ProgramWindows windows(prompts);

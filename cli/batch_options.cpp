@@ -1,6 +1,6 @@
 #include "batch_options.h"
 
-#include "one_decimal.h"
+#include "core/one_decimal.h"
 
 #include <algorithm>
 #include <cctype>
@@ -143,14 +143,14 @@ std::pair<double, double> wavelengths(const std::string& option, const std::stri
     return {roundedBlue, roundedRed};
 }
 
-BatchTrace traceNamed(const std::string& text)
+Trace traceNamed(const std::string& text)
 {
-    static const std::map<std::string, BatchTrace> names = {
-        {"intensity-sample", BatchTrace::intensitySample},
-        {"intensity-reference", BatchTrace::intensityReference},
-        {"intensity-both", BatchTrace::intensityBoth},
-        {"transmittance", BatchTrace::transmittance},
-        {"absorbance", BatchTrace::absorbance},
+    static const std::map<std::string, Trace> names = {
+        {"intensity-sample", Trace::intensitySample},
+        {"intensity-reference", Trace::intensityReference},
+        {"intensity-both", Trace::intensityBoth},
+        {"transmittance", Trace::transmittance},
+        {"absorbance", Trace::absorbance},
     };
     const auto it = names.find(text);
     if (it == names.end())
@@ -159,12 +159,12 @@ BatchTrace traceNamed(const std::string& text)
     return it->second;
 }
 
-BatchAbscissa abscissaNamed(const std::string& text)
+Abscissa abscissaNamed(const std::string& text)
 {
     if (text == "pixel")
-        return BatchAbscissa::pixelNumber;
+        return Abscissa::pixelNumber;
     if (text == "wavelength")
-        return BatchAbscissa::wavelength;
+        return Abscissa::wavelength;
     refuse("--abscissa", quoted(text) + " is not one of pixel, wavelength");
 }
 
@@ -216,14 +216,13 @@ void checkEndsGiven(const PhotographOptions& p, const std::string& option, const
 
 }  // namespace
 
-bool needsratio(BatchTrace trace) { return trace == BatchTrace::transmittance || trace == BatchTrace::absorbance; }
 
 
-BatchOptions parsebatchoptions(const std::vector<std::string>& args)
+BatchOptions parseBatchOptions(const std::vector<std::string>& args)
 {
     BatchOptions o;
     std::set<std::string> seen;
-    std::optional<BatchTrace> trace;
+    std::optional<Trace> trace;
     bool plotSizeGiven = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -297,15 +296,15 @@ BatchOptions parsebatchoptions(const std::vector<std::string>& args)
     checkPhotographUse(o.reference, "--reference");
     checkEndsGiven(o.sample, "--sample", "sample");
     checkEndsGiven(o.reference, "--reference", "reference");
-    o.trace = trace.value_or(o.sample.given && o.reference.given ? BatchTrace::intensityBoth
-                             : o.sample.given                     ? BatchTrace::intensitySample
-                                                                  : BatchTrace::intensityReference);
-    const bool needsSample = o.trace != BatchTrace::intensityReference;
-    const bool needsReference = o.trace != BatchTrace::intensitySample;
-    if ((needsSample && !o.sample.given) || (needsReference && !o.reference.given))
+    o.trace = trace.value_or(o.sample.given && o.reference.given ? Trace::intensityBoth
+                             : o.sample.given                     ? Trace::intensitySample
+                                                                  : Trace::intensityReference);
+    const bool sampleNeeded = needsSample(o.trace);
+    const bool referenceNeeded = needsReference(o.trace);
+    if ((sampleNeeded && !o.sample.given) || (referenceNeeded && !o.reference.given))
         refuse("--trace", std::string("this trace needs ") +
-                              (needsSample && needsReference ? "both --sample and --reference"
-                               : needsSample                 ? "--sample"
+                              (sampleNeeded && referenceNeeded ? "both --sample and --reference"
+                               : sampleNeeded                 ? "--sample"
                                                              : "--reference"));
     if (o.exportPath.empty() && o.plotPath.empty())
         refuse("--export", "missing; give the file to append to, - for standard output, or --plot FILE");
@@ -314,7 +313,7 @@ BatchOptions parsebatchoptions(const std::vector<std::string>& args)
     return o;
 }
 
-void checkpositions(const PhotographOptions& photograph, const std::string& option, std::int32_t width,
+void checkPositions(const PhotographOptions& photograph, const std::string& option, std::int32_t width,
                     std::int32_t height)
 {
     for (const auto& [end, p] : {std::pair{"-blue", photograph.blue}, {"-red", photograph.red}})

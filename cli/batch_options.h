@@ -1,16 +1,12 @@
 #pragma once
 
+#include "core/messages.h"
+#include "core/plot_rules.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-// Which of the window's plot traces a run reproduces; it decides which
-// photographs are needed and whether the ratio is computed.
-enum class BatchTrace { intensitySample, intensityReference, intensityBoth, transmittance, absorbance };
-
-// What the figure's bottom axis counts; it also decides the scale messages.
-enum class BatchAbscissa { pixelNumber, wavelength };
 
 struct PixelPosition {
     std::int32_t x = 0;
@@ -32,8 +28,10 @@ struct BatchOptions {
     PhotographOptions sample;
     PhotographOptions reference;
     std::int32_t width = 1;
-    BatchTrace trace = BatchTrace::intensityBoth;
-    BatchAbscissa abscissa = BatchAbscissa::wavelength;
+    // The window's trace and abscissa a run reproduces: they decide which
+    // photographs are needed, whether the ratio is computed and the figure.
+    Trace trace = Trace::intensityBoth;
+    Abscissa abscissa = Abscissa::wavelength;
     std::string exportPath;  // "-" for standard output; empty when not asked for
     std::string plotPath;    // .png, .svg or .pdf; empty when not asked for
     std::int32_t plotWidth = 1200;  // pixels
@@ -42,20 +40,18 @@ struct BatchOptions {
 };
 
 // Input the tool refuses; the text is one line that starts with the option.
-class BadInput final : public std::runtime_error {
+class BadInput final : public VantrelError {
 public:
-    using std::runtime_error::runtime_error;
+    using VantrelError::VantrelError;
 };
 
 // Reads and checks the arguments (without the program's name); everything
 // that can be checked before the photographs are decoded is checked here.
 // Throws BadInput.
-BatchOptions parsebatchoptions(const std::vector<std::string>& args);
+BatchOptions parseBatchOptions(const std::vector<std::string>& args);
 
 // The position checks that need each photograph's size.  Throws BadInput.
-void checkpositions(const PhotographOptions& photograph, const std::string& option, std::int32_t width,
+void checkPositions(const PhotographOptions& photograph, const std::string& option, std::int32_t width,
                     std::int32_t height);
-
-bool needsratio(BatchTrace trace);
 
 extern const char* const batchUsage;

@@ -1,11 +1,11 @@
 #include "batch_run.h"
 
-#include "chart_adapter.h"
-#include "extraction.h"
-#include "picture.h"
-#include "plot_request.h"
-#include "ratio.h"
-#include "tab_export.h"
+#include "chart/chart_adapter.h"
+#include "core/extraction.h"
+#include "imaging/picture.h"
+#include "chart/chart_filling.h"
+#include "core/ratio.h"
+#include "export/tab_export.h"
 
 #include <QLocale>
 #include <QSize>
@@ -39,11 +39,11 @@ void warnIfClipped(const char* photograph, const BandClipping& clipping, std::os
 Picture decode(const PhotographOptions& photograph, const std::string& option)
 {
     try {
-        return loadpicture(photograph.file);
+        return loadPicture(photograph.file);
     } catch (const PictureError& e) {
         if (e.kind() == PictureFailure::unreadable)
             throw BadInput(option + ": " + e.what());
-        const std::string format = pictureformat(photograph.file);
+        const std::string format = pictureFormat(photograph.file);
         if (format.empty())
             throw BadInput(option + ": " + quoted(photograph.file) +
                            " is not a picture file (the name must end in .bmp, .jpg, .jpeg or .png)");
@@ -80,36 +80,14 @@ TSpectrum record(const PhotographOptions& photograph, std::int32_t width)
     return s;
 }
 
-Trace windowTrace(BatchTrace trace)
-{
-    switch (trace) {
-    case BatchTrace::intensitySample:
-        return Trace::intensitySample;
-    case BatchTrace::intensityReference:
-        return Trace::intensityReference;
-    case BatchTrace::intensityBoth:
-        return Trace::intensityBoth;
-    case BatchTrace::transmittance:
-        return Trace::transmittance;
-    case BatchTrace::absorbance:
-        return Trace::absorbance;
-    }
-    return Trace::intensityBoth;
-}
-
-Abscissa windowAbscissa(BatchAbscissa abscissa)
-{
-    return abscissa == BatchAbscissa::pixelNumber ? Abscissa::pixelNumber : Abscissa::wavelength;
-}
-
 // What the axis step of the plot request says when no chart is made.  Only
 // the pixel abscissa's message can arise: the options keep each blue end at
 // least 1 nm below its red end, so the wavelength range is never empty and
 // never lies below the minimum (0) of a chart just set up.
-void sayAxisMessages(BatchAbscissa abscissa, const TSpectrum& sample, const TSpectrum& reference, MessageSink& sink)
+void sayAxisMessages(Abscissa abscissa, const TSpectrum& sample, const TSpectrum& reference, MessageSink& sink)
 {
-    if (abscissa == BatchAbscissa::pixelNumber)
-        pixelrangeok(sample, reference, sink);
+    if (abscissa == Abscissa::pixelNumber)
+        pixelRangeOk(sample, reference, sink);
 }
 
 // The window's chart as start-up leaves it, then one plot request on the
@@ -117,14 +95,13 @@ void sayAxisMessages(BatchAbscissa abscissa, const TSpectrum& sample, const TSpe
 bool drawChart(ChartAdapter& chart, const BatchOptions& options, const TSpectrum& sample,
                const TSpectrum& reference, const TTA& ratio, const PlotClipping& clipping, MessageSink& sink)
 {
-    designchart(chart);
-    seriessetup(chart);
-    setplotfontsize(chart, 14);  // the font-size slider's start-up position
+    designChart(chart);
+    seriesSetup(chart);
+    setPlotFontSize(chart, 14);  // the font-size slider's start-up position
     chart.replot();              // as the slider's handler does
-    const Abscissa abscissa = windowAbscissa(options.abscissa);
-    if (!setabscissa(chart, abscissa, sample, reference, sink))
+    if (!setAbscissa(chart, options.abscissa, sample, reference, sink))
         return false;
-    drawtraces(chart, windowTrace(options.trace), abscissa, sample, reference, ratio, clipping);
+    drawTraces(chart, options.trace, options.abscissa, sample, reference, ratio, clipping);
     return true;
 }
 
@@ -150,7 +127,7 @@ int writeFigure(const BatchOptions& options, const TSpectrum& sample, const TSpe
 
 }  // namespace
 
-int runbatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
+int runBatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
 {
     std::optional<Picture> samplePicture;
     std::optional<Picture> referencePicture;
@@ -159,11 +136,11 @@ int runbatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
         checkOutputPath("--plot", options.plotPath);
         if (options.sample.given) {
             samplePicture = decode(options.sample, "--sample");
-            checkpositions(options.sample, "--sample", samplePicture->width(), samplePicture->height());
+            checkPositions(options.sample, "--sample", samplePicture->width(), samplePicture->height());
         }
         if (options.reference.given) {
             referencePicture = decode(options.reference, "--reference");
-            checkpositions(options.reference, "--reference", referencePicture->width(), referencePicture->height());
+            checkPositions(options.reference, "--reference", referencePicture->width(), referencePicture->height());
         }
     } catch (const BadInput& e) {
         err << e.what() << std::endl;
@@ -177,16 +154,20 @@ int runbatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
     BandClipping sampleClipping;
     BandClipping referenceClipping;
     try {
-        if (samplePicture) {
-            extractspectrum(sample, samplePicture->view(), options.width, sink, &sampleClipping);
-            warnIfClipped("sample", sampleClipping, err);
-        }
-        if (referencePicture) {
-            extractspectrum(reference, referencePicture->view(), options.width, sink, &referenceClipping);
-            warnIfClipped("reference", referenceClipping, err);
-        }
-        if (needsratio(options.trace) && samplePicture && referencePicture)
-            computeratio(SpectrumPair{sample, reference}, ratio, sink);
+        const RasterView sampleView = samplePicture ? samplePicture->view() : RasterView{};
+        const RasterView referenceView = referencePicture ? referencePicture->view() : RasterView{};
+        PlotComputation plot;
+        plot.trace = options.trace;
+        plot.width = options.width;
+        plot.sample = {&sample, samplePicture ? &sampleView : nullptr, &sampleClipping};
+        plot.reference = {&reference, referencePicture ? &referenceView : nullptr, &referenceClipping};
+        plot.ratio = &ratio;
+        computePlot(plot, sink, [&](TSpecImData which) {
+            if (which == TSpecImData::sample)
+                warnIfClipped("sample", sampleClipping, err);
+            else
+                warnIfClipped("reference", referenceClipping, err);
+        });
     } catch (const VantrelError& e) {
         err << e.what() << std::endl;
         return 1;
@@ -206,7 +187,7 @@ int runbatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
     // The export holds the records, whatever the chart did.
     if (options.exportPath.empty())
         return status;
-    const std::string block = tabdelimitedblock(sample, reference, ratio, userdecimalseparator());
+    const std::string block = tabDelimitedBlock(sample, reference, ratio, userDecimalSeparator());
     if (options.exportPath == "-") {
         out.write(block.data(), static_cast<std::streamsize>(block.size()));
         out.flush();
@@ -217,7 +198,7 @@ int runbatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
         return status;
     }
     try {
-        appendexport(options.exportPath, block);
+        appendExport(options.exportPath, block);
     } catch (const ExportError& e) {
         err << "--export: " << e.what() << std::endl;
         return 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batch_options.h"
+#include "cli/batch_options.h"
 
 #include <ostream>
 
@@ -11,4 +11,4 @@
 // to err, one a line; the block to out when the export is "-".  Returns the
 // exit status: 0 done, 1 the computation, the chart or the export failed or
 // the plot stopped, 2 bad input.
-int runbatch(const BatchOptions& options, std::ostream& out, std::ostream& err);
+int runBatch(const BatchOptions& options, std::ostream& out, std::ostream& err);

@@ -1,5 +1,5 @@
-#include "batch_options.h"
-#include "batch_run.h"
+#include "cli/batch_options.h"
+#include "cli/batch_run.h"
 
 #include <QApplication>
 #include <QtGlobal>
@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     BatchOptions options;
     try {
-        options = parsebatchoptions(args);
+        options = parseBatchOptions(args);
     } catch (const BadInput& e) {
         std::cerr << e.what() << std::endl;
         return 2;
@@ -42,5 +42,5 @@ int main(int argc, char** argv)
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application.emplace(qtArgc, qtArgv);
     }
-    return runbatch(options, std::cout, std::cerr);
+    return runBatch(options, std::cout, std::cerr);
 }

@@ -1,7 +1,7 @@
 #include "extraction.h"
 
-#include "geometry.h"
-#include "rounding.h"
+#include "core/geometry.h"
+#include "core/rounding.h"
 
 
 #include <algorithm>
@@ -385,7 +385,7 @@ public:
              MessageSink& sink, WalkScratch& scratch)
         : image_(image), sink_(sink), xB_(spectrum.xminpixel), yB_(spectrum.yminpixel),
           xR_(spectrum.xmaxpixel), yR_(spectrum.ymaxpixel), w_(width), h_(width / 2),
-          dir_(banddirection(xB_, yB_, xR_, yR_)), n_(bandlength(xB_, yB_, xR_, yR_)),
+          dir_(bandDirection(xB_, yB_, xR_, yR_)), n_(bandLength(xB_, yB_, xR_, yR_)),
           sums_(scratch.sums, scratch.clips, n_), segments_(scratch.segments), columns_(scratch.columns)
     {
     }
@@ -396,9 +396,9 @@ public:
     TOrient classify(TOrient kept)
     {
         if (w_ == 1)
-            return classifyline(dir_, xB_, yB_, xR_, yR_);
-        box_ = orderbox(findcorners(xB_, yB_, xR_, yR_, h_, dir_));
-        if (const auto cls = classifybox(box_, dir_, xB_, yB_, xR_, yR_))
+            return classifyLine(dir_, xB_, yB_, xR_, yR_);
+        box_ = orderBox(findcorners(xB_, yB_, xR_, yR_, h_, dir_));
+        if (const auto cls = classifyBox(box_, dir_, xB_, yB_, xR_, yR_))
             return *cls;
         sink_.message("Is the box a point?");
         return kept;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "clipping.h"
-#include "messages.h"
-#include "raster.h"
-#include "spectrum.h"
+#include "core/clipping.h"
+#include "core/messages.h"
+#include "core/raster.h"
+#include "core/spectrum.h"
 
 #include <cstdint>
 

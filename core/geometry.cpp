@@ -1,6 +1,6 @@
 #include "geometry.h"
 
-#include "rounding.h"
+#include "core/rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,7 @@ double pixdistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32
     return std::sqrt(static_cast<double>(squaredDistance(x1, y1, x2, y2)));
 }
 
-BandDirection banddirection(std::int32_t xB, std::int32_t yB, std::int32_t xR, std::int32_t yR)
+BandDirection bandDirection(std::int32_t xB, std::int32_t yB, std::int32_t xR, std::int32_t yR)
 {
     const float dy = static_cast<float>(std::int64_t{yB} - yR);
     const float dx = static_cast<float>(std::int64_t{xR} - xB);
@@ -61,18 +61,18 @@ BandDirection banddirection(std::int32_t xB, std::int32_t yB, std::int32_t xR, s
     return dir;
 }
 
-std::int64_t bandlength(std::int32_t xB, std::int32_t yB, std::int32_t xR, std::int32_t yR)
+std::int64_t bandLength(std::int32_t xB, std::int32_t yB, std::int32_t xR, std::int32_t yR)
 {
     return roundToInt64(std::sqrt(static_cast<double>(squaredDistance(xB, yB, xR, yR)))) + 1;
 }
 
-bool nearhorizontal(double theta)
+bool nearHorizontal(double theta)
 {
     return theta < 0.7853981633974475 || (theta >= 2.3561944901923426 && theta < 3.9269908169872374)
         || theta >= 5.497787143782133;
 }
 
-TOrient classifyline(const BandDirection& dir, std::int32_t xB, std::int32_t yB,
+TOrient classifyLine(const BandDirection& dir, std::int32_t xB, std::int32_t yB,
                      std::int32_t xR, std::int32_t yR)
 {
     const double theta = dir.theta;
@@ -81,7 +81,7 @@ TOrient classifyline(const BandDirection& dir, std::int32_t xB, std::int32_t yB,
     if (std::fabs(theta - 1.570796326794895) < kTolerance
         || std::fabs(theta - 4.712388980384685) < kTolerance)
         return yB > yR ? TOrient::lineup : TOrient::linedown;
-    return nearhorizontal(theta) ? TOrient::linexdominant : TOrient::lineydominant;
+    return nearHorizontal(theta) ? TOrient::linexdominant : TOrient::lineydominant;
 }
 
 std::array<IntPoint, 4> findcorners(std::int32_t xB, std::int32_t yB, std::int32_t xR,
@@ -98,7 +98,7 @@ std::array<IntPoint, 4> findcorners(std::int32_t xB, std::int32_t yB, std::int32
     }};
 }
 
-BandBox orderbox(std::array<IntPoint, 4> p)
+BandBox orderBox(std::array<IntPoint, 4> p)
 {
     for (int pass = 0; pass < 3; ++pass)
         for (int i = 0; i < 3; ++i)
@@ -129,7 +129,7 @@ BandBox orderbox(std::array<IntPoint, 4> p)
     return box;
 }
 
-std::optional<TOrient> classifybox(const BandBox& box, const BandDirection& dir,
+std::optional<TOrient> classifyBox(const BandBox& box, const BandDirection& dir,
                                    std::int32_t xB, std::int32_t yB, std::int32_t xR,
                                    std::int32_t yR)
 {
@@ -140,10 +140,10 @@ std::optional<TOrient> classifybox(const BandBox& box, const BandDirection& dir,
             return TOrient::areahoriz;
         return std::nullopt;
     }
-    return nearhorizontal(dir.theta) ? TOrient::xdominant : TOrient::ydominant;
+    return nearHorizontal(dir.theta) ? TOrient::xdominant : TOrient::ydominant;
 }
 
-std::int64_t leftboundary(const BandBox& box, double y)
+std::int64_t leftBoundary(const BandBox& box, double y)
 {
     const IntPoint& Lm = box.corners[1];
     const IntPoint& Bt = box.corners[3];
@@ -152,7 +152,7 @@ std::int64_t leftboundary(const BandBox& box, double y)
     return Bt.x + roundToInt64((static_cast<double>(Bt.y) - y) * box.kLB);
 }
 
-std::int64_t rightboundary(const BandBox& box, double y)
+std::int64_t rightBoundary(const BandBox& box, double y)
 {
     const IntPoint& Rm = box.corners[2];
     const IntPoint& Bt = box.corners[3];
@@ -184,8 +184,8 @@ ColumnSpan spanxdominant(const BandBox& box, std::int64_t r, std::int32_t imageW
     const double row = static_cast<double>(r);
     // Right-boundary strip values bound the first column and left-boundary
     // ones the last; the sums of every tilted band depend on this pairing.
-    const std::int64_t first = std::min({rightboundary(box, yLo), rightboundary(box, yHi), leftboundary(box, row)});
-    const std::int64_t last = std::max({leftboundary(box, yLo), leftboundary(box, yHi), rightboundary(box, row)});
+    const std::int64_t first = std::min({rightBoundary(box, yLo), rightBoundary(box, yHi), leftBoundary(box, row)});
+    const std::int64_t last = std::max({leftBoundary(box, yLo), leftBoundary(box, yHi), rightBoundary(box, row)});
     return {std::max<std::int64_t>(0, first), std::min<std::int64_t>(std::int64_t{imageWidth} - 1, last)};
 }
 
@@ -199,5 +199,5 @@ ColumnSpan spanydominant(const BandBox& box, std::int64_t r, MessageSink& sink)
     if (r == T.y)
         return {T.x, T.x};
     const double row = static_cast<double>(r);
-    return {leftboundary(box, row), rightboundary(box, row)};
+    return {leftBoundary(box, row), rightBoundary(box, row)};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "messages.h"
-#include "spectrum.h"
+#include "core/messages.h"
+#include "core/spectrum.h"
 
 #include <array>
 #include <cstdint>
@@ -48,17 +48,17 @@ double pixdistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32
 
 // Direction from the blue end (xB, yB) to the red end (xR, yR); the angle is
 // worked out in single precision, as the classification constants expect.
-BandDirection banddirection(std::int32_t xB, std::int32_t yB, std::int32_t xR, std::int32_t yR);
+BandDirection bandDirection(std::int32_t xB, std::int32_t yB, std::int32_t xR, std::int32_t yR);
 
 // Rounded distance between the ends plus one.
-std::int64_t bandlength(std::int32_t xB, std::int32_t yB, std::int32_t xR, std::int32_t yR);
+std::int64_t bandLength(std::int32_t xB, std::int32_t yB, std::int32_t xR, std::int32_t yR);
 
 // Class of a band one pixel wide.
-TOrient classifyline(const BandDirection& dir, std::int32_t xB, std::int32_t yB,
+TOrient classifyLine(const BandDirection& dir, std::int32_t xB, std::int32_t yB,
                      std::int32_t xR, std::int32_t yR);
 
 // True for angles within 45 degrees of horizontal, as the classes use it.
-bool nearhorizontal(double theta);
+bool nearHorizontal(double theta);
 
 // The four corners of the box reaching h pixels to each side of the centre
 // line, in the order blue-left, red-left, red-right, blue-right (unordered).
@@ -66,18 +66,18 @@ std::array<IntPoint, 4> findcorners(std::int32_t xB, std::int32_t yB, std::int32
                                     std::int32_t yR, std::int32_t h, const BandDirection& dir);
 
 // Orders the corners and, for a tilted box, works out the edge inverse slopes.
-BandBox orderbox(std::array<IntPoint, 4> corners);
+BandBox orderBox(std::array<IntPoint, 4> corners);
 
 // Class of a band wider than one pixel; empty when the ends lie in different
 // rows and columns but the box has horizontal and vertical edges (the caller
 // says "Is the box a point?" and keeps the earlier class).
-std::optional<TOrient> classifybox(const BandBox& box, const BandDirection& dir,
+std::optional<TOrient> classifyBox(const BandBox& box, const BandDirection& dir,
                                    std::int32_t xB, std::int32_t yB, std::int32_t xR,
                                    std::int32_t yR);
 
 // Left and right boundary columns of a tilted box at a (real) row position.
-std::int64_t leftboundary(const BandBox& box, double y);
-std::int64_t rightboundary(const BandBox& box, double y);
+std::int64_t leftBoundary(const BandBox& box, double y);
+std::int64_t rightBoundary(const BandBox& box, double y);
 
 // Columns to sample on row r of a tilted box, clipped to a picture
 // imageWidth pixels wide.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "messages.h"
-#include "spectrum.h"
+#include "core/messages.h"
+#include "core/spectrum.h"
 
 #include <cstddef>
 #include <vector>

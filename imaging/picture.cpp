@@ -14,7 +14,6 @@
 
 namespace {
 
-const char* const notAPictureText = "When is a graphic file not a graphic file?";
 
 // Large enough for a 100-megapixel photograph even when its decoder first
 // makes 64 bits a pixel (a 16-bit PNG with alpha, 800 MB) and small enough
@@ -153,7 +152,7 @@ RasterView Picture::view() const
     return {image_.constBits(), image_.width(), image_.height(), image_.bytesPerLine()};
 }
 
-std::string pictureformat(const std::string& path)
+std::string pictureFormat(const std::string& path)
 {
     const QString suffix = QFileInfo(qtPath(path)).suffix().toLower();
     if (suffix == QLatin1String("bmp"))
@@ -165,18 +164,18 @@ std::string pictureformat(const std::string& path)
     return {};
 }
 
-Picture loadpicture(const std::string& path)
+Picture loadPicture(const std::string& path)
 {
-    const std::string format = pictureformat(path);
+    const std::string format = pictureFormat(path);
     if (format.empty())
-        throw PictureError(PictureFailure::notAPicture, notAPictureText);
+        throw PictureError(PictureFailure::notAPicture, kNotAPictureText);
 
     QFile file(qtPath(path));
     if (!file.open(QIODevice::ReadOnly))
         unreadable(path, file.errorString());
 
     if (format == "bmp" && bmpEndsTooEarly(file))
-        throw PictureError(PictureFailure::notAPicture, notAPictureText);
+        throw PictureError(PictureFailure::notAPicture, kNotAPictureText);
 
     QImageReader::setAllocationLimit(decodeLimitMegabytes);
     QImageReader reader(&file, QByteArray::fromStdString(format));
@@ -185,20 +184,20 @@ Picture loadpicture(const std::string& path)
     TruncationWatch watch;
     const bool decoded = reader.read(&image);
     if (decoded && watch.truncated())
-        throw PictureError(PictureFailure::notAPicture, notAPictureText);
+        throw PictureError(PictureFailure::notAPicture, kNotAPictureText);
     if (!decoded) {
         if (file.error() != QFileDevice::NoError)
             unreadable(path, file.errorString());
         if (format == "png")
             unreadable(path, reader.errorString());
-        throw PictureError(PictureFailure::notAPicture, notAPictureText);
+        throw PictureError(PictureFailure::notAPicture, kNotAPictureText);
     }
     if (file.error() != QFileDevice::NoError)
         unreadable(path, file.errorString());
 
     toPaneLayout(image);
     if (image.format() != QImage::Format_RGB32 || image.isNull())
-        throw PictureError(PictureFailure::notAPicture, notAPictureText);
+        throw PictureError(PictureFailure::notAPicture, kNotAPictureText);
     image.setPixel(0, 0, qRgb(0, 0, 0));
     return Picture(std::move(image));
 }

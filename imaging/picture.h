@@ -1,11 +1,14 @@
 #pragma once
 
-#include "messages.h"
-#include "raster.h"
+#include "core/messages.h"
+#include "core/raster.h"
 
 #include <QImage>
 
 #include <string>
+
+// What the user is told of a file that does not decode as a picture.
+inline constexpr char kNotAPictureText[] = "When is a graphic file not a graphic file?";
 
 // Why a picture did not load: the two kinds are reported differently.
 enum class PictureFailure {
@@ -42,9 +45,9 @@ private:
 
 // The decoder a file name asks for: "bmp", "jpeg" or "png" after its
 // extension in any letter case, or empty when it names none of them.
-std::string pictureformat(const std::string& path);
+std::string pictureFormat(const std::string& path);
 
 // Decodes the file, the decoder chosen by the extension (.bmp, .jpg, .jpeg,
 // .png, any letter case), transparency flattened onto black and the
 // top-left pixel set to black.  Throws PictureError.
-Picture loadpicture(const std::string& path);
+Picture loadPicture(const std::string& path);

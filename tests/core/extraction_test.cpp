@@ -1,7 +1,7 @@
-#include "extraction.h"
-#include "geometry.h"
-#include "rounding.h"
-#include "test_raster.h"
+#include "core/extraction.h"
+#include "core/geometry.h"
+#include "core/rounding.h"
+#include "support/test_raster.h"
 
 #include <gtest/gtest.h>
 
@@ -368,7 +368,7 @@ class PlainWalk {
 public:
     PlainWalk(const TSpectrum& s, const RasterView& image, int w)
         : image_(image), xB_(s.xminpixel), yB_(s.yminpixel), xR_(s.xmaxpixel), yR_(s.ymaxpixel), w_(w),
-          dir_(banddirection(xB_, yB_, xR_, yR_)), n_(bandlength(xB_, yB_, xR_, yR_)), sums_(3 * n_, 0.0),
+          dir_(bandDirection(xB_, yB_, xR_, yR_)), n_(bandLength(xB_, yB_, xR_, yR_)), sums_(3 * n_, 0.0),
           clipped_(static_cast<std::size_t>(n_), 0)
     {
     }
@@ -380,10 +380,10 @@ public:
         TOrient cls = TOrient::lineup;
         BandBox box;
         if (w_ == 1) {
-            cls = classifyline(dir_, xB_, yB_, xR_, yR_);
+            cls = classifyLine(dir_, xB_, yB_, xR_, yR_);
         } else {
-            box = orderbox(findcorners(xB_, yB_, xR_, yR_, w_ / 2, dir_));
-            const auto c = classifybox(box, dir_, xB_, yB_, xR_, yR_);
+            box = orderBox(findcorners(xB_, yB_, xR_, yR_, w_ / 2, dir_));
+            const auto c = classifyBox(box, dir_, xB_, yB_, xR_, yR_);
             if (!c)
                 messages.push_back("Is the box a point?");
             cls = c ? *c : kept;
@@ -576,7 +576,7 @@ TEST(Extraction, ClippedPointsOfEachKindOfBand)
     picture.set(12, 11, 10, 255, 10);  // green
     picture.set(13, 10, 10, 255, 10);  // green, on the row of the horizontal line
     picture.set(11, 5, 255, 10, 10);   // blue, in the vertical box
-    const BandDirection tilt = banddirection(14, 4, 28, 9);
+    const BandDirection tilt = bandDirection(14, 4, 28, 9);
     const auto tiltedIndex = static_cast<long long>(roundHalfEven((21 - 14) * tilt.c + (4 - 6) * tilt.s));
     picture.set(21, 6, 10, 10, 255);  // red, on the tilted band's centre line
     const struct {

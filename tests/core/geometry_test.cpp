@@ -1,5 +1,5 @@
-#include "geometry.h"
-#include "rounding.h"
+#include "core/geometry.h"
+#include "core/rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,12 @@ struct Ends {
 
 BandBox boxOf(const Ends& e, std::int32_t width)
 {
-    return orderbox(findcorners(e.xB, e.yB, e.xR, e.yR, width / 2, banddirection(e.xB, e.yB, e.xR, e.yR)));
+    return orderBox(findcorners(e.xB, e.yB, e.xR, e.yR, width / 2, bandDirection(e.xB, e.yB, e.xR, e.yR)));
 }
 
 std::optional<TOrient> boxClass(const Ends& e, std::int32_t width)
 {
-    return classifybox(boxOf(e, width), banddirection(e.xB, e.yB, e.xR, e.yR), e.xB, e.yB, e.xR, e.yR);
+    return classifyBox(boxOf(e, width), bandDirection(e.xB, e.yB, e.xR, e.yR), e.xB, e.yB, e.xR, e.yR);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ TEST(Geometry, PixelDistanceAndBandLength)
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(pixdistance(c.e.xB, c.e.yB, c.e.xR, c.e.yR), c.distance);
-        EXPECT_EQ(bandlength(c.e.xB, c.e.yB, c.e.xR, c.e.yR), c.length);
+        EXPECT_EQ(bandLength(c.e.xB, c.e.yB, c.e.xR, c.e.yR), c.length);
     }
     // Ends far apart must not overflow the squared sum.
     EXPECT_DOUBLE_EQ(pixdistance(-1000000, 0, 1000000, 0), 2000000.0);
@@ -71,7 +71,7 @@ TEST(Geometry, DirectionIsWorkedOutInSinglePrecision)
     // Angles in the upper half-turn are the single-precision arc tangent.
     const Ends upper[] = {{0, 4, 3, 0}, {5, 9, 1, 5}, {10, 10, 2, 3}, {0, 1, 1001, 0}, {0, 0, -7, 0}};
     for (const Ends& e : upper) {
-        const BandDirection d = banddirection(e.xB, e.yB, e.xR, e.yR);
+        const BandDirection d = bandDirection(e.xB, e.yB, e.xR, e.yR);
         const double exact = std::atan2(static_cast<double>(e.yB - e.yR), e.xR - e.xB);
         EXPECT_EQ(static_cast<double>(static_cast<float>(d.theta)), d.theta);
         EXPECT_NE(d.theta, exact);
@@ -81,13 +81,13 @@ TEST(Geometry, DirectionIsWorkedOutInSinglePrecision)
         EXPECT_DOUBLE_EQ(d.t, std::tan(d.theta));
     }
     // Angles below zero are turned by the approximate full turn.
-    const BandDirection down = banddirection(0, 0, 3, 4);
+    const BandDirection down = bandDirection(0, 0, 3, 4);
     EXPECT_NEAR(down.theta, 6.28318530717958 + std::atan2(-4.0, 3.0), 1e-6);
     EXPECT_LT(down.theta, 6.28318530717958);
     // Both ends on one pixel: no direction, angle 0.
-    EXPECT_EQ(banddirection(4, 4, 4, 4).theta, 0.0);
+    EXPECT_EQ(bandDirection(4, 4, 4, 4).theta, 0.0);
     // Straight up is the single-precision quarter turn, not the exact one.
-    EXPECT_EQ(banddirection(0, 9, 0, 0).theta, static_cast<double>(static_cast<float>(std::numbers::pi / 2)));
+    EXPECT_EQ(bandDirection(0, 9, 0, 0).theta, static_cast<double>(static_cast<float>(std::numbers::pi / 2)));
 }
 
 TEST(Geometry, LineClassFollowsTheAngleSectors)
@@ -116,8 +116,8 @@ TEST(Geometry, LineClassFollowsTheAngleSectors)
         {{10, 10, 7, 0}, TOrient::lineydominant},
     };
     for (const auto& c : cases) {
-        const BandDirection d = banddirection(c.e.xB, c.e.yB, c.e.xR, c.e.yR);
-        EXPECT_EQ(classifyline(d, c.e.xB, c.e.yB, c.e.xR, c.e.yR), c.cls)
+        const BandDirection d = bandDirection(c.e.xB, c.e.yB, c.e.xR, c.e.yR);
+        EXPECT_EQ(classifyLine(d, c.e.xB, c.e.yB, c.e.xR, c.e.yR), c.cls)
             << c.e.xB << "," << c.e.yB << " -> " << c.e.xR << "," << c.e.yR << " theta " << d.theta;
     }
 }
@@ -125,7 +125,7 @@ TEST(Geometry, LineClassFollowsTheAngleSectors)
 TEST(Geometry, NearlyHorizontalBoxWorkedExample)
 {
     const Ends e{100, 200, 600, 198};
-    const BandDirection d = banddirection(e.xB, e.yB, e.xR, e.yR);
+    const BandDirection d = bandDirection(e.xB, e.yB, e.xR, e.yR);
     EXPECT_LT(d.theta, 0.01);
     const auto raw = findcorners(e.xB, e.yB, e.xR, e.yR, 2, d);
     EXPECT_EQ(raw[0], (IntPoint{100, 198}));
@@ -133,7 +133,7 @@ TEST(Geometry, NearlyHorizontalBoxWorkedExample)
     EXPECT_EQ(raw[2], (IntPoint{600, 200}));
     EXPECT_EQ(raw[3], (IntPoint{100, 202}));
 
-    const BandBox box = orderbox(raw);
+    const BandBox box = orderBox(raw);
     ASSERT_TRUE(box.tilted);
     EXPECT_EQ(box.corners[0], (IntPoint{600, 196}));
     EXPECT_EQ(box.corners[1], (IntPoint{100, 198}));
@@ -144,7 +144,7 @@ TEST(Geometry, NearlyHorizontalBoxWorkedExample)
     // Vertical end edges: an infinite slope, inverse slope 0 and no error.
     EXPECT_EQ(box.kLB, 0.0);
     EXPECT_EQ(box.kTR, 0.0);
-    EXPECT_EQ(classifybox(box, d, e.xB, e.yB, e.xR, e.yR), TOrient::xdominant);
+    EXPECT_EQ(classifyBox(box, d, e.xB, e.yB, e.xR, e.yR), TOrient::xdominant);
 
     const ColumnSpan spans[] = {{600, 600}, {350, 600}, {100, 600}, {100, 600},
                                 {100, 600}, {100, 350}, {100, 100}};
@@ -157,7 +157,7 @@ TEST(Geometry, NearlyHorizontalBoxWorkedExample)
 TEST(Geometry, SteepBoxWorkedExample)
 {
     const Ends e{100, 300, 130, 100};
-    const BandDirection d = banddirection(e.xB, e.yB, e.xR, e.yR);
+    const BandDirection d = bandDirection(e.xB, e.yB, e.xR, e.yR);
     const BandBox box = boxOf(e, 11);
     ASSERT_TRUE(box.tilted);
     EXPECT_EQ(box.corners[0], (IntPoint{125, 99}));
@@ -168,8 +168,8 @@ TEST(Geometry, SteepBoxWorkedExample)
     EXPECT_DOUBLE_EQ(box.kRB, 0.15);
     EXPECT_DOUBLE_EQ(box.kLB, -5.0);
     EXPECT_DOUBLE_EQ(box.kTR, -5.0);
-    EXPECT_EQ(classifybox(box, d, e.xB, e.yB, e.xR, e.yR), TOrient::ydominant);
-    EXPECT_EQ(bandlength(e.xB, e.yB, e.xR, e.yR), 203);
+    EXPECT_EQ(classifyBox(box, d, e.xB, e.yB, e.xR, e.yR), TOrient::ydominant);
+    EXPECT_EQ(bandLength(e.xB, e.yB, e.xR, e.yR), 203);
 
     MessageLog log;
     const struct {

@@ -1,4 +1,4 @@
-#include "one_decimal.h"
+#include "core/one_decimal.h"
 
 #include <gtest/gtest.h>
 

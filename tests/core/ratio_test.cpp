@@ -1,4 +1,4 @@
-#include "ratio.h"
+#include "core/ratio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "extraction.h"
-#include "spectrum.h"
-#include "test_raster.h"
+#include "core/extraction.h"
+#include "core/spectrum.h"
+#include "support/test_raster.h"
 
 #include <gtest/gtest.h>
 

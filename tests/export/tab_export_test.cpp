@@ -1,4 +1,4 @@
-#include "tab_export.h"
+#include "export/tab_export.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,7 @@ class FormatGeneral : public testing::TestWithParam<FormatCase> {};
 TEST_P(FormatGeneral, WritesTheExpectedText)
 {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(formatgeneral(c.value, c.separator), c.text) << "value " << c.value;
+    EXPECT_EQ(formatGeneral(c.value, c.separator), c.text) << "value " << c.value;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormatGeneral, testing::ValuesIn(kFormatCases));
@@ -143,7 +143,7 @@ TEST(FormatGeneralOracle, AgreesWithCorrectlyRoundedPrintfOverAllMagnitudes)
             value = std::round(value);
         if (value == 0)
             continue;  // printf keeps the sign of -0
-        ASSERT_EQ(formatgeneral(value, '.'), printfgeneral(value)) << std::hexfloat << value;
+        ASSERT_EQ(formatGeneral(value, '.'), printfgeneral(value)) << std::hexfloat << value;
     }
     // Either side of every decade and of the carry from 15 nines into it.
     for (int e = -30; e <= 30; ++e) {
@@ -153,7 +153,7 @@ TEST(FormatGeneralOracle, AgreesWithCorrectlyRoundedPrintfOverAllMagnitudes)
             for (int step = 0; step < 4; ++step)
                 value = std::nextafter(value, 0.0);
             for (int step = 0; step < 8; ++step, value = std::nextafter(value, kInf))
-                ASSERT_EQ(formatgeneral(value, '.'), printfgeneral(value)) << std::hexfloat << value;
+                ASSERT_EQ(formatGeneral(value, '.'), printfgeneral(value)) << std::hexfloat << value;
         }
     }
     // Any bit pattern, subnormals and the extremes included.
@@ -162,7 +162,7 @@ TEST(FormatGeneralOracle, AgreesWithCorrectlyRoundedPrintfOverAllMagnitudes)
         double value;
         std::memcpy(&value, &bits, sizeof value);
         if (std::isfinite(value) && value != 0) {
-            ASSERT_EQ(formatgeneral(value, '.'), printfgeneral(value)) << std::hexfloat << value;
+            ASSERT_EQ(formatGeneral(value, '.'), printfgeneral(value)) << std::hexfloat << value;
         }
     }
 }
@@ -228,7 +228,7 @@ TEST(TabDelimitedBlock, WritesThreeGroupsOfDifferentLengthsByteForByte)
         + " \t \t \t \t \t \t  \t \t \t \t \t \t 650\t0\t-0.12345\r\n"
         + " \t \t \t \t \t \t  \t \t \t \t \t \t 720\t0.0001\t4\r\n"
         + kBlankRow;
-    EXPECT_EQ(tabdelimitedblock(t.sample, t.reference, t.ratio, '.'), expected);
+    EXPECT_EQ(tabDelimitedBlock(t.sample, t.reference, t.ratio, '.'), expected);
 }
 
 TEST(TabDelimitedBlock, BlankRowHasFifteenCellsWithTheGroupSpaces)
@@ -244,7 +244,7 @@ TEST(TabDelimitedBlock, BlankRowHasFifteenCellsWithTheGroupSpaces)
 
     const TSpectrum none;
     const TTA nothing;
-    EXPECT_EQ(tabdelimitedblock(none, none, nothing, '.'), kHeader + kBlankRow);
+    EXPECT_EQ(tabDelimitedBlock(none, none, nothing, '.'), kHeader + kBlankRow);
 }
 
 TEST(TabDelimitedBlock, UsesTheGivenSeparatorForEveryNumberButNotTheHeader)
@@ -262,7 +262,7 @@ TEST(TabDelimitedBlock, UsesTheGivenSeparatorForEveryNumberButNotTheHeader)
     ratio.trans = {1.2e-6};
     ratio.abs = {-0.12345};
 
-    EXPECT_EQ(tabdelimitedblock(sample, TSpectrum{}, ratio, ','),
+    EXPECT_EQ(tabDelimitedBlock(sample, TSpectrum{}, ratio, ','),
               kHeader + "0\t400,25\t1,5\t2\t0,125\t3,625\t  \t \t \t \t \t \t 400,25\t1,2E-6\t-0,12345\r\n"
                   + kBlankRow);
 }
@@ -275,7 +275,7 @@ TEST(TabDelimitedBlock, LeavesCellsBlankWhereTheArraysAreShorterThanTheCount)
     t.ratio.numlambda = 8;
     t.ratio.trans.resize(6);
 
-    const std::string block = tabdelimitedblock(t.sample, t.reference, t.ratio, '.');
+    const std::string block = tabDelimitedBlock(t.sample, t.reference, t.ratio, '.');
     std::vector<std::string> lines;
     for (std::size_t from = 0; from < block.size();) {
         const std::size_t end = block.find("\r\n", from);
@@ -319,11 +319,11 @@ protected:
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
-    // The text of the ExportError that appendexport throws, or "" when none.
+    // The text of the ExportError that appendExport throws, or "" when none.
     static std::string failure(const std::string& path, const std::string& block)
     {
         try {
-            appendexport(path, block);
+            appendExport(path, block);
         } catch (const ExportError& e) {
             return e.what();
         }
@@ -336,16 +336,16 @@ protected:
 TEST_F(ExportFile, SecondExportAppendsASecondBlock)
 {
     const ThreeTables t;
-    const std::string first = tabdelimitedblock(t.sample, t.reference, t.ratio, '.');
-    const std::string second = tabdelimitedblock(TSpectrum{}, TSpectrum{}, TTA{}, '.');
+    const std::string first = tabDelimitedBlock(t.sample, t.reference, t.ratio, '.');
+    const std::string second = tabDelimitedBlock(TSpectrum{}, TSpectrum{}, TTA{}, '.');
     const std::string path = (folder / "TabDelimitedVantrelData.txt").string();
 
-    EXPECT_FALSE(exportappends(path));
-    appendexport(path, first);
+    EXPECT_FALSE(exportAppends(path));
+    appendExport(path, first);
     EXPECT_EQ(contents(path), first);
 
-    EXPECT_TRUE(exportappends(path));
-    appendexport(path, second);
+    EXPECT_TRUE(exportAppends(path));
+    appendExport(path, second);
     EXPECT_EQ(contents(path), first + second);
 }
 
@@ -354,8 +354,8 @@ TEST_F(ExportFile, AppendsToAFileOfOtherContentAndLeavesItsStartAlone)
     const fs::path path = folder / "collected.txt";
     const std::string earlier = "earlier measurement\r\nwith no final line end";
     writefile(path, earlier);
-    ASSERT_TRUE(exportappends(path.string()));
-    appendexport(path.string(), kHeader + kBlankRow);
+    ASSERT_TRUE(exportAppends(path.string()));
+    appendExport(path.string(), kHeader + kBlankRow);
     EXPECT_EQ(contents(path), earlier + kHeader + kBlankRow);
 }
 
@@ -371,7 +371,7 @@ TEST_F(ExportFile, FolderInTheWayFailsAndStaysAFolder)
 {
     const fs::path path = folder / "results.txt";
     fs::create_directory(path);
-    EXPECT_FALSE(exportappends(path.string()));
+    EXPECT_FALSE(exportAppends(path.string()));
     EXPECT_EQ(failure(path.string(), kHeader + kBlankRow),
               "Cannot write to " + path.string() + ": " + std::strerror(EISDIR));
     EXPECT_TRUE(fs::is_directory(path));
@@ -381,7 +381,7 @@ TEST_F(ExportFile, FolderInTheWayFailsAndStaysAFolder)
 TEST_F(ExportFile, MissingFolderFailsAndCreatesNothing)
 {
     const fs::path path = folder / "not here" / "results.txt";
-    EXPECT_FALSE(exportappends(path.string()));
+    EXPECT_FALSE(exportAppends(path.string()));
     EXPECT_EQ(failure(path.string(), kHeader + kBlankRow),
               "Cannot write to " + path.string() + ": " + std::strerror(ENOENT));
     EXPECT_FALSE(fs::exists(folder / "not here"));
@@ -419,7 +419,7 @@ TEST_F(ExportFile, FailedWriteLeavesAnExistingFileAsItWas)
     const ThreeTables t;
     std::string big;
     for (int i = 0; i < 40; ++i)
-        big += tabdelimitedblock(t.sample, t.reference, t.ratio, '.');
+        big += tabDelimitedBlock(t.sample, t.reference, t.ratio, '.');
     const fs::path path = folder / "earlier.txt";
     const std::string earlier = kHeader + "0\t400\t1\t2\t3\t6\r\n";
     writefile(path, earlier);
@@ -439,7 +439,7 @@ TEST_F(ExportFile, FailedWriteRemovesTheFileItCreated)
     const ThreeTables t;
     std::string big;
     for (int i = 0; i < 40; ++i)
-        big += tabdelimitedblock(t.sample, t.reference, t.ratio, '.');
+        big += tabDelimitedBlock(t.sample, t.reference, t.ratio, '.');
     const fs::path path = folder / "new.txt";
 
     std::string text;

@@ -1,7 +1,7 @@
 // Arbitrary records and ratio, their arrays of any length, through the
 // export block; and arbitrary doubles through the general number format.
 
-#include "tab_export.h"
+#include "export/tab_export.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -75,8 +75,8 @@ std::vector<std::string_view> split(std::string_view text, char at)
 // The general format's promises about one finite or non-finite value.
 void checkGeneral(double value)
 {
-    const std::string text = formatgeneral(value, '.');
-    const std::string comma = formatgeneral(value, ',');
+    const std::string text = formatGeneral(value, '.');
+    const std::string comma = formatGeneral(value, ',');
     std::string expectedComma = text;
     std::replace(expectedComma.begin(), expectedComma.end(), '.', ',');
     require(comma == expectedComma, "the separator changes more than the separator");
@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ratio.trans = anyValues(in);
     ratio.abs = anyValues(in);
 
-    const std::string block = tabdelimitedblock(sample, reference, ratio, separator);
+    const std::string block = tabDelimitedBlock(sample, reference, ratio, separator);
 
     const std::size_t last = static_cast<std::size_t>(
         std::max({sample.numlambda, reference.numlambda, ratio.numlambda, std::int32_t{0}}));
@@ -167,14 +167,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const SpectrumArray* arrays[] = {&s.wavelength, &s.redintense, &s.greenintense, &s.blueintense,
                                              &s.totalintense};
             for (std::size_t k = 0; k < 5; ++k)
-                require(cells[first + 1 + k] == formatgeneral((*arrays[k])[r], separator), "a spectrum cell");
+                require(cells[first + 1 + k] == formatGeneral((*arrays[k])[r], separator), "a spectrum cell");
         };
         group(sample, sampleRows, 0, "");
         group(reference, referenceRows, 6, " ");
         if (r < ratioRows) {
-            require(cells[12] == " " + formatgeneral(ratio.wavelength[r].wavelengthd, separator), "ratio wavelength");
-            require(cells[13] == formatgeneral(ratio.trans[r], separator), "transmittance");
-            require(cells[14] == formatgeneral(ratio.abs[r], separator), "absorbance");
+            require(cells[12] == " " + formatGeneral(ratio.wavelength[r].wavelengthd, separator), "ratio wavelength");
+            require(cells[13] == formatGeneral(ratio.trans[r], separator), "transmittance");
+            require(cells[14] == formatGeneral(ratio.abs[r], separator), "absorbance");
         } else {
             require(cells[12] == "  " && cells[13] == " " && cells[14] == " ", "an empty ratio cell is not a blank");
         }

@@ -3,8 +3,8 @@
 // row outside the picture, and an extraction must not depend on the one
 // before it.
 
-#include "extraction.h"
-#include "test_raster.h"
+#include "core/extraction.h"
+#include "support/test_raster.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

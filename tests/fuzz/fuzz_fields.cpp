@@ -2,7 +2,7 @@
 // number format, compared with a plain reading of the same grammar: blanks,
 // sign, digits with one separator, exponent, blanks.
 
-#include "field_checks.h"
+#include "widgets/field_text.h"
 
 #include <QLocale>
 #include <QString>

@@ -2,7 +2,7 @@
 // the rest is the file.  A refusal is fine; anything else must be a
 // well-formed raster with its top-left pixel black.
 
-#include "picture.h"
+#include "imaging/picture.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     try {
-        const Picture picture = loadpicture(path.string());
+        const Picture picture = loadPicture(path.string());
         const RasterView view = picture.view();
         require(!picture.isNull() && view.pixels, "a loaded picture is null");
         require(view.width > 0 && view.height > 0, "a loaded picture has no pixels");

@@ -4,7 +4,7 @@
 // transmittance and one absorbance per entry, entries in ascending
 // wavelength and point numbers inside the spectra they index.
 
-#include "ratio.h"
+#include "core/ratio.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "imaging/picture.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,7 @@ protected:
 PictureFailure failureOf(const std::string& path, std::string* text = nullptr)
 {
     try {
-        loadpicture(path);
+        loadPicture(path);
     } catch (const PictureError& e) {
         if (text)
             *text = e.what();
@@ -159,7 +159,7 @@ TEST_F(PictureFiles, LosslessFormatsGiveTheExactPixels)
     for (const auto& [name, format] : {std::pair{"coded.bmp", "BMP"}, {"coded.png", "PNG"}, {"CODED.PNG", "PNG"},
                                        {"Coded.Bmp", "BMP"}}) {
         SCOPED_TRACE(name);
-        const Picture picture = loadpicture(save(image, name, format));
+        const Picture picture = loadPicture(save(image, name, format));
         const RasterView view = picture.view();
         ASSERT_EQ(view.width, 37);
         ASSERT_EQ(view.height, 11);
@@ -187,7 +187,7 @@ TEST_F(PictureFiles, JpegDecodesWithinTolerance)
                 image.setPixel(b * 16 + x, y, colours[b]);
     for (const char* name : {"blocks.jpg", "blocks.jpeg", "BLOCKS.JPG", "Blocks.JPEG"}) {
         SCOPED_TRACE(name);
-        const Picture picture = loadpicture(save(image, name, "JPEG", 95));
+        const Picture picture = loadPicture(save(image, name, "JPEG", 95));
         ASSERT_EQ(picture.width(), 64);
         ASSERT_EQ(picture.height(), 16);
         for (int b = 0; b < 4; ++b) {
@@ -205,7 +205,7 @@ TEST_F(PictureFiles, TopLeftPixelOnlyBecomesBlack)
 {
     QImage white(3, 2, QImage::Format_RGB32);
     white.fill(Qt::white);
-    const Picture picture = loadpicture(save(white, "white.png", "PNG"));
+    const Picture picture = loadPicture(save(white, "white.png", "PNG"));
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x) {
             const Bgr p = pixelAt(picture.view(), x, y);
@@ -237,7 +237,7 @@ TEST_F(PictureFiles, PngTransparencyIsFlattenedOntoBlack)
         for (int i = 0; i < n; ++i)
             image.setPixelColor(i + 1, 0, cases[i].colour);
         const Picture picture =
-            loadpicture(save(image.convertToFormat(format), "alpha" + std::to_string(format) + ".png", "PNG"));
+            loadPicture(save(image.convertToFormat(format), "alpha" + std::to_string(format) + ".png", "PNG"));
         for (int i = 0; i < n; ++i) {
             const Bgr got = pixelAt(picture.view(), i + 1, 0);
             EXPECT_NEAR(got.blue, cases[i].expected.blue, 1) << i;
@@ -293,7 +293,7 @@ TEST_F(PictureFiles, FailuresAreOfTheRightKind)
         }
     }
     EXPECT_EQ(failureOf(""), PictureFailure::notAPicture);
-    EXPECT_NO_THROW(loadpicture(path("real.png")));
+    EXPECT_NO_THROW(loadPicture(path("real.png")));
 }
 
 TEST_F(PictureFiles, BmpThatEndsTooEarlyIsNotAPicture)
@@ -302,7 +302,7 @@ TEST_F(PictureFiles, BmpThatEndsTooEarlyIsNotAPicture)
     QFile file(QString::fromStdString(whole));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    EXPECT_NO_THROW(loadpicture(whole));
+    EXPECT_NO_THROW(loadPicture(whole));
     // One byte short of the last row, half the rows, only the header.
     for (const qsizetype cut : {bytes.size() - 1, bytes.size() / 2, qsizetype{60}})
         EXPECT_EQ(failureOf(write("cut.bmp", bytes.left(cut))), PictureFailure::notAPicture) << cut;
@@ -338,7 +338,7 @@ TEST_F(PictureFiles, AbsurdHeaderIsRefusedWithoutAllocatingIt)
     EXPECT_LT(largestAllocation, std::size_t{64} << 20);
 #endif
     // The reader is unharmed: a sound picture still loads.
-    EXPECT_EQ(loadpicture(save(codedImage(5, 5), "after.bmp", "BMP")).width(), 5);
+    EXPECT_EQ(loadPicture(save(codedImage(5, 5), "after.bmp", "BMP")).width(), 5);
 }
 
 TEST_F(PictureFiles, HundredMegapixelPhotographLoads)
@@ -349,7 +349,7 @@ TEST_F(PictureFiles, HundredMegapixelPhotographLoads)
         image.fill(qRgb(90, 140, 210));
         p = save(image, "large.jpg", "JPEG", 90);
     }
-    const Picture picture = loadpicture(p);
+    const Picture picture = loadPicture(p);
     ASSERT_EQ(picture.width(), 10000);
     ASSERT_EQ(picture.height(), 10000);
     const Bgr far = pixelAt(picture.view(), 9999, 9999);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prompts.h"
+#include "windows/prompts.h"
 
 #include <QDialog>
 #include <QPrinter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "raster.h"
+#include "core/raster.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/messages.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+// A limit or an increment the chart refuses; the text says which and why.
+class ChartError final : public VantrelError {
+public:
+    using VantrelError::VantrelError;
+};
+
+// A stretch of the bottom axis shaded behind the series, in axis units.
+struct ChartShading {
+    double from = 0.0;
+    double to = 0.0;
+    QColor colour;
+};
+
+// The main window's line chart: line series in a fixed order, a title, a
+// legend, a left and a bottom axis.  The only door to the plotting library.
+class ChartAdapter final : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Axis { left, bottom };
+
+    explicit ChartAdapter(QWidget* parent = nullptr);
+    ~ChartAdapter() override;
+
+    // Series: appended in order, drawn as straight lines without point marks.
+    int appendSeries();
+    int seriesCount() const;
+    void setSeriesColor(int series, const QColor& colour);
+    QColor seriesColor(int series) const;
+    void setPenColor(int series, const QColor& colour);
+    QColor penColor(int series) const;
+    void setPenWidth(int series, int width);
+    int penWidth(int series) const;
+    void setSeriesTitle(int series, const QString& title);
+    QString seriesTitle(int series) const;
+    void setSeriesDrawn(int series, bool drawn);
+    bool seriesDrawn(int series) const;
+    void setSeriesInLegend(int series, bool listed);
+    bool seriesInLegend(int series) const;
+    // All points of a series at once: a long spectrum redraws in one go.
+    void setSeriesPoints(int series, const std::vector<double>& xs, const std::vector<double>& ys);
+    void clearSeries(int series);
+    int pointCount(int series) const;
+    QVector<QPointF> seriesPoints(int series) const;
+
+    // Title and text sizes (points).
+    void setTitle(const QString& title);
+    QString title() const;
+    void setTitleFontSize(int points);
+    void setLegendFontSize(int points);
+    void setAxisLabelFontSize(Axis axis, int points);
+    void setAxisTitleFontSize(Axis axis, int points);
+    int titleFontSize() const;
+    int legendFontSize() const;
+    int axisLabelFontSize(Axis axis) const;
+    int axisTitleFontSize(Axis axis) const;
+
+    // Axes.  While automatic scaling is on (the start-up state) the shown
+    // range follows the drawn points at every redraw and the stored limits
+    // take that range; while it is off the axis shows the stored limits.
+    void setAxisTitle(Axis axis, const QString& text);
+    QString axisTitle(Axis axis) const;
+    void setAxisTitleVisible(Axis axis, bool visible);
+    bool axisTitleVisible(Axis axis) const;
+    void setAxisMinimum(Axis axis, double value);    // ChartError above the maximum
+    void setAxisMaximum(Axis axis, double value);    // ChartError below the minimum
+    void setAxisIncrement(Axis axis, double value);  // ChartError when negative
+    double axisMinimum(Axis axis) const;
+    double axisMaximum(Axis axis) const;
+    double axisIncrement(Axis axis) const;
+    void setAxisAutomatic(Axis axis, bool automatic);
+    bool axisAutomatic(Axis axis) const;
+
+    // Legend, placed in percent of the chart's width and height.
+    void setLegendVisible(bool visible);
+    bool legendVisible() const;
+    void setLegendPosition(double leftPercent, double topPercent);
+    double legendLeftPercent() const;
+    double legendTopPercent() const;
+
+    // Shaded stretches behind the series and grid, replacing any earlier.
+    void setShadings(const std::vector<ChartShading>& shadings);
+    std::vector<ChartShading> shadings() const;
+    // One short line of text along the chart's foot; empty for none.
+    void setNote(const QString& text);
+    QString note() const;
+
+    // Redraws now.
+    void replot();
+    // Draws the chart as it stands into a picture or document of the given
+    // size; the format follows the extension (.png, .svg, .pdf).
+    void saveAs(const QString& path, const QSize& size);
+    void print(QPainter& painter, const QRect& area);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};

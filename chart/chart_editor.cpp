@@ -1,0 +1,475 @@
+#include "chart_editor.h"
+
+#include "chart/chart_dialogs.h"
+#include "core/identity.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+const QString kPositionKey = QStringLiteral("ChartEditor/position");
+
+struct NamedColour {
+    const char* name;
+    QColor colour;
+};
+
+const std::array<NamedColour, 16> kPalette{{
+    {"Red", QColor(255, 0, 0)},       {"Green", QColor(0, 128, 0)},      {"Blue", QColor(0, 0, 255)},
+    {"Black", QColor(0, 0, 0)},       {"Maroon", QColor(128, 0, 0)},     {"Lime", QColor(0, 255, 0)},
+    {"Aqua", QColor(0, 255, 255)},    {"Purple", QColor(128, 0, 128)},   {"Navy", QColor(0, 0, 128)},
+    {"Olive", QColor(128, 128, 0)},   {"Teal", QColor(0, 128, 128)},     {"Grey", QColor(128, 128, 128)},
+    {"Silver", QColor(192, 192, 192)}, {"Fuchsia", QColor(255, 0, 255)}, {"Yellow", QColor(255, 255, 0)},
+    {"Orange", QColor(255, 165, 0)},
+}};
+
+QLocale numberLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString shown(double value)
+{
+    return numberLocale().toString(value, 'g', 15);
+}
+
+QIcon swatch(const QColor& colour)
+{
+    QPixmap picture(16, 16);
+    picture.fill(colour);
+    return QIcon(picture);
+}
+
+QSpinBox* fontSizeBox(const QString& name)
+{
+    auto* box = new QSpinBox;
+    box->setObjectName(name);
+    box->setRange(1, 72);
+    box->setSuffix(QStringLiteral(" pt"));
+    return box;
+}
+
+QLineEdit* lineField(const QString& name)
+{
+    auto* field = new QLineEdit;
+    field->setObjectName(name);
+    return field;
+}
+
+}  // namespace
+
+QSize fitEditorSize(QSize stored, QSize client)
+{
+    int width = stored.width();
+    int height = stored.height();
+    const int cw = client.width();
+    const int ch = client.height();
+    if (width > 3 * cw / 4)
+        width = 3 * cw / 4;
+    if (height > 3 * ch / 4)
+        height = 3 * ch / 4;
+    if (width < 2 * cw / 10)
+        width = 2 * cw / 10;
+    if (height < 2 * ch / 10)
+        height = 2 * ch / 10;
+    return {width, height};
+}
+
+ChartEditor::ChartEditor(ChartAdapter& chart, ChartDialogs& prompts, QWidget* parent, QPrinter* printer)
+    : QDialog(parent), chart_(chart), prompts_(prompts), printer_(printer)
+{
+    setWindowTitle(QStringLiteral("Chart Editor"));
+
+    auto* tabs = new QTabWidget;
+    tabs->addTab(buildChartPage(), QStringLiteral("Chart"));
+    tabs->addTab(buildAxisPage(ChartAdapter::Axis::left, left_), QStringLiteral("Left Axis"));
+    tabs->addTab(buildAxisPage(ChartAdapter::Axis::bottom, bottom_), QStringLiteral("Bottom Axis"));
+    tabs->addTab(buildSeriesPage(), QStringLiteral("Series"));
+
+    auto* print = new QPushButton(QStringLiteral("Print..."));
+    print->setObjectName(QStringLiteral("printButton"));
+    auto* save = new QPushButton(QStringLiteral("Save As..."));
+    save->setObjectName(QStringLiteral("saveButton"));
+    auto* close = new QPushButton(QStringLiteral("Close"));
+    close->setObjectName(QStringLiteral("closeButton"));
+    // Return ends an edit in a field; it must not also press a button.
+    for (QPushButton* button : {print, save, close})
+        button->setAutoDefault(false);
+    connect(print, &QPushButton::clicked, this, &ChartEditor::printChart);
+    connect(save, &QPushButton::clicked, this, &ChartEditor::saveChart);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(print);
+    buttons->addWidget(save);
+    buttons->addStretch();
+    buttons->addWidget(close);
+
+    auto* content = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->addWidget(tabs);
+    contentLayout->addLayout(buttons);
+
+    // Scrolled, so that the fitted size can be smaller than the pages.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    resize(storedSize_);
+    loadFromChart();
+}
+
+ChartEditor::~ChartEditor() = default;
+
+QWidget* ChartEditor::buildChartPage()
+{
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+
+    title_ = lineField(QStringLiteral("title"));
+    connect(title_, &QLineEdit::editingFinished, this,
+            [this] { applyChange([this] { chart_.setTitle(title_->text()); }); });
+    form->addRow(QStringLiteral("Title:"), title_);
+
+    titleSize_ = fontSizeBox(QStringLiteral("titleSize"));
+    connect(titleSize_, &QSpinBox::valueChanged, this,
+            [this](int points) { applyChange([this, points] { chart_.setTitleFontSize(points); }); });
+    form->addRow(QStringLiteral("Title font size:"), titleSize_);
+
+    legendShown_ = new QCheckBox(QStringLiteral("Show the legend"));
+    legendShown_->setObjectName(QStringLiteral("legendShown"));
+    connect(legendShown_, &QCheckBox::toggled, this,
+            [this](bool on) { applyChange([this, on] { chart_.setLegendVisible(on); }); });
+    form->addRow(legendShown_);
+
+    legendSize_ = fontSizeBox(QStringLiteral("legendSize"));
+    connect(legendSize_, &QSpinBox::valueChanged, this,
+            [this](int points) { applyChange([this, points] { chart_.setLegendFontSize(points); }); });
+    form->addRow(QStringLiteral("Legend font size:"), legendSize_);
+    return page;
+}
+
+QWidget* ChartEditor::buildAxisPage(ChartAdapter::Axis axis, AxisFields& fields)
+{
+    const QString prefix = axis == ChartAdapter::Axis::left ? QStringLiteral("left") : QStringLiteral("bottom");
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+
+    fields.title = lineField(prefix + QStringLiteral("Title"));
+    connect(fields.title, &QLineEdit::editingFinished, this, [this, axis, &fields] {
+        applyChange([this, axis, &fields] { chart_.setAxisTitle(axis, fields.title->text()); });
+    });
+    form->addRow(QStringLiteral("Title:"), fields.title);
+
+    fields.titleShown = new QCheckBox(QStringLiteral("Show the title"));
+    fields.titleShown->setObjectName(prefix + QStringLiteral("TitleShown"));
+    connect(fields.titleShown, &QCheckBox::toggled, this,
+            [this, axis](bool on) { applyChange([this, axis, on] { chart_.setAxisTitleVisible(axis, on); }); });
+    form->addRow(fields.titleShown);
+
+    fields.automatic = new QCheckBox(QStringLiteral("Automatic scaling"));
+    fields.automatic->setObjectName(prefix + QStringLiteral("Automatic"));
+    connect(fields.automatic, &QCheckBox::toggled, this,
+            [this, axis](bool on) { applyChange([this, axis, on] { chart_.setAxisAutomatic(axis, on); }); });
+    form->addRow(fields.automatic);
+
+    fields.minimum = lineField(prefix + QStringLiteral("Minimum"));
+    fields.maximum = lineField(prefix + QStringLiteral("Maximum"));
+    fields.increment = lineField(prefix + QStringLiteral("Increment"));
+    for (QLineEdit* field : {fields.minimum, fields.maximum, fields.increment})
+        connect(field, &QLineEdit::editingFinished, this, [this, axis, field] { applyLimit(axis, field); });
+    form->addRow(QStringLiteral("Minimum:"), fields.minimum);
+    form->addRow(QStringLiteral("Maximum:"), fields.maximum);
+    form->addRow(QStringLiteral("Increment (0: automatic):"), fields.increment);
+
+    fields.labelSize = fontSizeBox(prefix + QStringLiteral("LabelSize"));
+    connect(fields.labelSize, &QSpinBox::valueChanged, this, [this, axis](int points) {
+        applyChange([this, axis, points] { chart_.setAxisLabelFontSize(axis, points); });
+    });
+    form->addRow(QStringLiteral("Label font size:"), fields.labelSize);
+
+    fields.titleSize = fontSizeBox(prefix + QStringLiteral("TitleSize"));
+    connect(fields.titleSize, &QSpinBox::valueChanged, this, [this, axis](int points) {
+        applyChange([this, axis, points] { chart_.setAxisTitleFontSize(axis, points); });
+    });
+    form->addRow(QStringLiteral("Title font size:"), fields.titleSize);
+    return page;
+}
+
+QWidget* ChartEditor::buildSeriesPage()
+{
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+
+    series_ = new QComboBox;
+    series_->setObjectName(QStringLiteral("series"));
+    connect(series_, &QComboBox::currentIndexChanged, this, [this] { loadSeries(); });
+    form->addRow(QStringLiteral("Series:"), series_);
+
+    seriesDrawn_ = new QCheckBox(QStringLiteral("Drawn"));
+    seriesDrawn_->setObjectName(QStringLiteral("seriesDrawn"));
+    connect(seriesDrawn_, &QCheckBox::toggled, this, [this](bool on) {
+        const int index = series_->currentIndex();
+        applyChange([this, index, on] { chart_.setSeriesDrawn(index, on); });
+    });
+    form->addRow(seriesDrawn_);
+
+    seriesColour_ = new QComboBox;
+    seriesColour_->setObjectName(QStringLiteral("seriesColour"));
+    connect(seriesColour_, &QComboBox::currentIndexChanged, this, [this](int choice) {
+        const int index = series_->currentIndex();
+        const QColor colour = seriesColour_->itemData(choice).value<QColor>();
+        if (choice >= 0 && colour.isValid())
+            applyChange([this, index, colour] { chart_.setSeriesColor(index, colour); });
+    });
+    form->addRow(QStringLiteral("Colour:"), seriesColour_);
+
+    penWidth_ = new QSpinBox;
+    penWidth_->setObjectName(QStringLiteral("penWidth"));
+    penWidth_->setRange(1, 20);
+    connect(penWidth_, &QSpinBox::valueChanged, this, [this](int width) {
+        const int index = series_->currentIndex();
+        applyChange([this, index, width] { chart_.setPenWidth(index, width); });
+    });
+    form->addRow(QStringLiteral("Pen width:"), penWidth_);
+    return page;
+}
+
+ChartEditor::AxisFields& ChartEditor::fieldsOf(ChartAdapter::Axis axis)
+{
+    return axis == ChartAdapter::Axis::left ? left_ : bottom_;
+}
+
+QSize ChartEditor::storedSize() const
+{
+    return storedSize_;
+}
+
+void ChartEditor::setStoredSize(QSize size)
+{
+    storedSize_ = size;
+    resize(size);
+}
+
+void ChartEditor::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        loadFromChart();
+        resize(storedSize_);
+        // Moved before showing, so the dialog isn't centred over it first.
+        restorePosition();
+    } else if (!visible && isVisible()) {
+        storedSize_ = size();
+        rememberPosition();
+    }
+    QDialog::setVisible(visible);
+}
+
+void ChartEditor::restorePosition()
+{
+    const QSettings settings(QString::fromLatin1(kOrganisationName), QString::fromLatin1(kApplicationTitle));
+    const QVariant stored = settings.value(kPositionKey);
+    if (!stored.isValid())
+        return;
+    const QPoint position = stored.toPoint();
+    // A place on a screen that is gone would hide the dialog.
+    if (QGuiApplication::screenAt(position + QPoint(16, 16)) == nullptr)
+        return;
+    move(position);
+}
+
+void ChartEditor::rememberPosition()
+{
+    QSettings settings(QString::fromLatin1(kOrganisationName), QString::fromLatin1(kApplicationTitle));
+    settings.setValue(kPositionKey, pos());
+}
+
+void ChartEditor::loadFromChart()
+{
+    loading_ = true;
+    title_->setText(chart_.title());
+    titleSize_->setValue(chart_.titleFontSize());
+    legendShown_->setChecked(chart_.legendVisible());
+    legendSize_->setValue(chart_.legendFontSize());
+
+    const int chosen = series_->currentIndex();
+    series_->clear();
+    for (int i = 0; i < chart_.seriesCount(); ++i) {
+        const QString title = chart_.seriesTitle(i);
+        series_->addItem(QStringLiteral("%1: %2").arg(i).arg(title.isEmpty() ? QStringLiteral("(untitled)") : title));
+    }
+    series_->setCurrentIndex(chosen >= 0 && chosen < series_->count() ? chosen : 0);
+    loading_ = false;
+
+    loadAxis(ChartAdapter::Axis::left);
+    loadAxis(ChartAdapter::Axis::bottom);
+    loadSeries();
+}
+
+void ChartEditor::loadAxis(ChartAdapter::Axis axis)
+{
+    AxisFields& fields = fieldsOf(axis);
+    const bool wasLoading = loading_;
+    loading_ = true;
+    fields.title->setText(chart_.axisTitle(axis));
+    fields.titleShown->setChecked(chart_.axisTitleVisible(axis));
+    fields.automatic->setChecked(chart_.axisAutomatic(axis));
+    fields.minimum->setText(shown(chart_.axisMinimum(axis)));
+    fields.maximum->setText(shown(chart_.axisMaximum(axis)));
+    fields.increment->setText(shown(chart_.axisIncrement(axis)));
+    // While scaling is automatic the next redraw overwrites the limits.
+    fields.minimum->setEnabled(!chart_.axisAutomatic(axis));
+    fields.maximum->setEnabled(!chart_.axisAutomatic(axis));
+    fields.labelSize->setValue(chart_.axisLabelFontSize(axis));
+    fields.titleSize->setValue(chart_.axisTitleFontSize(axis));
+    loading_ = wasLoading;
+}
+
+void ChartEditor::loadSeries()
+{
+    const int index = series_->currentIndex();
+    const bool exists = index >= 0 && index < chart_.seriesCount();
+    seriesDrawn_->setEnabled(exists);
+    seriesColour_->setEnabled(exists);
+    penWidth_->setEnabled(exists);
+    if (!exists)
+        return;
+
+    const bool wasLoading = loading_;
+    loading_ = true;
+    seriesDrawn_->setChecked(chart_.seriesDrawn(index));
+    penWidth_->setValue(chart_.penWidth(index));
+    const QColor colour = chart_.seriesColor(index);
+    seriesColour_->clear();
+    int chosen = -1;
+    for (const NamedColour& entry : kPalette) {
+        if (entry.colour == colour)
+            chosen = seriesColour_->count();
+        seriesColour_->addItem(swatch(entry.colour), QString::fromLatin1(entry.name), entry.colour);
+    }
+    if (chosen < 0) {
+        chosen = seriesColour_->count();
+        seriesColour_->addItem(swatch(colour), colour.name(), colour);
+    }
+    seriesColour_->setCurrentIndex(chosen);
+    loading_ = wasLoading;
+}
+
+void ChartEditor::applyChange(const std::function<void()>& change)
+{
+    if (loading_)
+        return;
+    try {
+        change();
+    } catch (const ChartError& error) {
+        loadFromChart();
+        prompts_.message(QString::fromUtf8(error.what()));
+        return;
+    }
+    chart_.replot();
+    // Automatic scaling may have moved the limits; series titles stay.
+    loadAxis(ChartAdapter::Axis::left);
+    loadAxis(ChartAdapter::Axis::bottom);
+}
+
+void ChartEditor::applyLimit(ChartAdapter::Axis axis, QLineEdit* field)
+{
+    if (loading_)
+        return;
+    const AxisFields& fields = fieldsOf(axis);
+    const QString text = field->text().trimmed();
+    bool ok = false;
+    const double value = numberLocale().toDouble(text, &ok);
+    const double current = field == fields.minimum   ? chart_.axisMinimum(axis)
+                           : field == fields.maximum ? chart_.axisMaximum(axis)
+                                                     : chart_.axisIncrement(axis);
+    if (ok && value == current) {
+        field->setText(shown(current));
+        return;
+    }
+    if (!ok) {
+        // Restored before the message, whose focus change ends the edit again.
+        loadAxis(axis);
+        prompts_.message(QStringLiteral("\"%1\" is not a number.").arg(text));
+        return;
+    }
+    applyChange([this, axis, field, &fields, value] {
+        if (field == fields.minimum)
+            chart_.setAxisMinimum(axis, value);
+        else if (field == fields.maximum)
+            chart_.setAxisMaximum(axis, value);
+        else
+            chart_.setAxisIncrement(axis, value);
+    });
+}
+
+std::unique_ptr<QPrinter> newChartPrinter()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageOrientation(QPageLayout::Landscape);
+    return printer;
+}
+
+void ChartEditor::printChart()
+{
+    std::unique_ptr<QPrinter> own;
+    if (!printer_)
+        own = newChartPrinter();
+    QPrinter& printer = printer_ ? *printer_ : *own;
+    if (!prompts_.print(printer))
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        prompts_.message(QStringLiteral("The chart could not be printed: the printer did not start."));
+        return;
+    }
+    // As wide as the page, with the chart's proportions on screen.
+    const QRect page = painter.viewport();
+    const QSize chartSize = chart_.size().isEmpty() ? QSize(4, 3) : chart_.size();
+    QSize area = chartSize.scaled(page.size(), Qt::KeepAspectRatio);
+    chart_.print(painter, QRect(page.topLeft(), area));
+    painter.end();
+}
+
+void ChartEditor::saveChart()
+{
+    const auto chosen = prompts_.saveFile(QStringLiteral("Chart.png"), QStringLiteral("png"),
+                                          QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
+    if (!chosen)
+        return;
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    const QSize size = chart_.width() >= 100 && chart_.height() >= 100 ? chart_.size() : QSize(800, 600);
+    try {
+        chart_.saveAs(path, size);
+    } catch (const ChartError& error) {
+        prompts_.message(QString::fromUtf8(error.what()));
+    }
+}

@@ -1,0 +1,289 @@
+#include "chart_filling.h"
+
+#include "chart/chart_adapter.h"
+#include "core/geometry.h"
+#include "core/rounding.h"
+#include "core/number_format.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Axis = ChartAdapter::Axis;
+
+double largestTotal(const TSpectrum& s)
+{
+    double largest = 0.0;
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(s.numlambda, 0)), s.totalintense.size());
+    for (std::size_t i = 0; i < n; ++i)
+        largest = std::max(largest, s.totalintense[i]);
+    return largest;
+}
+
+// Points i = 0 .. numlambda - 1 of one array against pixel number or wavelength.
+void fill(ChartAdapter& chart, int series, const TSpectrum& s, const SpectrumArray& values, Abscissa abscissa)
+{
+    const std::size_t n = std::min({static_cast<std::size_t>(std::max(s.numlambda, 0)), values.size(),
+                                    s.wavelength.size()});
+    std::vector<double> xs(n);
+    std::vector<double> ys(values.begin(), values.begin() + n);
+    for (std::size_t i = 0; i < n; ++i)
+        xs[i] = abscissa == Abscissa::pixelNumber ? static_cast<double>(i) : s.wavelength[i];
+    chart.setSeriesPoints(series, xs, ys);
+}
+
+void fillSpectrum(ChartAdapter& chart, int first, const TSpectrum& s, Abscissa abscissa)
+{
+    fill(chart, first, s, s.redintense, abscissa);
+    fill(chart, first + 1, s, s.greenintense, abscissa);
+    fill(chart, first + 2, s, s.blueintense, abscissa);
+    fill(chart, first + 3, s, s.totalintense, abscissa);
+}
+
+void fillRatio(ChartAdapter& chart, const TTA& ratio, const std::vector<double>& values)
+{
+    const std::size_t n = std::min({static_cast<std::size_t>(std::max(ratio.numlambda, 0)), ratio.wavelength.size(),
+                                    values.size()});
+    std::vector<double> xs(n);
+    for (std::size_t i = 0; i < n; ++i)
+        xs[i] = ratio.wavelength[i].wavelengthd;
+    chart.setSeriesPoints(0, xs, std::vector<double>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n)));
+}
+
+// One photograph's clipped stretches as shadings and as parts of the note.
+void addClipped(const char* name, const TSpectrum& s, const BandClipping& clipping, bool byWavelength,
+                const QColor& colour, std::vector<ChartShading>& shadings, QStringList& parts)
+{
+    const auto n = static_cast<std::int64_t>(std::min<std::size_t>(
+        {static_cast<std::size_t>(std::max(s.numlambda, 0)), s.wavelength.size(), clipping.points.size()}));
+    const auto at = [&](std::int64_t i) {
+        return byWavelength ? s.wavelength[static_cast<std::size_t>(i)] : static_cast<double>(i);
+    };
+    // Half a point's step on either side, so a single point shows too.
+    const double half = n > 1 ? std::fabs(at(1) - at(0)) / 2 : 0.5;
+    const auto whole = [](double v) { return QString::number(std::lround(v)); };
+    constexpr std::size_t kNamedRanges = 3;
+    for (const ClippedChannel channel : kClippedChannels) {
+        QStringList named;
+        const std::vector<PointRange> ranges = clippedRanges(clipping, channel);
+        for (const PointRange& r : ranges) {
+            if (r.last >= n)
+                break;
+            const double a = at(r.first);
+            const double b = at(r.last);
+            if (!std::isfinite(a) || !std::isfinite(b))
+                continue;
+            shadings.push_back({std::min(a, b) - half, std::max(a, b) + half, colour});
+            if (named.size() < static_cast<qsizetype>(kNamedRanges))
+                named << (whole(a) == whole(b) ? whole(a) : whole(std::min(a, b)) + QChar(0x2013) + whole(std::max(a, b)));
+            else if (named.size() == static_cast<qsizetype>(kNamedRanges))
+                named << QStringLiteral("\u2026");
+        }
+        if (named.isEmpty())
+            continue;
+        const QString list = named.join(QStringLiteral(", "));
+        parts << QStringLiteral("%1 %2 %3").arg(QLatin1String(name), QLatin1String(channelName(channel)),
+                                               byWavelength ? list + QStringLiteral(" nm") : QStringLiteral("pixels ") + list);
+    }
+}
+
+}  // namespace
+
+void designChart(ChartAdapter& chart)
+{
+    chart.setTitle(QStringLiteral("Data"));
+    chart.setAxisTitle(Axis::left, QStringLiteral("Signal"));
+    chart.setAxisTitle(Axis::bottom, QStringLiteral("Pixel"));
+}
+
+void seriesSetup(ChartAdapter& chart)
+{
+    for (int i = 0; i < 8; ++i)
+        chart.appendSeries();
+    const QColor colours[8] = {QColor(255, 0, 0), QColor(0, 128, 0),   QColor(0, 0, 255),   QColor(0, 0, 0),
+                               QColor(128, 0, 0), QColor(0, 255, 0), QColor(0, 255, 255), QColor(128, 0, 128)};
+    for (int i = 0; i < 8; ++i)
+        chart.setSeriesColor(i, colours[i]);
+    for (int i = 0; i < 4; ++i)
+        chart.setPenWidth(i + 4, 3 * chart.penWidth(i));
+    for (int i = 0; i < 8; ++i)
+        chart.setPenColor(i, chart.seriesColor(i));
+}
+
+void setPlotFontSize(ChartAdapter& chart, int points)
+{
+    chart.setTitleFontSize(points);
+    chart.setLegendFontSize(points);
+    chart.setAxisLabelFontSize(Axis::left, points);
+    chart.setAxisLabelFontSize(Axis::bottom, points);
+    chart.setAxisTitleFontSize(Axis::left, points);
+    chart.setAxisTitleFontSize(Axis::bottom, points);
+}
+
+
+bool setAbscissa(ChartAdapter& chart, Abscissa abscissa, const TSpectrum& sample, const TSpectrum& reference,
+                 MessageSink& sink)
+{
+    if (abscissa == Abscissa::pixelNumber) {
+        chart.setAxisTitle(Axis::bottom, QStringLiteral("Pixel"));
+        if (!pixelRangeOk(sample, reference, sink)) {
+            chart.setAxisMinimum(Axis::bottom, 0);
+            chart.setAxisMaximum(Axis::bottom, 100);
+            chart.setAxisIncrement(Axis::bottom, 20);
+            chart.setAxisTitleVisible(Axis::bottom, false);
+            return false;
+        }
+        const double ls = roundHalfEven(pixdistance(sample.xminpixel, sample.yminpixel, sample.xmaxpixel, sample.ymaxpixel));
+        const double lr = roundHalfEven(
+            pixdistance(reference.xminpixel, reference.yminpixel, reference.xmaxpixel, reference.ymaxpixel));
+        const double h = std::max(ls, lr);
+        chart.setAxisMinimum(Axis::bottom, 0);
+        chart.setAxisMaximum(Axis::bottom, h);
+        chart.setAxisIncrement(Axis::bottom, h / 5);
+        return true;
+    }
+
+    chart.setAxisTitle(Axis::bottom, QStringLiteral("Wavelength (nm)"));
+    const double lo = sample.MinLambda < reference.MinLambda ? sample.MinLambda : reference.MinLambda;
+    const double hi = sample.MaxLambda > reference.MaxLambda ? sample.MaxLambda : reference.MaxLambda;
+    if (!wavelengthRangeOk(lo, hi, sink))
+        return false;
+    // The order keeps the axis from ever being asked for a minimum above its
+    // maximum or a maximum below its minimum.
+    const double m = chart.axisMinimum(Axis::bottom);
+    if (m >= lo) {
+        chart.setAxisMinimum(Axis::bottom, lo);
+        chart.setAxisMaximum(Axis::bottom, hi);
+        chart.setAxisIncrement(Axis::bottom, (hi - lo) / 5);
+    } else if (hi > m) {
+        chart.setAxisMaximum(Axis::bottom, hi);
+        chart.setAxisMinimum(Axis::bottom, lo);
+        chart.setAxisIncrement(Axis::bottom, (hi - lo) / 5);
+    } else {
+        const char separator = userDecimalSeparator();
+        sink.message("Something is wrong with the abscissa scaling. Requested min =" + formatGeneral(lo, separator)
+                     + ", Requested max = " + formatGeneral(hi, separator));
+    }
+    return true;
+}
+
+char userDecimalSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    if (point.size() == 1 && point.front().unicode() > 0x20 && point.front().unicode() < 0x7F)
+        return static_cast<char>(point.front().unicode());
+    return '.';
+}
+
+void markClipping(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
+                  const TSpectrum& reference, const PlotClipping& clipping)
+{
+    // The ratio is drawn against wavelength whatever the abscissa.
+    const bool ratio = trace == Trace::transmittance || trace == Trace::absorbance;
+    const bool byWavelength = ratio || abscissa == Abscissa::wavelength;
+    std::vector<ChartShading> shadings;
+    QStringList parts;
+    if (needsSample(trace) && clipping.sample)
+        addClipped("sample", sample, *clipping.sample, byWavelength, QColor(255, 120, 0, 60), shadings, parts);
+    if (needsReference(trace) && clipping.reference)
+        addClipped("reference", reference, *clipping.reference, byWavelength, QColor(150, 60, 255, 60), shadings,
+                   parts);
+    chart.setShadings(shadings);
+    chart.setNote(parts.isEmpty() ? QString()
+                                  : QStringLiteral("Clipped (a channel at 255): ") + parts.join(QStringLiteral("; ")));
+}
+
+void drawTraces(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
+                const TSpectrum& reference, const TTA& ratio, const PlotClipping& clipping)
+{
+    chart.setAxisTitleVisible(Axis::bottom, true);
+
+    const bool intensities = trace == Trace::intensitySample || trace == Trace::intensityReference
+        || trace == Trace::intensityBoth;
+    if (intensities)
+        chart.setAxisMaximum(Axis::left, intensityAxisMaximum(std::max({0.0, largestTotal(sample), largestTotal(reference)})));
+
+    for (int i = 0; i < 8; ++i)
+        if (chart.pointCount(i) > 0)
+            chart.clearSeries(i);
+
+    chart.setLegendVisible(true);
+    chart.setLegendPosition(60, 10);
+    chart.setSeriesInLegend(0, true);
+
+    const auto show = [&chart](int series, bool drawn) {
+        chart.setSeriesDrawn(series, drawn);
+        chart.setSeriesInLegend(series, drawn);
+    };
+    const auto titleSample = [&chart](const QString& total) {
+        chart.setSeriesTitle(0, QStringLiteral("Sample Red I"));
+        chart.setSeriesTitle(1, QStringLiteral("Sample Green I"));
+        chart.setSeriesTitle(2, QStringLiteral("Sample Blue I"));
+        chart.setSeriesTitle(3, total);
+    };
+    const auto titleReference = [&chart](const QString& total) {
+        chart.setSeriesTitle(4, QStringLiteral("Reference Red I"));
+        chart.setSeriesTitle(5, QStringLiteral("Reference Green I"));
+        chart.setSeriesTitle(6, QStringLiteral("Reference Blue I"));
+        chart.setSeriesTitle(7, total);
+    };
+    switch (trace) {
+    case Trace::intensitySample:
+        titleSample(QStringLiteral("Sample Intensity"));
+        for (int i = 0; i < 4; ++i) {
+            show(i, true);
+            show(i + 4, false);
+        }
+        break;
+    case Trace::intensityReference:
+        titleReference(QStringLiteral("Reference Intensity"));
+        for (int i = 4; i < 8; ++i) {
+            show(i, true);
+            show(i - 4, false);
+        }
+        break;
+    case Trace::intensityBoth:
+        titleSample(QStringLiteral("Sample Total Intensity"));
+        titleReference(QStringLiteral("Reference Total Intensity"));
+        for (int i = 0; i < 8; ++i)
+            show(i, true);
+        break;
+    case Trace::transmittance:
+    case Trace::absorbance: {
+        const bool trans = trace == Trace::transmittance;
+        chart.setAxisTitle(Axis::left, trans ? QStringLiteral("Transmittance") : QStringLiteral("Absorbance"));
+        chart.setSeriesDrawn(0, true);
+        chart.setSeriesInLegend(0, false);
+        chart.setAxisMinimum(Axis::left, 0);
+        chart.setAxisMaximum(Axis::left, trans ? 1 : 2);
+        if (trans)
+            chart.setAxisIncrement(Axis::left, 0.2);
+        for (int i = 1; i < 8; ++i)
+            show(i, false);
+        chart.setLegendVisible(false);
+        break;
+    }
+    }
+
+    chart.setAxisTitle(Axis::left, trace == Trace::transmittance ? QStringLiteral("Transmittance")
+                                   : trace == Trace::absorbance  ? QStringLiteral("Absorbance")
+                                                                 : QStringLiteral("Intensity"));
+    chart.setAxisTitleVisible(Axis::left, true);
+
+    if (trace == Trace::intensitySample || trace == Trace::intensityBoth)
+        fillSpectrum(chart, 0, sample, abscissa);
+    if (trace == Trace::intensityReference || trace == Trace::intensityBoth)
+        fillSpectrum(chart, 4, reference, abscissa);
+    if (trace == Trace::transmittance)
+        fillRatio(chart, ratio, ratio.trans);
+    if (trace == Trace::absorbance)
+        fillRatio(chart, ratio, ratio.abs);
+    markClipping(chart, trace, abscissa, sample, reference, clipping);
+    chart.replot();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/clipping.h"
+#include "core/messages.h"
+#include "core/plot_rules.h"
+#include "core/spectrum.h"
+
+class ChartAdapter;
+
+// The chart as the program starts: its title, its axis titles and the
+// eight coloured line series in their fixed order.
+void designChart(ChartAdapter& chart);
+void seriesSetup(ChartAdapter& chart);
+// The six text sizes the font-size slider sets, in points.
+void setPlotFontSize(ChartAdapter& chart, int points);
+
+// Sets the bottom axis for a plot; false when the plot must stop (after
+// telling the sink why: pixelRangeOk, wavelengthRangeOk).  A wavelength
+// range the axis cannot take in order is reported and the axis left alone.
+bool setAbscissa(ChartAdapter& chart, Abscissa abscissa, const TSpectrum& sample,
+                 const TSpectrum& reference, MessageSink& sink);
+
+// The points where each photograph's last extraction met a channel at 255;
+// null where nothing is known.
+struct PlotClipping {
+    const BandClipping* sample = nullptr;
+    const BandClipping* reference = nullptr;
+};
+
+// Shows the bottom axis title, sets the left axis, the legend and the
+// series' roles, fills the series from the records and marks the clipped
+// stretches (markClipping); then redraws.
+void drawTraces(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
+                const TSpectrum& reference, const TTA& ratio, const PlotClipping& clipping = {});
+
+// Shades, behind the traces, the stretches of the photographs the trace uses
+// where a channel reached 255, in the units the traces are drawn in, and
+// names them in the chart's note; clears both when nothing is clipped.
+void markClipping(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
+                  const TSpectrum& reference, const PlotClipping& clipping);
+
+// The decimal separator of the user's number format, for the export file
+// and for numbers in messages; the point when it is not one ASCII character
+// (the export is single-byte text).
+char userDecimalSeparator();

@@ -1,0 +1,63 @@
+#include "plot_rules.h"
+
+#include "core/extraction.h"
+#include "core/ratio.h"
+#include "core/rounding.h"
+
+#include <cmath>
+
+bool needsSample(Trace trace)
+{
+    return trace != Trace::intensityReference;
+}
+
+bool needsReference(Trace trace)
+{
+    return trace != Trace::intensitySample;
+}
+
+bool needsRatio(Trace trace)
+{
+    return trace == Trace::transmittance || trace == Trace::absorbance;
+}
+
+bool pixelRangeOk(const TSpectrum& sample, const TSpectrum& reference, MessageSink& sink)
+{
+    const auto pointLike = [](const TSpectrum& s) { return s.xmaxpixel == s.xminpixel && s.ymaxpixel == s.yminpixel; };
+    if (!pointLike(sample) && !pointLike(reference))
+        return true;
+    sink.message("Scale parameters must allow a finite range of pixels or wavelengths to be displayed.  "
+                 "Please assign spectral range. Possible cause: missing image.");
+    return false;
+}
+
+bool wavelengthRangeOk(double lowest, double highest, MessageSink& sink)
+{
+    if (std::fabs(lowest - highest) >= 0.1)
+        return true;
+    sink.message("Maximum and minimum wavelengths must be different.");
+    return false;
+}
+
+double intensityAxisMaximum(double imax)
+{
+    // No light at all gives 0 rather than the logarithm of 0.
+    if (!(imax > 0.0))
+        return 0.0;
+    return roundHalfEven(std::exp(roundHalfEven(std::log(imax) + 0.5)));
+}
+
+void computePlot(const PlotComputation& plot, MessageSink& sink, const std::function<void(TSpecImData)>& extracted)
+{
+    const auto extract = [&](const PlotPhotograph& p, TSpecImData which) {
+        if (!p.picture)
+            return;
+        extractspectrum(*p.record, *p.picture, plot.width, sink, p.clipping);
+        if (extracted)
+            extracted(which);
+    };
+    extract(plot.sample, TSpecImData::sample);
+    extract(plot.reference, TSpecImData::reference);
+    if (needsRatio(plot.trace) && plot.sample.picture && plot.reference.picture && plot.ratio)
+        computeratio(SpectrumPair{*plot.sample.record, *plot.reference.record}, *plot.ratio, sink);
+}

@@ -1,0 +1,445 @@
+#include "chart/chart_adapter.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using Axis = ChartAdapter::Axis;
+
+const QColor kRed(255, 0, 0);
+const QColor kMaroon(128, 0, 0);
+
+bool reddish(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
+}
+
+int countPixels(const QImage& image, const QRect& region, bool (*match)(QRgb))
+{
+    int count = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            count += match(image.pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+std::vector<double> ramp(int count, double from, double step)
+{
+    std::vector<double> values(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        values[static_cast<std::size_t>(i)] = from + step * i;
+    return values;
+}
+
+class ChartAdapterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale::c());
+        ASSERT_TRUE(dir_.isValid());
+        for (int i = 0; i < 8; ++i)
+            chart_.appendSeries();
+        chart_.setSeriesColor(0, kRed);
+        chart_.setSeriesColor(4, kMaroon);
+        chart_.setPenWidth(4, 3);
+    }
+
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    // The chart as a picture, through the same path as a saved file.
+    QImage rendered(QSize size)
+    {
+        const QString file = path(QStringLiteral("render.png"));
+        chart_.saveAs(file, size);
+        QImage image(file);
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Series 0 as a level red line at y across x 0 to 10.
+    void levelRedLine(double y)
+    {
+        for (int i = 1; i < 8; ++i)
+            chart_.setSeriesDrawn(i, false);
+        chart_.setSeriesPoints(0, ramp(11, 0.0, 1.0), std::vector<double>(11, y));
+    }
+
+    QTemporaryDir dir_;
+    ChartAdapter chart_;
+};
+
+TEST_F(ChartAdapterTest, SeriesKeepTheirOwnColourPenAndFlags)
+{
+    EXPECT_EQ(chart_.seriesCount(), 8);
+    EXPECT_EQ(chart_.seriesColor(0), kRed);
+    EXPECT_EQ(chart_.penColor(0), kRed) << "the line is drawn in the series colour";
+    EXPECT_EQ(chart_.seriesColor(4), kMaroon);
+    EXPECT_EQ(chart_.penWidth(4), 3);
+    EXPECT_EQ(chart_.penWidth(0), 1);
+
+    chart_.setPenColor(0, kMaroon);
+    EXPECT_EQ(chart_.penColor(0), kMaroon);
+    EXPECT_EQ(chart_.seriesColor(0), kRed) << "the pen colour is set on its own";
+
+    chart_.setSeriesTitle(3, QStringLiteral("Sample Intensity"));
+    EXPECT_EQ(chart_.seriesTitle(3), QStringLiteral("Sample Intensity"));
+    EXPECT_EQ(chart_.seriesTitle(2), QString());
+
+    EXPECT_TRUE(chart_.seriesDrawn(5));
+    EXPECT_TRUE(chart_.seriesInLegend(5));
+    chart_.setSeriesDrawn(5, false);
+    chart_.setSeriesInLegend(5, false);
+    EXPECT_FALSE(chart_.seriesDrawn(5));
+    EXPECT_FALSE(chart_.seriesInLegend(5));
+    EXPECT_TRUE(chart_.seriesDrawn(4));
+    EXPECT_TRUE(chart_.seriesInLegend(6));
+    chart_.setSeriesInLegend(5, true);
+    EXPECT_TRUE(chart_.seriesInLegend(5));
+
+    EXPECT_THROW(chart_.setPenWidth(1, 0), ChartError);
+    EXPECT_EQ(chart_.penWidth(1), 1);
+    EXPECT_THROW(chart_.setSeriesColor(8, kRed), std::out_of_range);
+    EXPECT_THROW(chart_.seriesDrawn(-1), std::out_of_range);
+}
+
+TEST_F(ChartAdapterTest, PointsAreStoredInTheOrderGiven)
+{
+    // A zigzag in x must be joined in the given order, not sorted by x.
+    const std::vector<double> xs{720.0, 400.0, 560.0, 560.0, 410.0};
+    const std::vector<double> ys{1.0, 2.0, 3.0, 4.0, 5.0};
+    chart_.setSeriesPoints(2, xs, ys);
+    ASSERT_EQ(chart_.pointCount(2), 5);
+    const QVector<QPointF> points = chart_.seriesPoints(2);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(points[i].x(), xs[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(points[i].y(), ys[static_cast<std::size_t>(i)]) << i;
+    }
+    EXPECT_EQ(chart_.pointCount(3), 0);
+
+    // A second fill replaces the first.
+    chart_.setSeriesPoints(2, ramp(6000, 0.0, 1.0), ramp(6000, 10.0, 0.5));
+    EXPECT_EQ(chart_.pointCount(2), 6000);
+    EXPECT_EQ(chart_.seriesPoints(2).back(), QPointF(5999.0, 10.0 + 0.5 * 5999));
+
+    chart_.clearSeries(2);
+    EXPECT_EQ(chart_.pointCount(2), 0);
+
+    EXPECT_THROW(chart_.setSeriesPoints(1, {1.0, 2.0}, {1.0}), ChartError);
+    EXPECT_EQ(chart_.pointCount(1), 0);
+}
+
+struct LimitCase {
+    const char* name;
+    Axis axis;
+    enum Setter { minimum, maximum, increment } setter;
+    double value;
+    const char* refusal;  // empty when accepted
+};
+
+class AxisLimitTest : public ChartAdapterTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(AxisLimitTest, RefusesOnlyWhatBreaksTheOrder)
+{
+    const LimitCase& c = GetParam();
+    for (const Axis axis : {Axis::left, Axis::bottom}) {
+        chart_.setAxisMinimum(axis, 0.0);
+        chart_.setAxisMaximum(axis, 2.0);
+        chart_.setAxisMinimum(axis, 1.0);
+        chart_.setAxisIncrement(axis, 0.5);
+    }
+    auto set = [&] {
+        switch (c.setter) {
+        case LimitCase::minimum: chart_.setAxisMinimum(c.axis, c.value); break;
+        case LimitCase::maximum: chart_.setAxisMaximum(c.axis, c.value); break;
+        case LimitCase::increment: chart_.setAxisIncrement(c.axis, c.value); break;
+        }
+    };
+    const double stored[] = {chart_.axisMinimum(c.axis), chart_.axisMaximum(c.axis), chart_.axisIncrement(c.axis)};
+
+    if (*c.refusal == '\0') {
+        EXPECT_NO_THROW(set());
+        const double now[] = {chart_.axisMinimum(c.axis), chart_.axisMaximum(c.axis), chart_.axisIncrement(c.axis)};
+        EXPECT_EQ(now[c.setter], c.value);
+        chart_.replot();
+        return;
+    }
+    try {
+        set();
+        FAIL() << "accepted " << c.value;
+    } catch (const ChartError& error) {
+        EXPECT_STREQ(error.what(), c.refusal);
+    }
+    EXPECT_EQ(chart_.axisMinimum(c.axis), stored[0]);
+    EXPECT_EQ(chart_.axisMaximum(c.axis), stored[1]);
+    EXPECT_EQ(chart_.axisIncrement(c.axis), stored[2]);
+}
+
+// Each case starts from minimum 1, maximum 2, increment 0.5.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AxisLimitTest,
+    ::testing::Values(
+        LimitCase{"MinimumAboveMaximum", Axis::left, LimitCase::minimum, 5.0,
+                  "The left axis minimum 5 cannot be above its maximum 2."},
+        LimitCase{"MaximumBelowMinimum", Axis::bottom, LimitCase::maximum, 0.25,
+                  "The bottom axis maximum 0.25 cannot be below its minimum 1."},
+        LimitCase{"NegativeIncrement", Axis::left, LimitCase::increment, -0.2,
+                  "The left axis increment -0.2 cannot be negative."},
+        LimitCase{"MinimumNotANumber", Axis::bottom, LimitCase::minimum, std::nan(""),
+                  "The bottom axis minimum nan is not a number the axis can show."},
+        LimitCase{"MinimumEqualToMaximum", Axis::left, LimitCase::minimum, 2.0, ""},
+        LimitCase{"MaximumEqualToMinimum", Axis::bottom, LimitCase::maximum, 1.0, ""},
+        LimitCase{"ZeroIncrement", Axis::left, LimitCase::increment, 0.0, ""},
+        LimitCase{"MinimumBelowMinimum", Axis::bottom, LimitCase::minimum, -400.0, ""}),
+    [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ChartAdapterTest, RefusalTextUsesTheLocaleDecimalSeparator)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    chart_.setAxisMaximum(Axis::left, 1.5);
+    try {
+        chart_.setAxisMinimum(Axis::left, 2.5);
+        FAIL() << "accepted";
+    } catch (const ChartError& error) {
+        EXPECT_STREQ(error.what(), "The left axis minimum 2,5 cannot be above its maximum 1,5.");
+    }
+}
+
+TEST_F(ChartAdapterTest, StoredLimitsFollowTheDrawnPointsWhileAutomatic)
+{
+    EXPECT_TRUE(chart_.axisAutomatic(Axis::left));
+    EXPECT_TRUE(chart_.axisAutomatic(Axis::bottom));
+    chart_.setSeriesPoints(0, ramp(321, 400.0, 1.0), ramp(321, 2.0, 0.25));
+    // Not drawn, so it must not stretch the range.
+    chart_.setSeriesPoints(1, {0.0, 5000.0}, {-100.0, 1000.0});
+    chart_.setSeriesDrawn(1, false);
+    chart_.setAxisMaximum(Axis::left, 148.0);
+
+    EXPECT_EQ(chart_.axisMaximum(Axis::left), 148.0) << "overwritten only at a redraw";
+    chart_.replot();
+    EXPECT_DOUBLE_EQ(chart_.axisMinimum(Axis::bottom), 400.0);
+    EXPECT_DOUBLE_EQ(chart_.axisMaximum(Axis::bottom), 720.0);
+    EXPECT_DOUBLE_EQ(chart_.axisMinimum(Axis::left), 2.0);
+    EXPECT_DOUBLE_EQ(chart_.axisMaximum(Axis::left), 82.0);
+
+    chart_.setAxisAutomatic(Axis::left, false);
+    chart_.setAxisMaximum(Axis::left, 2.0);
+    chart_.setAxisMinimum(Axis::left, 0.0);
+    chart_.replot();
+    EXPECT_EQ(chart_.axisMinimum(Axis::left), 0.0);
+    EXPECT_EQ(chart_.axisMaximum(Axis::left), 2.0);
+    EXPECT_DOUBLE_EQ(chart_.axisMaximum(Axis::bottom), 720.0) << "the other axis stays automatic";
+}
+
+TEST_F(ChartAdapterTest, InfiniteAndMissingValuesDoNotStretchTheAutomaticRange)
+{
+    // Transmittance over a dark reference pixel is infinite, 0/0 is NaN.
+    const double inf = std::numeric_limits<double>::infinity();
+    chart_.setSeriesPoints(0, {400.0, 450.0, 500.0, 550.0, 600.0}, {0.5, inf, std::nan(""), -inf, 0.9});
+    chart_.replot();
+    EXPECT_DOUBLE_EQ(chart_.axisMinimum(Axis::left), 0.5);
+    EXPECT_DOUBLE_EQ(chart_.axisMaximum(Axis::left), 0.9);
+    EXPECT_DOUBLE_EQ(chart_.axisMaximum(Axis::bottom), 600.0);
+    EXPECT_FALSE(rendered(QSize(400, 300)).isNull());
+}
+
+TEST_F(ChartAdapterTest, WithoutDrawnPointsTheStoredLimitsStay)
+{
+    chart_.setAxisMaximum(Axis::bottom, 100.0);
+    chart_.setAxisIncrement(Axis::bottom, 20.0);
+    chart_.replot();
+    EXPECT_EQ(chart_.axisMinimum(Axis::bottom), 0.0);
+    EXPECT_EQ(chart_.axisMaximum(Axis::bottom), 100.0);
+    EXPECT_EQ(chart_.axisIncrement(Axis::bottom), 20.0);
+}
+
+TEST_F(ChartAdapterTest, AxisShowsItsStoredLimitsOnlyWhenNotAutomatic)
+{
+    levelRedLine(5.0);
+    const QSize size(600, 400);
+    const QRect plotArea(60, 40, 480, 300);
+    EXPECT_GT(countPixels(rendered(size), plotArea, reddish), 100) << "automatic: the line is in view";
+
+    chart_.setAxisAutomatic(Axis::left, false);
+    chart_.setAxisMinimum(Axis::left, 0.0);
+    chart_.setAxisMaximum(Axis::left, 1.0);
+    EXPECT_EQ(countPixels(rendered(size), QRect(QPoint(0, 0), size), reddish), 0) << "y = 5 is above 0 to 1";
+
+    chart_.setAxisMaximum(Axis::left, 10.0);
+    const QImage image = rendered(size);
+    // The line at 5 on 0 to 10 sits half way up the plot rectangle.
+    int top = size.height();
+    int bottom = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (reddish(image.pixel(x, y))) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_LE(top, bottom);
+    EXPECT_LE(bottom - top, 2) << "one level line";
+    EXPECT_GT(top, size.height() / 4);
+    EXPECT_LT(bottom, size.height() * 3 / 4);
+}
+
+TEST_F(ChartAdapterTest, ATinyIncrementOnAWideRangeStillDraws)
+{
+    // Labels every 0.001 over a million would be a billion ticks.
+    chart_.setAxisAutomatic(Axis::bottom, false);
+    chart_.setAxisMaximum(Axis::bottom, 1e6);
+    chart_.setAxisIncrement(Axis::bottom, 0.001);
+    chart_.setSeriesPoints(0, {0.0, 1e6}, {0.0, 1.0});
+    chart_.replot();
+    EXPECT_EQ(rendered(QSize(400, 300)).size(), QSize(400, 300));
+    EXPECT_EQ(chart_.axisIncrement(Axis::bottom), 0.001);
+}
+
+TEST_F(ChartAdapterTest, TitlesAndTheirVisibility)
+{
+    chart_.setTitle(QStringLiteral("Data"));
+    EXPECT_EQ(chart_.title(), QStringLiteral("Data"));
+    chart_.setAxisTitle(Axis::bottom, QStringLiteral("Wavelength (nm)"));
+    chart_.setAxisTitle(Axis::left, QStringLiteral("Transmittance"));
+    EXPECT_TRUE(chart_.axisTitleVisible(Axis::bottom));
+    chart_.setAxisTitleVisible(Axis::bottom, false);
+    EXPECT_FALSE(chart_.axisTitleVisible(Axis::bottom));
+    EXPECT_EQ(chart_.axisTitle(Axis::bottom), QStringLiteral("Wavelength (nm)")) << "hiding keeps the text";
+    chart_.setAxisTitleVisible(Axis::bottom, true);
+    EXPECT_EQ(chart_.axisTitle(Axis::bottom), QStringLiteral("Wavelength (nm)"));
+    EXPECT_EQ(chart_.axisTitle(Axis::left), QStringLiteral("Transmittance"));
+}
+
+TEST_F(ChartAdapterTest, FontSizesAreSetOneByOne)
+{
+    for (const int points : {4, 14, 36}) {
+        chart_.setTitleFontSize(points);
+        chart_.setLegendFontSize(points + 1);
+        chart_.setAxisLabelFontSize(Axis::left, points + 2);
+        chart_.setAxisLabelFontSize(Axis::bottom, points + 3);
+        chart_.setAxisTitleFontSize(Axis::left, points + 4);
+        chart_.setAxisTitleFontSize(Axis::bottom, points + 5);
+        EXPECT_EQ(chart_.titleFontSize(), points);
+        EXPECT_EQ(chart_.legendFontSize(), points + 1);
+        EXPECT_EQ(chart_.axisLabelFontSize(Axis::left), points + 2);
+        EXPECT_EQ(chart_.axisLabelFontSize(Axis::bottom), points + 3);
+        EXPECT_EQ(chart_.axisTitleFontSize(Axis::left), points + 4);
+        EXPECT_EQ(chart_.axisTitleFontSize(Axis::bottom), points + 5);
+    }
+    EXPECT_THROW(chart_.setTitleFontSize(0), ChartError);
+    EXPECT_EQ(chart_.titleFontSize(), 36);
+}
+
+TEST_F(ChartAdapterTest, LegendSitsAtItsPercentOfTheWholeChart)
+{
+    chart_.setSeriesTitle(0, QStringLiteral("Sample Red I"));
+    chart_.setLegendVisible(true);
+    chart_.setLegendPosition(60.0, 10.0);
+    EXPECT_TRUE(chart_.legendVisible());
+    EXPECT_EQ(chart_.legendLeftPercent(), 60.0);
+    EXPECT_EQ(chart_.legendTopPercent(), 10.0);
+    for (int i = 1; i < 8; ++i)
+        chart_.setSeriesInLegend(i, false);
+
+    // The legend's black frame is the only black in the chart's upper right.
+    const QSize size(1000, 600);
+    const QImage image = rendered(size);
+    int left = size.width();
+    int top = size.height();
+    for (int y = size.height() / 20; y < size.height() / 2; ++y)
+        for (int x = size.width() / 2; x < size.width(); ++x)
+            if (image.pixel(x, y) == qRgb(0, 0, 0)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+            }
+    EXPECT_NEAR(left, 600, 2);
+    EXPECT_NEAR(top, 60, 2);
+
+    chart_.setLegendVisible(false);
+    EXPECT_FALSE(chart_.legendVisible());
+    const QImage hidden = rendered(size);
+    EXPECT_NE(hidden.pixel(left, top + 5), qRgb(0, 0, 0));
+}
+
+TEST_F(ChartAdapterTest, SavesEachFormatByItsExtension)
+{
+    chart_.setTitle(QStringLiteral("Data"));
+    chart_.setSeriesPoints(0, ramp(100, 400.0, 3.0), ramp(100, 0.0, 1.0));
+    chart_.replot();
+
+    const QString png = path(QStringLiteral("chart.PNG"));
+    chart_.saveAs(png, QSize(640, 360));
+    const QImage picture(png, "PNG");
+    EXPECT_EQ(picture.size(), QSize(640, 360));
+    EXPECT_GT(countPixels(picture.convertToFormat(QImage::Format_RGB32), picture.rect(), reddish), 50);
+
+    struct Signature {
+        const char* name;
+        QByteArray start;
+    };
+    for (const Signature& s : {Signature{"chart.svg", "<?xml"}, Signature{"chart.pdf", "%PDF"}}) {
+        const QString file = path(QString::fromLatin1(s.name));
+        chart_.saveAs(file, QSize(640, 360));
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << s.name;
+        const QByteArray bytes = written.readAll();
+        EXPECT_TRUE(bytes.startsWith(s.start)) << s.name;
+        if (QByteArray(s.name).endsWith("svg")) {
+            EXPECT_TRUE(bytes.contains("<svg")) << s.name;
+        }
+    }
+}
+
+TEST_F(ChartAdapterTest, SaveFailuresAreReported)
+{
+    for (const char* name : {"missing/chart.png", "missing/chart.svg", "missing/chart.pdf"}) {
+        const QString file = path(QString::fromLatin1(name));
+        EXPECT_THROW(chart_.saveAs(file, QSize(300, 200)), ChartError) << name;
+        EXPECT_FALSE(QFile::exists(file)) << name;
+    }
+    const QString bitmap = path(QStringLiteral("chart.bmp"));
+    try {
+        chart_.saveAs(bitmap, QSize(300, 200));
+        FAIL() << "saved a .bmp";
+    } catch (const ChartError& error) {
+        EXPECT_NE(QString::fromUtf8(error.what()).indexOf(QStringLiteral("chart.bmp")), -1) << error.what();
+    }
+    EXPECT_FALSE(QFile::exists(bitmap));
+    EXPECT_THROW(chart_.saveAs(path(QStringLiteral("chart")), QSize(300, 200)), ChartError);
+    EXPECT_THROW(chart_.saveAs(path(QStringLiteral("empty.png")), QSize(0, 200)), ChartError);
+}
+
+TEST_F(ChartAdapterTest, PrintsIntoTheGivenAreaAtAnyResolution)
+{
+    levelRedLine(5.0);
+    chart_.setSeriesPoints(0, ramp(11, 0.0, 1.0), ramp(11, 0.0, 1.0));
+    const auto notWhite = [](QRgb pixel) { return pixel != qRgb(255, 255, 255); };
+    // A printer page has many more dots per inch than a screen.
+    for (const int dpi : {96, 600}) {
+        QImage page(800, 600, QImage::Format_RGB32);
+        page.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+        page.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            chart_.print(painter, QRect(400, 300, 400, 300));
+        }
+        // The rising line crosses the whole plot: seen in both outer quarters.
+        EXPECT_GT(countPixels(page, QRect(400, 300, 100, 300), reddish), 10) << dpi;
+        EXPECT_GT(countPixels(page, QRect(700, 300, 100, 300), reddish), 10) << dpi;
+        EXPECT_EQ(countPixels(page, QRect(0, 0, 800, 300), notWhite), 0) << dpi;
+        EXPECT_EQ(countPixels(page, QRect(0, 300, 400, 300), notWhite), 0) << dpi;
+    }
+}
+
+}  // namespace

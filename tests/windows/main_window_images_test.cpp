@@ -1,0 +1,408 @@
+#include "widgets/controls.h"
+#include "widgets/file_lists.h"
+#include "windows/program_windows.h"
+#include "support/scripted_prompts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
+#include <QDragEnterEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class W = QWidget>
+W* control(const QWidget& window, const char* name)
+{
+    return window.findChild<W*>(QString::fromLatin1(name));
+}
+
+// A picture with a known colour at every pixel: red = x, green = y, blue 7.
+QImage pattern(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, 7));
+    return image;
+}
+
+QRgb pixelAt(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+
+class PaneTest : public ::testing::Test {
+protected:
+    PaneTest()
+    {
+        QDir::setCurrent(folder.path());
+        form.show();
+    }
+
+    QString write(const QString& name, const QImage& image, const char* format = nullptr)
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(image.save(path, format));
+        return path;
+    }
+
+    QString writeBytes(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    // Loads through the file list, as a double-click does.
+    void openFromList(const char* list, const QString& name)
+    {
+        auto* files = control<FileListBox>(form, list);
+        files->setMask(QStringLiteral("*"));
+        files->setDirectory(folder.path());
+        files->setCurrentItem(nullptr);
+        files->clearSelection();
+        for (int i = 0; i < files->count(); ++i)
+            if (files->item(i)->text() == name)
+                files->setCurrentRow(i);
+        emit files->fileDoubleClicked();
+    }
+
+    QTemporaryDir folder;
+    ScriptedPrompts prompts;
+    ProgramWindows windows{prompts};
+    TForm1& form = windows.form1;
+};
+
+}  // namespace
+
+TEST_F(PaneTest, EachFormatLoadsIntoItsPane)
+{
+    const QImage picture = pattern(40, 30);
+    const struct {
+        QString name;
+        const char* format;
+    } files[] = {{QStringLiteral("a.bmp"), "BMP"}, {QStringLiteral("b.PNG"), "PNG"}, {QStringLiteral("c.jpg"), "JPG"}};
+    for (const auto& f : files) {
+        write(f.name, picture, f.format);
+        openFromList("FileListBox2", f.name);
+        EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('/')).toStdString();
+        EXPECT_TRUE(form.pic2Loaded());
+        const QImage& working = form.workingPicture(TSpecImData::reference).image();
+        EXPECT_EQ(working.size(), QSize(40, 30));
+        EXPECT_EQ(control(form, "Image2")->size(), QSize(40, 30));
+        EXPECT_EQ(pixelAt(working, 0, 0), 0u);  // the top-left pixel is made black
+        if (QByteArray(f.format) != "JPG")
+            EXPECT_EQ(pixelAt(working, 39, 29), pixelAt(picture, 39, 29));
+        EXPECT_EQ(form.referenceSpectrum().Filename, folder.filePath(f.name).toStdString());
+        EXPECT_FALSE(form.referenceSpectrum().Speccurrent);
+    }
+    EXPECT_FALSE(form.pic1Loaded());
+}
+
+TEST_F(PaneTest, PlotControlsAppearInStages)
+{
+    auto* guidance = control<QLabel>(form, "Label22");
+    auto* plot = control<QPushButton>(form, "Button1");
+    auto* exportButton = control<QPushButton>(form, "Button2");
+    write(QStringLiteral("s.png"), pattern(20, 10));
+    write(QStringLiteral("r.png"), pattern(20, 10));
+
+    openFromList("FileListBox1", QStringLiteral("s.png"));
+    EXPECT_EQ(guidance->text(), QStringLiteral("Load Reference Image"));
+    EXPECT_TRUE(guidance->isVisible());
+    EXPECT_TRUE(plot->isEnabled());
+    EXPECT_FALSE(plot->isVisible());
+    EXPECT_FALSE(control(form, "RadioGroup1")->isVisible());
+
+    openFromList("FileListBox2", QStringLiteral("r.png"));
+    EXPECT_FALSE(guidance->isVisible());
+    for (const char* name : {"RadioGroup1", "RadioGroup2", "Button1", "Button2"})
+        EXPECT_TRUE(control(form, name)->isVisible()) << name;
+    EXPECT_TRUE(exportButton->isEnabled());
+
+    // A later file rejected as a picture clears the flag but hides nothing.
+    writeBytes(QStringLiteral("bad.jpg"), "not a picture");
+    openFromList("FileListBox1", QStringLiteral("bad.jpg"));
+    EXPECT_FALSE(form.pic1Loaded());
+    EXPECT_EQ(guidance->text(), QStringLiteral("Load Sample Image"));
+    EXPECT_FALSE(guidance->isVisible());
+    EXPECT_TRUE(plot->isVisible());
+    EXPECT_TRUE(plot->isEnabled());
+}
+
+TEST_F(PaneTest, TheTwoFailureKindsAreReportedDifferently)
+{
+    const QString rejected = QStringLiteral("When is a graphic file not a graphic file?");
+    write(QStringLiteral("good.png"), pattern(12, 12));
+    openFromList("FileListBox1", QStringLiteral("good.png"));
+    ASSERT_TRUE(form.pic1Loaded());
+
+    // Garbage under a JPEG name: rejected as a picture; the name is kept.
+    writeBytes(QStringLiteral("garbage.jpg"), QByteArray(300, 'x'));
+    openFromList("FileListBox1", QStringLiteral("garbage.jpg"));
+    EXPECT_EQ(prompts.messages, QStringList{rejected});
+    EXPECT_FALSE(form.pic1Loaded());
+    EXPECT_EQ(form.sampleSpectrum().Filename, folder.filePath(QStringLiteral("garbage.jpg")).toStdString());
+    // The pane keeps showing the picture it had.
+    EXPECT_EQ(form.displayedPicture(TSpecImData::sample).size(), QSize(12, 12));
+
+    // Garbage under a PNG name: the decoder's own error; flag and name stay.
+    openFromList("FileListBox1", QStringLiteral("good.png"));
+    prompts.messages.clear();
+    writeBytes(QStringLiteral("damaged.png"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(40, 'z'));
+    openFromList("FileListBox1", QStringLiteral("damaged.png"));
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_NE(prompts.messages.front(), rejected);
+    EXPECT_TRUE(form.pic1Loaded());
+    EXPECT_EQ(form.sampleSpectrum().Filename, folder.filePath(QStringLiteral("good.png")).toStdString());
+
+    // A file that vanished since the list was filled: the error's own text.
+    const QString vanishing = write(QStringLiteral("gone.png"), pattern(5, 5));
+    auto* files = control<FileListBox>(form, "FileListBox2");
+    files->setMask(QStringLiteral("*"));
+    files->setDirectory(folder.path());
+    const auto items = files->findItems(QStringLiteral("gone.png"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    files->setCurrentItem(items.front());
+    QFile::remove(vanishing);
+    prompts.messages.clear();
+    emit files->fileDoubleClicked();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_NE(prompts.messages.front(), rejected);
+    EXPECT_TRUE(prompts.messages.front().contains(QStringLiteral("gone.png")));
+    EXPECT_FALSE(form.pic2Loaded());
+    EXPECT_TRUE(form.referenceSpectrum().Filename.empty());
+
+    // No entry selected: the empty name is rejected as a picture and kept.
+    prompts.messages.clear();
+    files->setCurrentItem(nullptr);
+    files->clearSelection();
+    emit files->fileDoubleClicked();
+    EXPECT_EQ(prompts.messages, QStringList{rejected});
+    EXPECT_TRUE(form.referenceSpectrum().Filename.empty());
+}
+
+TEST_F(PaneTest, TransparencyIsFlattenedOntoBlack)
+{
+    QImage clear(4, 4, QImage::Format_ARGB32);
+    clear.fill(qRgba(255, 255, 255, 0));
+    clear.setPixel(2, 2, qRgba(200, 100, 50, 255));
+    write(QStringLiteral("clear.png"), clear);
+    openFromList("FileListBox1", QStringLiteral("clear.png"));
+    const QImage& working = form.workingPicture(TSpecImData::sample).image();
+    EXPECT_EQ(pixelAt(working, 1, 1), 0u);
+    EXPECT_EQ(pixelAt(working, 2, 2), qRgb(200, 100, 50) & 0xFFFFFF);
+}
+
+TEST_F(PaneTest, MenuCommandsUseTheOpenDialog)
+{
+    const QString path = write(QStringLiteral("menu.bmp"), pattern(9, 9), "BMP");
+    prompts.openAnswers = {std::nullopt, path};
+    form.findChild<QAction*>(QStringLiteral("LoadSampleLeft1"))->trigger();
+    EXPECT_FALSE(form.pic1Loaded());
+    EXPECT_TRUE(form.sampleSpectrum().Filename.empty());
+    form.findChild<QAction*>(QStringLiteral("LoadReferenceRight1"))->trigger();
+    EXPECT_TRUE(form.pic2Loaded());
+    EXPECT_EQ(form.referenceSpectrum().Filename, path.toStdString());
+    EXPECT_EQ(prompts.openFilters,
+              (QStringList{QStringLiteral("JPG files (*.jpg)|*.JPG;*.jpg"), QStringLiteral("JPG files (*.jpg)|*.JPG;*.jpg")}));
+}
+
+TEST_F(PaneTest, TypeBoxesBuildTheSelectionString)
+{
+    const QString bmp = QStringLiteral("BMP files (*.BMP)|*.BMP;*.bmp");
+    const QString jpg = QStringLiteral("JPG files (*.JPG)|*.JPG;*.jpg");
+    const QString png = QStringLiteral("PNG files (*.PNG)|*.PNG;*.png");
+    const struct {
+        bool b, j, p;
+        QString selection;
+    } cases[] = {{true, false, false, bmp},
+                 {false, true, false, jpg},
+                 {false, false, true, png},
+                 {true, true, false, bmp + QStringLiteral(";") + jpg},
+                 {true, false, true, bmp + QStringLiteral(" ;") + png},
+                 {false, true, true, jpg + QStringLiteral(" ;") + png},
+                 {true, true, true, bmp + QStringLiteral(";") + jpg + QStringLiteral(" ;") + png}};
+    auto* b = control<QCheckBox>(form, "CheckBox1");
+    auto* j = control<QCheckBox>(form, "CheckBox2");
+    auto* p = control<QCheckBox>(form, "CheckBox3");
+    for (const auto& c : cases) {
+        b->setChecked(c.b);
+        j->setChecked(c.j);
+        p->setChecked(c.p);
+        form.CheckBox1Click();
+        EXPECT_EQ(form.openDialogFilter(), c.selection);
+        EXPECT_EQ(control<FileListBox>(form, "FileListBox1")->mask(), c.selection);
+        EXPECT_EQ(control<FileListBox>(form, "FileListBox2")->mask(), c.selection);
+    }
+    EXPECT_TRUE(prompts.messages.isEmpty());
+
+    // Unticking the last box by clicking it.
+    b->setChecked(false);
+    j->setChecked(false);
+    p->setChecked(true);
+    QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(4, p->height() / 2));
+    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("At least one file type must be enabled. Defaulting to JPG.")});
+    EXPECT_TRUE(j->isChecked());
+    EXPECT_EQ(form.openDialogFilter(), jpg);
+}
+
+TEST_F(PaneTest, MarkingWritesTheEndAndItsFields)
+{
+    write(QStringLiteral("m.png"), pattern(60, 40));
+    openFromList("FileListBox1", QStringLiteral("m.png"));
+    auto* image = control<PictureView>(form, "Image1");
+
+    prompts.pointAnswers = {TSpecButVal::blue};
+    emit image->clicked(QPoint(10, 20));
+    EXPECT_EQ(form.sampleSpectrum().xminpixel, 10);
+    EXPECT_EQ(form.sampleSpectrum().yminpixel, 20);
+    EXPECT_EQ(control<QLineEdit>(form, "Edit2")->text(), QStringLiteral("10"));
+    EXPECT_EQ(control<QLineEdit>(form, "Edit3")->text(), QStringLiteral("20"));
+
+    prompts.pointAnswers = {TSpecButVal::red};
+    emit image->clicked(QPoint(50, 22));
+    EXPECT_EQ(form.sampleSpectrum().xmaxpixel, 50);
+    EXPECT_EQ(form.sampleSpectrum().ymaxpixel, 22);
+    EXPECT_EQ(control<QLineEdit>(form, "Edit5")->text(), QStringLiteral("50"));
+    EXPECT_EQ(control<QLineEdit>(form, "Edit6")->text(), QStringLiteral("22"));
+    // The outline is on the displayed picture only: lime at the blue end,
+    // red on the red end's square; the working copy stays clean.
+    const QImage& shown = form.displayedPicture(TSpecImData::sample);
+    EXPECT_EQ(pixelAt(shown, 10, 20), qRgb(0, 255, 0) & 0xFFFFFF);
+    EXPECT_EQ(pixelAt(shown, 46, 18), qRgb(255, 0, 0) & 0xFFFFFF);
+    const QImage& working = form.workingPicture(TSpecImData::sample).image();
+    EXPECT_EQ(pixelAt(working, 10, 20), pixelAt(pattern(60, 40), 10, 20));
+    EXPECT_EQ(pixelAt(working, 46, 18), pixelAt(pattern(60, 40), 46, 18));
+
+    // "Neither Cancel" changes nothing; the other pane is never touched.
+    const QImage before = shown.copy();
+    prompts.pointAnswers = {TSpecButVal::neither};
+    emit image->clicked(QPoint(1, 1));
+    EXPECT_EQ(form.sampleSpectrum().xminpixel, 10);
+    EXPECT_EQ(form.displayedPicture(TSpecImData::sample), before);
+    EXPECT_EQ(form.referenceSpectrum().xminpixel, 0);
+    EXPECT_EQ(control<QLineEdit>(form, "Edit9")->text(), QStringLiteral("0"));
+    EXPECT_EQ(prompts.pointQuestions, 3);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(PaneTest, ClicksAreInPictureCoordinatesWhateverTheScroll)
+{
+    write(QStringLiteral("wide.png"), pattern(2000, 900));
+    openFromList("FileListBox1", QStringLiteral("wide.png"));
+    auto* box = control<QScrollArea>(form, "ScrollBox1");
+    QApplication::processEvents();
+    box->horizontalScrollBar()->setValue(100);
+    box->verticalScrollBar()->setValue(30);
+    QApplication::processEvents();
+    prompts.pointAnswers = {TSpecButVal::blue};
+    // A click near the pane's visible top-left corner lands on the picture
+    // there, which the scrolling has moved up and left.
+    auto* image = control<PictureView>(form, "Image1");
+    const QPoint visible(2, 2);
+    EXPECT_EQ(box->viewport()->childAt(visible), image);
+    QTest::mouseClick(image, Qt::LeftButton, {}, image->mapFrom(box->viewport(), visible));
+    EXPECT_EQ(form.sampleSpectrum().xminpixel, 102);
+    EXPECT_EQ(form.sampleSpectrum().yminpixel, 32);
+}
+
+TEST_F(PaneTest, RedEndBeyondThePictureIsReported)
+{
+    write(QStringLiteral("small.png"), pattern(30, 20));
+    control<QLineEdit>(form, "Edit5")->setText(QStringLiteral("31"));
+    openFromList("FileListBox1", QStringLiteral("small.png"));
+    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Not showing spectrum location in image.  Current drawing "
+                                                           "parameters exceed image size.  Please retry setting "
+                                                           "spectrum location.")});
+    EXPECT_EQ(form.displayedPicture(TSpecImData::sample), form.workingPicture(TSpecImData::sample).image());
+
+    // Clicking a pane with no picture records the point all the same.
+    prompts.messages.clear();
+    prompts.pointAnswers = {TSpecButVal::red};
+    emit control<PictureView>(form, "Image2")->clicked(QPoint(3, 4));
+    EXPECT_EQ(form.referenceSpectrum().xmaxpixel, 3);
+    EXPECT_EQ(control<QLineEdit>(form, "Edit12")->text(), QStringLiteral("3"));
+    EXPECT_EQ(prompts.messages.size(), 1);
+}
+
+TEST_F(PaneTest, PixelReadOutFollowsThePointer)
+{
+    write(QStringLiteral("p.png"), pattern(50, 40));
+    openFromList("FileListBox1", QStringLiteral("p.png"));
+    auto* image = control<PictureView>(form, "Image1");
+    TPtInfo& info = windows.ptInfo;
+    const auto shown = [&](const char* name) { return info.findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
+
+    emit image->pointerEntered();
+    EXPECT_TRUE(info.isVisible());
+    const QRect frame = form.frameGeometry();
+    const QWidget* box = control(form, "ScrollBox1");
+    EXPECT_EQ(info.pos(), QPoint(frame.left() + box->x() + box->width() / 10,
+                                 frame.top() + box->y() + box->height() + info.height() / 2));
+
+    emit image->pointerMoved(QPoint(12, 34));
+    EXPECT_EQ(form.lastPointerPosition(), QPoint(12, 34));
+    EXPECT_EQ(shown("Edit1"), QStringLiteral("12"));
+    EXPECT_EQ(shown("Edit2"), QStringLiteral("34"));
+    EXPECT_EQ(shown("Edit3"), QStringLiteral("12"));
+    EXPECT_EQ(shown("Edit4"), QStringLiteral("34"));
+    EXPECT_EQ(shown("Edit5"), QStringLiteral("7"));
+
+    emit image->pointerLeft();
+    EXPECT_FALSE(info.isVisible());
+
+    // Over the empty pane: the position is kept, the read-out stays, no box.
+    auto* empty = control<PictureView>(form, "Image2");
+    emit empty->pointerEntered();
+    emit empty->pointerMoved(QPoint(5, 6));
+    EXPECT_EQ(form.lastPointerPosition(), QPoint(5, 6));
+    EXPECT_EQ(shown("Edit1"), QStringLiteral("12"));
+    EXPECT_TRUE(prompts.messages.isEmpty());
+
+    // The same position as last time is not read again.
+    emit image->pointerMoved(QPoint(5, 6));
+    EXPECT_EQ(shown("Edit1"), QStringLiteral("12"));
+    emit image->pointerMoved(QPoint(0, 0));
+    EXPECT_EQ(shown("Edit3"), QStringLiteral("0"));  // the black top-left pixel
+}
+
+TEST_F(PaneTest, APictureDroppedOnAPaneLoadsIntoIt)
+{
+    const QString path = write(QStringLiteral("dropped.png"), pattern(25, 15));
+    auto* box = control<QScrollArea>(form, "ScrollBox2");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &drop);
+    EXPECT_TRUE(form.pic2Loaded());
+    EXPECT_FALSE(form.pic1Loaded());
+    EXPECT_EQ(form.workingPicture(TSpecImData::reference).image().size(), QSize(25, 15));
+    EXPECT_EQ(form.referenceSpectrum().Filename, path.toStdString());
+
+    // Text that is not a file is refused at the door.
+    QMimeData text;
+    text.setText(QStringLiteral("hello"));
+    QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &refused);
+    EXPECT_FALSE(refused.isAccepted());
+}

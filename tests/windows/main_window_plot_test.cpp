@@ -1,0 +1,463 @@
+#include "chart/chart_adapter.h"
+#include "widgets/controls.h"
+#include "chart/chart_filling.h"
+#include "windows/program_windows.h"
+#include "support/scripted_prompts.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using Axis = ChartAdapter::Axis;
+
+// A band of colour across the middle rows, brighter to the right.
+QImage bandPicture(int width, int height, int blueLevel)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    for (int y = height / 2 - 3; y <= height / 2 + 3; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(2 * x % 256, (x + y) % 256, blueLevel));
+    return image;
+}
+
+class PlotTest : public ::testing::Test {
+protected:
+    PlotTest()
+    {
+        QLocale::setDefault(QLocale::c());
+        samplePath = folder.filePath(QStringLiteral("sample.png"));
+        referencePath = folder.filePath(QStringLiteral("reference.png"));
+        bandPicture(60, 30, 40).save(samplePath);
+        bandPicture(70, 30, 90).save(referencePath);
+    }
+    ~PlotTest() override { QLocale::setDefault(QLocale::system()); }
+
+    void setField(const char* name, const QString& text)
+    {
+        form.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
+    }
+
+    // Both bands marked through the fields, then both photographs loaded
+    // (a load reads its pane's fields back).
+    void loadBoth()
+    {
+        const char* sampleEnds[] = {"Edit2", "Edit3", "Edit5", "Edit6"};
+        const char* referenceEnds[] = {"Edit9", "Edit10", "Edit12", "Edit13"};
+        const QString sampleValues[] = {QStringLiteral("5"), QStringLiteral("15"), QStringLiteral("55"), QStringLiteral("15")};
+        const QString referenceValues[] = {QStringLiteral("3"), QStringLiteral("15"), QStringLiteral("66"), QStringLiteral("14")};
+        for (int i = 0; i < 4; ++i) {
+            setField(sampleEnds[i], sampleValues[i]);
+            setField(referenceEnds[i], referenceValues[i]);
+        }
+        setField("Edit4", QStringLiteral("700.0"));
+        setField("Edit8", QStringLiteral("420.0"));
+        form.Openfile(samplePath, TSpecImData::sample);
+        form.Openfile(referencePath, TSpecImData::reference);
+    }
+
+    void plot(Trace trace, Abscissa abscissa)
+    {
+        form.findChild<RadioGroup*>(QStringLiteral("RadioGroup1"))->setItemIndex(static_cast<int>(trace));
+        form.findChild<RadioGroup*>(QStringLiteral("RadioGroup2"))->setItemIndex(static_cast<int>(abscissa));
+        form.Button1Click();
+    }
+
+    static void expectSeries(const ChartAdapter& chart, int series, const SpectrumArray& xs, const SpectrumArray& ys)
+    {
+        const QVector<QPointF> points = chart.seriesPoints(series);
+        ASSERT_EQ(static_cast<std::size_t>(points.size()), ys.size()) << "series " << series;
+        for (int i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(points[i].x(), xs.empty() ? static_cast<double>(i) : xs[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(points[i].y(), ys[static_cast<std::size_t>(i)]);
+        }
+    }
+
+    // The export button's block, written through the save dialog.
+    QByteArray windowExport()
+    {
+        const QString file = folder.filePath(QStringLiteral("window-%1.txt").arg(++exports));
+        prompts.saveAnswers = {file};
+        form.Button2Click();
+        QFile written(file);
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+        return written.readAll();
+    }
+
+    // The batch tool's block for loadBoth()'s bands at the given width.
+    QByteArray batchExport(int width)
+    {
+        const QString file = folder.filePath(QStringLiteral("batch-%1.txt").arg(++exports));
+        QProcess batch;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        batch.setProcessEnvironment(environment);
+        batch.start(QStringLiteral(VANTREL_BATCH_PATH),
+                    {QStringLiteral("--sample"), samplePath, QStringLiteral("--reference"), referencePath,
+                     QStringLiteral("--sample-blue"), QStringLiteral("5,15"), QStringLiteral("--sample-red"),
+                     QStringLiteral("55,15"), QStringLiteral("--reference-blue"), QStringLiteral("3,15"),
+                     QStringLiteral("--reference-red"), QStringLiteral("66,14"), QStringLiteral("--sample-nm"),
+                     QStringLiteral("400,700"), QStringLiteral("--reference-nm"), QStringLiteral("420,720"),
+                     QStringLiteral("--width"), QString::number(width), QStringLiteral("--trace"),
+                     QStringLiteral("transmittance"), QStringLiteral("--export"), file});
+        EXPECT_TRUE(batch.waitForFinished(60000));
+        EXPECT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+        QFile written(file);
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+        return written.readAll();
+    }
+
+    QTemporaryDir folder;
+    int exports = 0;
+    QString samplePath;
+    QString referencePath;
+    ScriptedPrompts prompts;
+    ProgramWindows windows{prompts};
+    TForm1& form = windows.form1;
+    ChartAdapter& chart = form.chart();
+};
+
+}  // namespace
+
+TEST_F(PlotTest, SampleIntensityAgainstPixelNumber)
+{
+    loadBoth();
+    plot(Trace::intensitySample, Abscissa::pixelNumber);
+    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    chart.setAxisAutomatic(Axis::bottom, false);
+    const TSpectrum& s = form.sampleSpectrum();
+    ASSERT_EQ(s.numlambda, 51);
+    expectSeries(chart, 0, {}, s.redintense);
+    expectSeries(chart, 1, {}, s.greenintense);
+    expectSeries(chart, 2, {}, s.blueintense);
+    expectSeries(chart, 3, {}, s.totalintense);
+    const QString titles[4] = {QStringLiteral("Sample Red I"), QStringLiteral("Sample Green I"),
+                               QStringLiteral("Sample Blue I"), QStringLiteral("Sample Intensity")};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(chart.seriesTitle(i), titles[i]);
+        EXPECT_TRUE(chart.seriesDrawn(i));
+        EXPECT_TRUE(chart.seriesInLegend(i));
+        EXPECT_FALSE(chart.seriesDrawn(i + 4));
+        EXPECT_FALSE(chart.seriesInLegend(i + 4));
+        EXPECT_EQ(chart.pointCount(i + 4), 0);
+    }
+    EXPECT_TRUE(chart.legendVisible());
+    EXPECT_EQ(chart.legendLeftPercent(), 60);
+    EXPECT_EQ(chart.legendTopPercent(), 10);
+    EXPECT_EQ(chart.axisTitle(Axis::left), QStringLiteral("Intensity"));
+    EXPECT_EQ(chart.axisTitle(Axis::bottom), QStringLiteral("Pixel"));
+    EXPECT_TRUE(chart.axisTitleVisible(Axis::bottom));
+    // The longer band (the reference, 63 pixels) sets the pixel range.
+    EXPECT_EQ(chart.axisIncrement(Axis::bottom), 63.0 / 5);
+    EXPECT_EQ(form.ratioSpec().numlambda, 0);  // intensities leave the ratio alone
+}
+
+TEST_F(PlotTest, BothIntensitiesAgainstWavelength)
+{
+    loadBoth();
+    chart.setAxisAutomatic(Axis::left, false);
+    plot(Trace::intensityBoth, Abscissa::wavelength);
+    ASSERT_TRUE(prompts.messages.isEmpty());
+    const TSpectrum& s = form.sampleSpectrum();
+    const TSpectrum& r = form.referenceSpectrum();
+    expectSeries(chart, 3, s.wavelength, s.totalintense);
+    expectSeries(chart, 4, r.wavelength, r.redintense);
+    expectSeries(chart, 7, r.wavelength, r.totalintense);
+    EXPECT_EQ(chart.seriesTitle(3), QStringLiteral("Sample Total Intensity"));
+    EXPECT_EQ(chart.seriesTitle(7), QStringLiteral("Reference Total Intensity"));
+    EXPECT_EQ(chart.seriesTitle(5), QStringLiteral("Reference Green I"));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(chart.seriesDrawn(i) && chart.seriesInLegend(i)) << i;
+    EXPECT_EQ(chart.axisTitle(Axis::bottom), QStringLiteral("Wavelength (nm)"));
+    // 400 (sample) to 720 (reference): increment 64.
+    EXPECT_EQ(chart.axisIncrement(Axis::bottom), 64.0);
+
+    double imax = 0;
+    for (const TSpectrum* spectrum : {&s, &r})
+        for (double v : spectrum->totalintense)
+            imax = std::max(imax, v);
+    EXPECT_EQ(chart.axisMaximum(Axis::left), std::round(std::exp(std::nearbyint(std::log(imax) + 0.5))));
+}
+
+TEST_F(PlotTest, TransmittanceThenAbsorbance)
+{
+    loadBoth();
+    plot(Trace::transmittance, Abscissa::pixelNumber);
+    ASSERT_TRUE(prompts.messages.isEmpty());
+    const TTA& ratio = form.ratioSpec();
+    ASSERT_GT(ratio.numlambda, 0);
+    QVector<QPointF> points = chart.seriesPoints(0);
+    ASSERT_EQ(points.size(), ratio.numlambda);
+    for (int i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(points[i].x(), ratio.wavelength[static_cast<std::size_t>(i)].wavelengthd);
+        EXPECT_EQ(points[i].y(), ratio.trans[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_TRUE(chart.seriesDrawn(0));
+    EXPECT_FALSE(chart.seriesInLegend(0));
+    for (int i = 1; i < 8; ++i)
+        EXPECT_FALSE(chart.seriesDrawn(i));
+    EXPECT_FALSE(chart.legendVisible());
+    EXPECT_EQ(chart.axisTitle(Axis::left), QStringLiteral("Transmittance"));
+    EXPECT_EQ(chart.axisTitle(Axis::bottom), QStringLiteral("Pixel"));
+    EXPECT_EQ(chart.axisIncrement(Axis::left), 0.2);
+
+    chart.setAxisAutomatic(Axis::left, false);
+    plot(Trace::absorbance, Abscissa::wavelength);
+    points = chart.seriesPoints(0);
+    ASSERT_EQ(points.size(), ratio.numlambda);
+    EXPECT_EQ(points.back().y(), ratio.abs.back());
+    EXPECT_EQ(chart.axisTitle(Axis::left), QStringLiteral("Absorbance"));
+    EXPECT_EQ(chart.axisIncrement(Axis::left), 0.2);  // kept from the transmittance plot
+    EXPECT_EQ(chart.axisMaximum(Axis::left), 2.0);
+    EXPECT_EQ(chart.axisMinimum(Axis::left), 0.0);
+}
+
+TEST_F(PlotTest, RequestsThatStop)
+{
+    // The reference's ends are both still at 0, 0.
+    for (const char* name : {"Edit2", "Edit3"})
+        setField(name, QStringLiteral("5"));
+    setField("Edit5", QStringLiteral("50"));
+    form.Openfile(samplePath, TSpecImData::sample);
+    form.Openfile(referencePath, TSpecImData::reference);
+    plot(Trace::intensitySample, Abscissa::wavelength);
+    ASSERT_TRUE(prompts.messages.isEmpty());
+    const QVector<QPointF> before = chart.seriesPoints(3);
+    ASSERT_FALSE(before.isEmpty());
+
+    setField("Edit5", QStringLiteral("40"));
+    chart.setAxisAutomatic(Axis::bottom, false);
+    plot(Trace::intensitySample, Abscissa::pixelNumber);
+    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral(
+                                    "Scale parameters must allow a finite range of pixels or wavelengths to be "
+                                    "displayed.  Please assign spectral range. Possible cause: missing image.")});
+    EXPECT_EQ(chart.seriesPoints(3), before);  // the old traces stay
+    EXPECT_FALSE(chart.axisTitleVisible(Axis::bottom));
+    EXPECT_EQ(chart.axisMinimum(Axis::bottom), 0.0);
+    EXPECT_EQ(chart.axisMaximum(Axis::bottom), 100.0);
+    EXPECT_EQ(chart.axisIncrement(Axis::bottom), 20.0);
+    EXPECT_EQ(form.sampleSpectrum().numlambda, 36);  // extracted before the stop
+
+    // Wavelength ranges too close together.
+    loadBoth();
+    prompts.messages.clear();
+    for (const char* name : {"Edit1", "Edit8"})
+        setField(name, QStringLiteral("500.0"));
+    for (const char* name : {"Edit4", "Edit11"})
+        setField(name, QStringLiteral("500.05"));
+    plot(Trace::intensityBoth, Abscissa::wavelength);
+    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Maximum and minimum wavelengths must be different.")});
+    EXPECT_EQ(chart.seriesPoints(3), before);
+    prompts.messages.clear();
+    for (const char* name : {"Edit4", "Edit11"})
+        setField(name, QStringLiteral("500.2"));
+    plot(Trace::intensityBoth, Abscissa::wavelength);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_GT(chart.pointCount(7), 0);
+}
+
+TEST_F(PlotTest, AnAxisThatCannotBeOrderedIsReported)
+{
+    loadBoth();
+    // Reversed calibrations (typed without leaving the fields) against an
+    // axis already showing 500 to 600.
+    for (const char* name : {"Edit1", "Edit8"})
+        setField(name, QStringLiteral("700.5"));
+    for (const char* name : {"Edit4", "Edit11"})
+        setField(name, QStringLiteral("300"));
+    chart.setAxisAutomatic(Axis::bottom, false);
+    chart.setAxisMaximum(Axis::bottom, 600);
+    chart.setAxisMinimum(Axis::bottom, 500);
+    plot(Trace::intensityBoth, Abscissa::wavelength);
+    ASSERT_FALSE(prompts.messages.isEmpty());
+    EXPECT_EQ(prompts.messages.front(),
+              QStringLiteral("Something is wrong with the abscissa scaling. Requested min =700.5, Requested max = 300"));
+    EXPECT_EQ(chart.axisMinimum(Axis::bottom), 500.0);
+    EXPECT_EQ(chart.axisMaximum(Axis::bottom), 600.0);
+    EXPECT_GT(chart.pointCount(0), 0);  // the request went on
+}
+
+TEST_F(PlotTest, AMissingPhotographStopsSilentlyAfterTheAxis)
+{
+    form.Openfile(samplePath, TSpecImData::sample);
+    setField("Edit5", QStringLiteral("50"));
+    setField("Edit12", QStringLiteral("9"));
+    plot(Trace::intensityBoth, Abscissa::pixelNumber);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_EQ(chart.pointCount(0), 0);
+    EXPECT_EQ(form.sampleSpectrum().numlambda, 51);  // extracted all the same
+    EXPECT_EQ(chart.axisIncrement(Axis::bottom), 10.0);
+}
+
+TEST_F(PlotTest, ExportBeforeAnyPlotAppendingAndCancelling)
+{
+    const QString path = folder.filePath(QStringLiteral("out.txt"));
+    prompts.saveAnswers = {std::nullopt};
+    form.Button2Click();
+    EXPECT_EQ(form.fileNameCache(), QStringLiteral("TabDelimitedVantrelData.txt"));
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_EQ(prompts.saveRequests.size(), 1);
+    EXPECT_TRUE(prompts.saveRequests.front().startsWith(QStringLiteral("TabDelimitedVantrelData.txt|TXT|")));
+
+    prompts.saveAnswers = {path, path};
+    form.Button2Click();
+    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("TXT tab-delimited output data reflect most recent plot.")});
+    EXPECT_EQ(form.fileNameCache(), path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray once = file.readAll();
+    file.close();
+    EXPECT_TRUE(once.startsWith("pixel number\twavelength\tIsample(red)"));
+    EXPECT_TRUE(once.endsWith(" \t \t \t \t \t \t  \t \t \t \t \t \t  \t \t \r\n"));
+    EXPECT_EQ(once.count("\r\n"), 2);
+
+    prompts.messages.clear();
+    form.Button2Click();
+    EXPECT_EQ(prompts.messages, (QStringList{QStringLiteral("Appending new data to pre-existing file."),
+                                             QStringLiteral("TXT tab-delimited output data reflect most recent plot.")}));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), once + once);
+}
+
+TEST_F(PlotTest, AFailedExportIsAnErrorNotASuccess)
+{
+    prompts.saveAnswers = {QStringLiteral("/dev/full")};
+    form.Button2Click();
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_EQ(prompts.messages[0], QStringLiteral("Appending new data to pre-existing file."));
+    EXPECT_TRUE(prompts.messages[1].contains(QStringLiteral("No space left on device"))) << prompts.messages[1].toStdString();
+
+    prompts.messages.clear();
+    prompts.saveAnswers = {folder.filePath(QStringLiteral("missing/out.txt"))};
+    form.Button2Click();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_FALSE(prompts.messages.front().contains(QStringLiteral("reflect most recent plot")));
+}
+
+TEST_F(PlotTest, ExportAfterAPlotMatchesTheBatchTool)
+{
+    loadBoth();
+    form.findChild<UpDown*>(QStringLiteral("UpDown1"))->stepUp();  // width 2 for the extraction
+    form.findChild<UpDown*>(QStringLiteral("UpDown1"))->stepUp();
+    plot(Trace::transmittance, Abscissa::wavelength);
+    ASSERT_TRUE(prompts.messages.isEmpty());
+    const QByteArray fromWindow = windowExport();
+    EXPECT_GT(fromWindow.count("\r\n"), 50);
+    EXPECT_EQ(fromWindow, batchExport(3));
+}
+
+TEST_F(PlotTest, TypedWidthIsTheWidthMeasured)
+{
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    loadBoth();
+    auto* width = form.findChild<EntryField*>(QStringLiteral("Edit7"));
+    // Keys as a user types them, then Tab out of the field.
+    const auto type = [&](const QString& text) {
+        width->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        width->selectAll();
+        QTest::keyClicks(width, text);
+        QTest::keyClick(width, Qt::Key_Tab);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+
+    type(QStringLiteral("9"));
+    EXPECT_FALSE(width->hasFocus());
+    EXPECT_EQ(form.bandWidth(), 9);
+    plot(Trace::transmittance, Abscissa::wavelength);
+    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(windowExport(), batchExport(9));
+
+    // An arrow goes on from the typed width.
+    auto* up = form.findChild<UpDown*>(QStringLiteral("UpDown1"))->findChild<QToolButton*>(QStringLiteral("up"));
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(width->text(), QStringLiteral("10"));
+    EXPECT_EQ(form.bandWidth(), 10);
+
+    // Too wide: the message, 99 in the field, and 99 measured.
+    prompts.messages.clear();
+    type(QStringLiteral("150"));
+    EXPECT_EQ(prompts.messages,
+              QStringList{QStringLiteral("Entered value above allowed maximum of 99.  Setting to allowed maximum.")});
+    EXPECT_EQ(width->text(), QStringLiteral("99"));
+    EXPECT_EQ(form.bandWidth(), 99);
+    QImage flat(60, 140, QImage::Format_RGB32);
+    flat.fill(qRgb(1, 2, 3));
+    // Both panes: the plot extracts every loaded photograph.
+    ASSERT_TRUE(flat.save(samplePath));
+    ASSERT_TRUE(flat.save(referencePath));
+    for (const char* row : {"Edit3", "Edit6", "Edit10", "Edit13"})
+        setField(row, QStringLiteral("70"));
+    form.Openfile(samplePath, TSpecImData::sample);
+    form.Openfile(referencePath, TSpecImData::reference);
+    prompts.messages.clear();
+    plot(Trace::intensitySample, Abscissa::pixelNumber);
+    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(form.sampleSpectrum().numlambda, 51);
+    for (int i = 0; i < 51; ++i)
+        EXPECT_EQ(form.sampleSpectrum().blueintense[i], 99 * 3) << i;
+}
+
+TEST_F(PlotTest, ClippedStretchesAreShadedAndNamedAfterThePlot)
+{
+    // The sample's red saturates on columns 20 to 24 of its band's row:
+    // points 15 to 19 of a band starting at column 5.
+    QImage clipped = bandPicture(60, 30, 40);
+    for (int x = 20; x <= 24; ++x)
+        clipped.setPixel(x, 15, qRgb(255, 10, 40));
+    ASSERT_TRUE(clipped.save(samplePath));
+    loadBoth();
+
+    const QString dash(QChar(0x2013));
+    const struct {
+        Trace trace;
+        Abscissa abscissa;
+        QString note;
+        double from, to;  // the one shaded stretch, or none when from == to
+    } cases[] = {
+        {Trace::intensitySample, Abscissa::pixelNumber, "sample red pixels 15" + dash + "19", 14.5, 19.5},
+        {Trace::intensitySample, Abscissa::wavelength, "sample red 490" + dash + "514 nm", 487.0, 517.0},
+        {Trace::intensityBoth, Abscissa::wavelength, "sample red 490" + dash + "514 nm", 487.0, 517.0},
+        {Trace::transmittance, Abscissa::pixelNumber, "sample red 490" + dash + "514 nm", 487.0, 517.0},
+        {Trace::intensityReference, Abscissa::wavelength, QString(), 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note.toStdString());
+        plot(c.trace, c.abscissa);
+        // Nothing is said in a message box: the plot's messages stay as they are.
+        EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+        const std::vector<ChartShading> shadings = chart.shadings();
+        if (c.note.isEmpty()) {
+            EXPECT_EQ(chart.note(), QString());
+            EXPECT_TRUE(shadings.empty());
+            continue;
+        }
+        EXPECT_EQ(chart.note(), "Clipped (a channel at 255): " + c.note);
+        ASSERT_EQ(shadings.size(), 1u);
+        EXPECT_NEAR(shadings[0].from, c.from, 1e-9);
+        EXPECT_NEAR(shadings[0].to, c.to, 1e-9);
+    }
+    EXPECT_EQ(form.sampleClipping().points.size(), 51u);
+
+    // The same photograph unclipped: the next plot clears both.
+    bandPicture(60, 30, 40).save(samplePath);
+    form.Openfile(samplePath, TSpecImData::sample);
+    plot(Trace::intensitySample, Abscissa::pixelNumber);
+    EXPECT_EQ(chart.note(), QString());
+    EXPECT_TRUE(chart.shadings().empty());
+}

@@ -1,0 +1,166 @@
+#include "controls.h"
+
+#include "widgets/field_text.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QToolButton>
+
+void EntryField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Leaving the field for another control of the window is an exit; the
+    // window losing the focus (to a message box, say) is not.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit exited();
+}
+
+WrapButton::WrapButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+
+void WrapButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+}
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent)
+{
+    for (const QString& text : items) {
+        auto* button = new QRadioButton(text, this);
+        items_.append(button);
+    }
+    if (!items_.isEmpty())
+        items_.front()->setChecked(true);
+}
+
+int RadioGroup::itemIndex() const
+{
+    for (int i = 0; i < items_.size(); ++i)
+        if (items_[i]->isChecked())
+            return i;
+    return -1;
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (index >= 0 && index < items_.size())
+        items_[index]->setChecked(true);
+}
+
+int RadioGroup::count() const
+{
+    return static_cast<int>(items_.size());
+}
+
+QRadioButton* RadioGroup::item(int index) const
+{
+    return items_.value(index);
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    // The items share the space under the caption evenly, as a radio group's do.
+    const int top = fontMetrics().height() + 2;
+    const int rows = std::max<int>(1, static_cast<int>(items_.size()));
+    const int step = std::max(1, (height() - top - 4) / rows);
+    for (int i = 0; i < items_.size(); ++i)
+        items_[i]->setGeometry(8, top + i * step, width() - 12, step);
+}
+
+UpDown::UpDown(QLineEdit* buddy, int minimum, int maximum, int position, QWidget* parent)
+    : QWidget(parent), buddy_(buddy), minimum_(minimum), maximum_(maximum), position_(position),
+      up_(new QToolButton(this)), down_(new QToolButton(this))
+{
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    up_->setObjectName(QStringLiteral("up"));
+    down_->setObjectName(QStringLiteral("down"));
+    up_->setAutoRepeat(true);
+    down_->setAutoRepeat(true);
+    up_->setFocusPolicy(Qt::NoFocus);
+    down_->setFocusPolicy(Qt::NoFocus);
+    connect(up_, &QToolButton::clicked, this, &UpDown::stepUp);
+    connect(down_, &QToolButton::clicked, this, &UpDown::stepDown);
+    if (buddy_)
+        connect(buddy_, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (const std::optional<std::int32_t> value = textToInt(text); value && *value >= minimum_ && *value <= maximum_)
+                position_ = *value;
+        });
+}
+
+void UpDown::stepUp()
+{
+    step(1);
+}
+
+void UpDown::stepDown()
+{
+    step(-1);
+}
+
+void UpDown::step(int delta)
+{
+    position_ = std::clamp(position_ + delta, minimum_, maximum_);
+    if (buddy_)
+        buddy_->setText(QString::number(position_));
+}
+
+void UpDown::resizeEvent(QResizeEvent*)
+{
+    const int half = height() / 2;
+    up_->setGeometry(0, 0, width(), half);
+    down_->setGeometry(0, half, width(), height() - half);
+}
+
+PictureView::PictureView(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void PictureView::setPicture(QImage picture)
+{
+    picture_ = std::move(picture);
+    resize(picture_.size());
+    update();
+}
+
+void PictureView::paintEvent(QPaintEvent* event)
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(event->rect(), picture_, event->rect());
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked(event->position().toPoint());
+}
+
+void PictureView::mouseMoveEvent(QMouseEvent* event)
+{
+    emit pointerMoved(event->position().toPoint());
+}
+
+void PictureView::enterEvent(QEnterEvent*)
+{
+    emit pointerEntered();
+}
+
+void PictureView::leaveEvent(QEvent*)
+{
+    emit pointerLeft();
+}

@@ -1,0 +1,354 @@
+#include "main_window.h"
+
+#include "windows/about_window.h"
+#include "chart/chart_adapter.h"
+#include "chart/chart_editor.h"
+#include "widgets/controls.h"
+#include "widgets/file_lists.h"
+#include "windows/pixel_info_window.h"
+#include "chart/chart_filling.h"
+#include "core/identity.h"
+#include "windows/prompts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QSlider>
+
+namespace {
+
+const QString kJpgOnly = QStringLiteral("JPG files (*.jpg)|*.JPG;*.jpg");
+
+template <class W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// A word-wrapped label just wide enough for its widest letter, so that each
+// letter of a spaced-out caption takes a line of its own.
+void fitOneLetterALine(QLabel* label)
+{
+    const QFontMetrics metrics(label->font());
+    int widest = 1;
+    for (const QString& letter : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(letter));
+    label->resize(widest + 2, 1);
+    label->resize(widest + 2, label->heightForWidth(widest + 2));
+}
+
+QFont sized(QFont font, int points, bool bold = false)
+{
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+TForm1::TForm1(Prompts& prompts, QWidget* parent) : QMainWindow(parent), prompts_(prompts)
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    setWindowIcon(spectrumPicture(32, 32));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    createMenu();
+    createControls();
+    FormCreate();
+    connectHandlers();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setSecondaryWindows(TForm2* about, TPtInfo* pixelInfo)
+{
+    about_ = about;
+    pixelInfo_ = pixelInfo;
+}
+
+void TForm1::createMenu()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    File1 = named(file->menuAction(), "File1");
+    LoadSampleLeft1 = named(file->addAction(QStringLiteral("Load Sample (&Left)")), "LoadSampleLeft1");
+    LoadReferenceRight1 = named(file->addAction(QStringLiteral("Load Reference (&Right)")), "LoadReferenceRight1");
+    named(file->addSeparator(), "N1");
+    Print1 = named(file->addAction(QStringLiteral("&Print")), "Print1");
+    PrintSetup1 = named(file->addAction(QStringLiteral("Print Setup")), "PrintSetup1");
+    named(file->addSeparator(), "N2");
+    // Kept for its place in the menu; choosing it does nothing.
+    CSVFileExport1 = named(file->addAction(QStringLiteral("CS&V File Export")), "CSVFileExport1");
+    named(file->addSeparator(), "N3");
+    Exit1 = named(file->addAction(QStringLiteral("E&xit")), "Exit1");
+    About1 = named(menuBar()->addAction(QStringLiteral("&About")), "About1");
+
+    connect(Print1, &QAction::triggered, this, &TForm1::Print1Click);
+    connect(PrintSetup1, &QAction::triggered, this, &TForm1::PrintSetup1Click);
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+}
+
+void TForm1::createControls()
+{
+    auto* client = named(new QWidget(this), "client");
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    for (auto [pane, image, name, imageName] :
+         {std::tuple{&ScrollBox1, &Image1, "ScrollBox1", "Image1"}, std::tuple{&ScrollBox2, &Image2, "ScrollBox2", "Image2"}}) {
+        *pane = named(new QScrollArea(client), name);
+        *image = named(new PictureView(), imageName);
+        (*image)->resize(105, 105);
+        (*pane)->setWidget(*image);
+        (*pane)->setWidgetResizable(false);
+        (*pane)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    DriveComboBox1 = named(new DriveComboBox(client), "DriveComboBox1");
+    DirectoryListBox1 = named(new DirectoryListBox(client), "DirectoryListBox1");
+    FileListBox1 = named(new FileListBox(client), "FileListBox1");
+    DriveComboBox2 = named(new DriveComboBox(client), "DriveComboBox2");
+    DirectoryListBox2 = named(new DirectoryListBox(client), "DirectoryListBox2");
+    FileListBox2 = named(new FileListBox(client), "FileListBox2");
+    DriveComboBox1->setDirectoryList(DirectoryListBox1);
+    DirectoryListBox1->setFileList(FileListBox1);
+    DriveComboBox2->setDirectoryList(DirectoryListBox2);
+    DirectoryListBox2->setFileList(FileListBox2);
+
+    const QFont bold10 = sized(font(), 10, true);
+    Label1 = named(new QLabel(QStringLiteral("< S a m p l e <"), client), "Label1");
+    Label2 = named(new QLabel(QStringLiteral("> R e f e r e n c e >"), client), "Label2");
+    for (QLabel* vertical : {Label1, Label2}) {
+        vertical->setFont(bold10);
+        vertical->setWordWrap(true);  // narrow enough for one letter a line
+        vertical->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+
+    QPalette red = palette();
+    red.setColor(QPalette::Window, Qt::red);
+    red.setColor(QPalette::WindowText, Qt::red);
+    Label3 = named(new QLabel(QString(27, QLatin1Char('_')), client), "Label3");
+    QPalette redStrip = red;
+    redStrip.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+    Label3->setPalette(redStrip);
+    Label3->setAutoFillBackground(true);
+    const QString bars = QStringLiteral("| ").repeated(15);
+    Label4 = named(new QLabel(bars, client), "Label4");
+    Label5 = named(new QLabel(bars, client), "Label5");
+    for (QLabel* bar : {Label4, Label5}) {
+        bar->setPalette(red);
+        bar->setAutoFillBackground(true);
+        bar->setWordWrap(true);
+    }
+
+    RadioGroup1 = named(new RadioGroup(QStringLiteral("Plot Trace Selection"),
+                                       {QStringLiteral("Intensity (Sample)"), QStringLiteral("Intensity (Reference)"),
+                                        QStringLiteral("Intensity (Both)"), QStringLiteral("Transmittance"),
+                                        QStringLiteral("Absorbance")},
+                                       client),
+                        "RadioGroup1");
+    RadioGroup2 = named(new RadioGroup(QStringLiteral("Abscissa Selection"),
+                                       {QStringLiteral("Pixel Number"), QStringLiteral("Wavelength (nm)")}, client),
+                        "RadioGroup2");
+    Label22 = named(new QLabel(QStringLiteral("Load Sample and Reference Images"), client), "Label22");
+    Label22->setFont(sized(font(), 12));
+    Label22->setWordWrap(true);
+
+    Button1 = named(new WrapButton(QStringLiteral("Make Plot Compute T Compute A"), client), "Button1");
+    Button2 = named(new WrapButton(QStringLiteral("Generate Tab-delimited TXT File for Excel"), client), "Button2");
+    Button3 = named(new QPushButton(QStringLiteral("Exit"), client), "Button3");
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+
+    Chart1 = named(new ChartAdapter(client), "Chart1");
+    designChart(*Chart1);
+
+    Button4 = named(new QPushButton(QStringLiteral("Edit Chart"), client), "Button4");
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+
+    Label21 = named(new QLabel(QStringLiteral("Input Image Formats"), client), "Label21");
+    Label21->setFont(sized(font(), 10));
+    CheckBox1 = named(new QCheckBox(QStringLiteral("BMP"), client), "CheckBox1");
+    CheckBox2 = named(new QCheckBox(QStringLiteral("JPG"), client), "CheckBox2");
+    CheckBox3 = named(new QCheckBox(QStringLiteral("PNG"), client), "CheckBox3");
+    CheckBox2->setChecked(true);
+
+    Label23 = named(new QLabel(QStringLiteral("Plot Font Size"), client), "Label23");
+    TrackBar1 = named(new QSlider(Qt::Horizontal, client), "TrackBar1");
+    TrackBar1->setRange(4, 36);
+    TrackBar1->setValue(14);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    Edit14 = named(new QLineEdit(QStringLiteral("14"), client), "Edit14");
+    Edit14->setEnabled(false);
+    connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
+
+    Label6 = named(new QLabel(QStringLiteral("Sample Spectrum Parameters"), client), "Label6");
+    Label7 = named(new QLabel(QStringLiteral("Reference Spectrum Parameters"), client), "Label7");
+    Label8 = named(new QLabel(QStringLiteral("Spectrum Width (Pixels)"), client), "Label8");
+    for (QLabel* heading : {Label6, Label7, Label8})
+        heading->setFont(sized(font(), 10));
+
+    const QString blue = QStringLiteral("Blue Wavelength (nm)");
+    const QString redText = QStringLiteral("Red Wavelength (nm)");
+    const QString x = QStringLiteral("x (pixels)");
+    const QString y = QStringLiteral("y (pixels)");
+    const QString captions[12] = {blue, redText, x, y, x, y, blue, x, y, redText, x, y};
+    for (int i = 0; i < 12; ++i)
+        fieldCaptions[i] = named(new QLabel(captions[i], client), QStringLiteral("Label%1").arg(9 + i).toLatin1().constData());
+    for (int i = 0; i < 13; ++i) {
+        edits[i] = named(new EntryField(client), QStringLiteral("Edit%1").arg(1 + i).toLatin1().constData());
+        edits[i]->setText(QStringLiteral("0"));
+    }
+    edits[6]->setText(QStringLiteral("1"));
+    UpDown1 = named(new UpDown(edits[6], 1, 100, 1, client), "UpDown1");
+
+    // Designed places; the layout rule moves them once the window is shown.
+    // Labels take the size of their text in the fonts this machine has.
+    placeControls(designedControls());
+    for (QLabel* label : {Label21, Label23, Label6, Label7, Label8})
+        label->adjustSize();
+    for (QLabel* caption : fieldCaptions)
+        caption->adjustSize();
+    for (QLabel* vertical : {Label1, Label2})
+        fitOneLetterALine(vertical);
+    Label22->resize(Label22->width(), Label22->heightForWidth(Label22->width()));
+    client->setMinimumSize(0, 0);
+    resize(1192, 684 + menuBar()->sizeHint().height());
+}
+
+void TForm1::FormCreate()
+{
+    dataopendialogFilter = kJpgOnly;
+    FileListBox1->setMask(kJpgOnly);
+    FileListBox2->setMask(kJpgOnly);
+
+    ScratchPicture1 = Picture();
+    ScratchPicture2 = Picture();
+    Pic1Loaded = false;
+    Pic2Loaded = false;
+
+    RadioGroup1->hide();
+    RadioGroup2->hide();
+    Button1->hide();
+    Button2->hide();
+    Label22->show();
+
+    EntryField* const* e = edits.data();
+    SampleSpectrum.SpecInputs = {e[0], e[3], e[1], e[2], e[4], e[5], e[6]};
+
+    VantrelFormatSettings = QLocale::system();
+    VantrelFormatSettings.setNumberOptions(QLocale::OmitGroupSeparator);
+
+    MyFileNameCache = QStringLiteral("TabDelimitedVantrelData.txt");
+
+    const auto number = [this](const char* text) { return VantrelFormatSettings.toDouble(QString::fromLatin1(text)); };
+    const auto shown = [this](double value) { return VantrelFormatSettings.toString(value, 'f', 1); };
+    SampleSpectrum.MinLambda = number("400");
+    edits[0]->setText(shown(400));
+    SampleSpectrum.MaxLambda = number("720");
+    edits[3]->setText(shown(720));
+
+    SampleSpectrum.xminpixel = SampleSpectrum.xmaxpixel = SampleSpectrum.yminpixel = SampleSpectrum.ymaxpixel = 0;
+    SampleSpectrum.pixheight = 1;
+    SampleSpectrum.Speccurrent = false;
+
+    ReferenceSpectrum.SpecInputs = {e[7], e[10], e[8], e[9], e[11], e[12], e[6]};
+    ReferenceSpectrum.MinLambda = number("400");
+    edits[7]->setText(shown(400));
+    RatioSpec.wavelength.clear();
+    ReferenceSpectrum.MaxLambda = number("720");
+    edits[10]->setText(shown(720));
+
+    ReferenceSpectrum.xminpixel = ReferenceSpectrum.xmaxpixel = ReferenceSpectrum.yminpixel = ReferenceSpectrum.ymaxpixel = 0;
+    ReferenceSpectrum.pixheight = 1;
+    ReferenceSpectrum.Speccurrent = false;
+
+    Button1->setEnabled(false);
+    Button2->setEnabled(false);
+
+    checkboxlist = {CheckBox1, CheckBox2, CheckBox3};
+
+    seriesSetup();
+    TrackBar1Change();
+}
+
+void TForm1::seriesSetup()
+{
+    ::seriesSetup(*Chart1);
+}
+
+void TForm1::TrackBar1Change()
+{
+    guarded(prompts_, [this] {
+        const int p = TrackBar1->value();
+        Edit14->setText(QString::number(p));
+        setPlotFontSize(*Chart1, p);
+        Chart1->replot();
+    });
+}
+
+void TForm1::Button4Click()
+{
+    guarded(prompts_, [this] {
+        chartEditorSize_ = fitEditorSize(chartEditorSize_, centralWidget()->size());
+        ChartEditor editor(*Chart1, prompts_, this, &printer());
+        editor.resize(chartEditorSize_);
+        prompts_.exec(editor);
+    });
+}
+
+// The application's printer: the set-up dialog chooses it, and both the
+// print command and the chart editor print on it.
+QPrinter& TForm1::printer()
+{
+    if (!printer_)
+        printer_ = newChartPrinter();
+    return *printer_;
+}
+
+void TForm1::Print1Click()
+{
+    guarded(prompts_, [this] {
+        if (!prompts_.print(printer()))
+            return;
+        QPainter job;
+        const bool opened = job.begin(printer_.get());
+        prompts_.message(QStringLiteral("Printing numbers not coded.\r"
+                                        "Click the \"Generate Tab-delimited TXT\" button to send data to a spreadsheet.\r"
+                                        "To print the plot, use the print function in the chart editor."));
+        if (opened)
+            job.end();  // an empty document
+    });
+}
+
+void TForm1::PrintSetup1Click()
+{
+    guarded(prompts_, [this] {
+        prompts_.printSetup(printer());
+    });
+}
+
+void TForm1::About1Click()
+{
+    guarded(prompts_, [this] {
+        if (about_)
+            about_->showOver(this);
+    });
+}
+
+// Ends the event loop outright: a quit request would first ask every window
+// to close, and the About window only hides when asked.
+void TForm1::Button3Click()
+{
+    QCoreApplication::exit(0);
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,215 @@
+#pragma once
+
+#include "core/clipping.h"
+#include "windows/layout_rule.h"
+#include "widgets/location_overlay.h"
+#include "imaging/picture.h"
+#include "windows/prompts.h"
+#include "core/spectrum.h"
+
+#include <QLocale>
+#include <QMainWindow>
+#include <QPoint>
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class ChartAdapter;
+class DirectoryListBox;
+class DriveComboBox;
+class EntryField;
+class FileListBox;
+class PictureView;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+class RadioGroup;
+class TForm2;
+class TPtInfo;
+class UpDown;
+
+// The main window: owns the two spectra, the ratio, the photographs and
+// every control, and runs the event handlers.
+class TForm1 final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(Prompts& prompts, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The About and pixel read-out windows, created after this one.
+    void setSecondaryWindows(TForm2* about, TPtInfo* pixelInfo);
+
+    const TSpectrum& sampleSpectrum() const { return SampleSpectrum; }
+    const TSpectrum& referenceSpectrum() const { return ReferenceSpectrum; }
+    const TTA& ratioSpec() const { return RatioSpec; }
+    // Where each photograph's last extraction met a channel at 255.
+    const BandClipping& sampleClipping() const { return sampleClipping_; }
+    const BandClipping& referenceClipping() const { return referenceClipping_; }
+    const QLocale& formatSettings() const { return VantrelFormatSettings; }
+    const QString& fileNameCache() const { return MyFileNameCache; }
+    const QString& openDialogFilter() const { return dataopendialogFilter; }
+    bool pic1Loaded() const { return Pic1Loaded; }
+    bool pic2Loaded() const { return Pic2Loaded; }
+    QPoint lastPointerPosition() const { return memxy; }
+    ChartAdapter& chart() const { return *Chart1; }
+    // The chart editor's stored size, fitted at each opening.
+    QSize chartEditorSize() const { return chartEditorSize_; }
+
+    // Places the controls as the layout rule says for the given metrics;
+    // the window calls it on every size change with its own.
+    void applyLayout(const LayoutMetrics& metrics);
+    LayoutMetrics currentLayoutMetrics() const;
+
+    // Loads a picture file into a pane; a file rejected as a picture is
+    // reported and the pane marked not loaded, any other failure is thrown.
+    void Openfile(const QString& filename, TSpecImData Whichone);
+    // Reads a spectrum's seven fields into its record; throws on text that
+    // does not convert, keeping the fields read before it.
+    void readinputs(TSpecImData which);
+    void inputschanged(TSpecImData which);
+    // The band width the extraction uses: the spinner's position, which
+    // follows the width field's text.
+    int bandWidth() const;
+    const QImage& displayedPicture(TSpecImData which) const;
+    QPrinter& printer();
+    const Picture& workingPicture(TSpecImData which) const;
+
+public slots:
+    void TrackBar1Change();
+    void FileListBox1DblClick();
+    void FileListBox2DblClick();
+    void LoadSampleLeft1Click();
+    void LoadReferenceRight1Click();
+    void CheckBox1Click();
+    void Image1Click(QPoint position);
+    void Image2Click(QPoint position);
+    void Image1MouseEnter(QObject* sender);
+    void Image1MouseMove(QObject* sender, QPoint position);
+    void Image1MouseLeave();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Exit1Click();
+    void About1Click();
+    void Print1Click();
+    void PrintSetup1Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What the two panes hold, indexed by TSpecImData.
+    struct Pane {
+        QScrollArea* box;
+        PictureView* image;
+        Picture* scratch;
+        bool* loaded;
+        TSpectrum* record;
+        LocationOverlay* overlay;
+    };
+    Pane pane(TSpecImData which);
+
+    void connectHandlers();
+    void updateGuidance();
+    void openFromList(FileListBox* list, TSpecImData which);
+    void openFromDialog(TSpecImData which);
+    void Markpoint(PictureView* image, TSpectrum& spectrum, TSpecImData Whichone, QPoint position);
+    void Drawlocation(TSpecImData which);
+    void positionFieldExit(EntryField* field, TSpecImData which, bool horizontal);
+    void wavelengthFieldExit(EntryField* field, EntryField* partner, TSpecImData which, bool blue);
+    void Edit7Exit();
+    void returnFocus(EntryField* field);
+
+    void createControls();
+    void createMenu();
+    void FormCreate();
+    void seriesSetup();
+    void FormResize();
+    // Each place of the layout rule with the control it belongs to.
+    std::vector<std::pair<Box LayoutControls::*, QWidget*>> layoutPlaces() const;
+    LayoutControls currentControls() const;
+    void placeControls(const LayoutControls& places);
+
+    Prompts& prompts_;
+
+    // Fields, in declaration order.
+    Picture ScratchPicture1;
+    Picture ScratchPicture2;
+    bool Pic1Loaded = false;
+    bool Pic2Loaded = false;
+    TSpectrum SampleSpectrum;
+    TSpectrum ReferenceSpectrum;
+    TTA RatioSpec;
+    QLocale VantrelFormatSettings;
+    QString MyFileNameCache;
+    QString dataopendialogFilter;  // the open dialog's filter
+    QPoint memxy;
+    std::array<QCheckBox*, 3> checkboxlist{};
+
+    QSize chartEditorSize_{700, 500};
+    BandClipping sampleClipping_;
+    BandClipping referenceClipping_;
+    LocationOverlay overlay1_;
+    LocationOverlay overlay2_;
+    std::unique_ptr<QPrinter> printer_;
+    TForm2* about_ = nullptr;
+    TPtInfo* pixelInfo_ = nullptr;
+
+    // Controls.
+    QScrollArea* ScrollBox1 = nullptr;
+    QScrollArea* ScrollBox2 = nullptr;
+    PictureView* Image1 = nullptr;
+    PictureView* Image2 = nullptr;
+    DriveComboBox* DriveComboBox1 = nullptr;
+    DriveComboBox* DriveComboBox2 = nullptr;
+    DirectoryListBox* DirectoryListBox1 = nullptr;
+    DirectoryListBox* DirectoryListBox2 = nullptr;
+    FileListBox* FileListBox1 = nullptr;
+    FileListBox* FileListBox2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    RadioGroup* RadioGroup1 = nullptr;
+    RadioGroup* RadioGroup2 = nullptr;
+    QLabel* Label22 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    ChartAdapter* Chart1 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QLabel* Label21 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QLabel* Label23 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QLineEdit* Edit14 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    std::array<QLabel*, 12> fieldCaptions{};  // Label9 to Label20
+    std::array<EntryField*, 13> edits{};     // Edit1 to Edit13
+    UpDown* UpDown1 = nullptr;
+
+    QAction* File1 = nullptr;
+    QAction* LoadSampleLeft1 = nullptr;
+    QAction* LoadReferenceRight1 = nullptr;
+    QAction* Print1 = nullptr;
+    QAction* PrintSetup1 = nullptr;
+    QAction* CSVFileExport1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* About1 = nullptr;
+};

@@ -1,0 +1,152 @@
+#include "windows/main_window.h"
+
+#include "widgets/controls.h"
+#include "widgets/field_text.h"
+#include "windows/field_checks.h"
+#include "widgets/file_lists.h"
+#include "windows/prompts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+
+namespace {
+
+double realOf(const EntryField* field, const QLocale& format)
+{
+    const std::optional<double> value = textToReal(field->text(), format);
+    if (!value)
+        throw VantrelError(realConversionError(field->text()).toStdString());
+    return *value;
+}
+
+std::int32_t integerOf(const EntryField* field)
+{
+    const std::optional<std::int32_t> value = textToInt(field->text());
+    if (!value)
+        throw VantrelError(integerConversionError(field->text()).toStdString());
+    return *value;
+}
+
+}  // namespace
+
+void TForm1::readinputs(TSpecImData which)
+{
+    TSpectrum& s = *pane(which).record;
+    s.MinLambda = realOf(s.SpecInputs[0], VantrelFormatSettings);
+    s.MaxLambda = realOf(s.SpecInputs[1], VantrelFormatSettings);
+    s.xminpixel = integerOf(s.SpecInputs[2]);
+    s.yminpixel = integerOf(s.SpecInputs[3]);
+    s.xmaxpixel = integerOf(s.SpecInputs[4]);
+    s.ymaxpixel = integerOf(s.SpecInputs[5]);
+    s.pixheight = integerOf(s.SpecInputs[6]);
+}
+
+void TForm1::inputschanged(TSpecImData which)
+{
+    readinputs(which);
+    if (*pane(which).loaded)
+        Drawlocation(which);
+}
+
+int TForm1::bandWidth() const
+{
+    return UpDown1->position();
+}
+
+// Gives the focus back once the focus change that ran the exit is over.
+void TForm1::returnFocus(EntryField* field)
+{
+    QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
+}
+
+void TForm1::positionFieldExit(EntryField* field, TSpecImData which, bool horizontal)
+{
+    guarded(prompts_, [&] {
+        const PictureView* image = pane(which).image;
+        const int size = horizontal ? image->width() : image->height();
+        if (validateint(*field, 0, size - 1, prompts_))
+            inputschanged(which);
+        else
+            returnFocus(field);
+    });
+}
+
+void TForm1::wavelengthFieldExit(EntryField* field, EntryField* partner, TSpecImData which, bool blue)
+{
+    guarded(prompts_, [&] {
+        const double other = realOf(partner, VantrelFormatSettings);
+        const bool converted = blue ? validatereal(*field, 200.0, other - 1, VantrelFormatSettings, prompts_)
+                                    : validatereal(*field, other + 1, 999.9, VantrelFormatSettings, prompts_);
+        if (converted)
+            inputschanged(which);
+        else
+            returnFocus(field);
+    });
+}
+
+void TForm1::Edit7Exit()
+{
+    guarded(prompts_, [&] {
+        EntryField* width = edits[6];
+        if (!validateint(*width, 1, 99, prompts_)) {
+            returnFocus(width);
+            return;
+        }
+        const std::int32_t value = integerOf(width);
+        SampleSpectrum.pixheight = value;
+        ReferenceSpectrum.pixheight = value;
+        inputschanged(TSpecImData::sample);
+        inputschanged(TSpecImData::reference);
+    });
+}
+
+void TForm1::connectHandlers()
+{
+    using S = TSpecImData;
+    EntryField* const* e = edits.data();
+    const auto wavelength = [this](EntryField* field, EntryField* partner, S which, bool blue) {
+        connect(field, &EntryField::exited, this,
+                [this, field, partner, which, blue] { wavelengthFieldExit(field, partner, which, blue); });
+    };
+    wavelength(e[0], e[3], S::sample, true);
+    wavelength(e[3], e[0], S::sample, false);
+    wavelength(e[7], e[10], S::reference, true);
+    wavelength(e[10], e[7], S::reference, false);
+    const auto position = [this](EntryField* field, S which, bool horizontal) {
+        connect(field, &EntryField::exited, this,
+                [this, field, which, horizontal] { positionFieldExit(field, which, horizontal); });
+    };
+    position(e[1], S::sample, true);
+    position(e[2], S::sample, false);
+    position(e[4], S::sample, true);
+    position(e[5], S::sample, false);
+    position(e[8], S::reference, true);
+    position(e[9], S::reference, false);
+    position(e[11], S::reference, true);
+    position(e[12], S::reference, false);
+    connect(e[6], &EntryField::exited, this, &TForm1::Edit7Exit);
+
+    connect(FileListBox1, &FileListBox::fileDoubleClicked, this, &TForm1::FileListBox1DblClick);
+    connect(FileListBox2, &FileListBox::fileDoubleClicked, this, &TForm1::FileListBox2DblClick);
+    connect(LoadSampleLeft1, &QAction::triggered, this, &TForm1::LoadSampleLeft1Click);
+    connect(LoadReferenceRight1, &QAction::triggered, this, &TForm1::LoadReferenceRight1Click);
+    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3})
+        connect(box, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Image1, &PictureView::clicked, this, &TForm1::Image1Click);
+    connect(Image2, &PictureView::clicked, this, &TForm1::Image2Click);
+    for (PictureView* image : {Image1, Image2}) {
+        connect(image, &PictureView::pointerEntered, this, [this, image] { Image1MouseEnter(image); });
+        connect(image, &PictureView::pointerMoved, this, [this, image](QPoint at) { Image1MouseMove(image, at); });
+        connect(image, &PictureView::pointerLeft, this, &TForm1::Image1MouseLeave);
+    }
+    for (QScrollArea* box : {ScrollBox1, ScrollBox2}) {
+        box->viewport()->setAcceptDrops(true);
+        box->viewport()->installEventFilter(this);
+    }
+}

@@ -1,0 +1,186 @@
+#include "windows/main_window.h"
+
+#include "widgets/controls.h"
+#include "widgets/file_lists.h"
+#include "windows/prompts.h"
+
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace {
+
+const QString kNotAPicture = QString::fromLatin1(kNotAPictureText);
+
+// A single local file in a drag, or nothing.
+QString droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    return data->urls().front().toLocalFile();
+}
+
+}  // namespace
+
+TForm1::Pane TForm1::pane(TSpecImData which)
+{
+    if (which == TSpecImData::sample)
+        return {ScrollBox1, Image1, &ScratchPicture1, &Pic1Loaded, &SampleSpectrum, &overlay1_};
+    return {ScrollBox2, Image2, &ScratchPicture2, &Pic2Loaded, &ReferenceSpectrum, &overlay2_};
+}
+
+const QImage& TForm1::displayedPicture(TSpecImData which) const
+{
+    return (which == TSpecImData::sample ? Image1 : Image2)->picture();
+}
+
+const Picture& TForm1::workingPicture(TSpecImData which) const
+{
+    return which == TSpecImData::sample ? ScratchPicture1 : ScratchPicture2;
+}
+
+void TForm1::Openfile(const QString& filename, TSpecImData Whichone)
+{
+    Pane p = pane(Whichone);
+    Picture loaded;
+    try {
+        loaded = loadPicture(filename.toStdString());
+    } catch (const PictureError& error) {
+        if (error.kind() == PictureFailure::notAPicture) {
+            prompts_.message(kNotAPicture);
+            *p.loaded = false;
+            updateGuidance();
+            return;
+        }
+        updateGuidance();
+        throw;
+    }
+
+    // The decoder already made the top-left pixel black; the displayed
+    // raster and the working copy start as the same picture.
+    p.image->setPicture(loaded.image());
+    *p.scratch = std::move(loaded);
+    *p.loaded = true;
+    p.overlay->reset();
+    updateGuidance();
+
+    p.record->Speccurrent = false;
+    inputschanged(Whichone);
+    Button1->setEnabled(true);
+    Button2->setEnabled(true);
+    p.image->repaint();
+}
+
+void TForm1::updateGuidance()
+{
+    if (Pic1Loaded && Pic2Loaded) {
+        Label22->hide();
+        RadioGroup1->show();
+        RadioGroup2->show();
+        Button1->show();
+        Button2->show();
+    } else {
+        Label22->setText(Pic1Loaded ? QStringLiteral("Load Reference Image") : QStringLiteral("Load Sample Image"));
+    }
+}
+
+void TForm1::openFromList(FileListBox* list, TSpecImData which)
+{
+    guarded(prompts_, [&] {
+        const QString name = list->selectedPath();
+        Openfile(name, which);
+        pane(which).record->Filename = name.toStdString();
+    });
+}
+
+void TForm1::FileListBox1DblClick()
+{
+    openFromList(FileListBox1, TSpecImData::sample);
+}
+
+void TForm1::FileListBox2DblClick()
+{
+    openFromList(FileListBox2, TSpecImData::reference);
+}
+
+void TForm1::openFromDialog(TSpecImData which)
+{
+    guarded(prompts_, [&] {
+        const std::optional<QString> name = prompts_.openPicture(dataopendialogFilter);
+        if (!name)
+            return;
+        Openfile(*name, which);
+        pane(which).record->Filename = name->toStdString();
+    });
+}
+
+void TForm1::LoadSampleLeft1Click()
+{
+    openFromDialog(TSpecImData::sample);
+}
+
+void TForm1::LoadReferenceRight1Click()
+{
+    openFromDialog(TSpecImData::reference);
+}
+
+void TForm1::CheckBox1Click()
+{
+    guarded(prompts_, [this] {
+        QString selection;
+        if (CheckBox1->isChecked() || CheckBox2->isChecked() || CheckBox3->isChecked()) {
+            if (CheckBox1->isChecked())
+                selection += QStringLiteral("BMP files (*.BMP)|*.BMP;*.bmp");
+            if (CheckBox2->isChecked()) {
+                if (!selection.isEmpty())
+                    selection += QLatin1Char(';');
+                selection += QStringLiteral("JPG files (*.JPG)|*.JPG;*.jpg");
+            }
+            if (CheckBox3->isChecked()) {
+                if (!selection.isEmpty())
+                    selection += QStringLiteral(" ;");
+                selection += QStringLiteral("PNG files (*.PNG)|*.PNG;*.png");
+            }
+        } else {
+            prompts_.message(QStringLiteral("At least one file type must be enabled. Defaulting to JPG."));
+            CheckBox2->setChecked(true);
+            selection = QStringLiteral("JPG files (*.JPG)|*.JPG;*.jpg");
+        }
+        dataopendialogFilter = selection;
+        FileListBox1->setMask(selection);
+        FileListBox2->setMask(selection);
+    });
+}
+
+// A picture file dropped onto a pane loads into that pane.
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool onSample = watched == ScrollBox1->viewport();
+    const bool onReference = watched == ScrollBox2->viewport();
+    if (!onSample && !onReference)
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (!droppedFile(drag->mimeData()).isEmpty())
+            drag->acceptProposedAction();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString name = droppedFile(drop->mimeData());
+        if (name.isEmpty())
+            return true;
+        drop->acceptProposedAction();
+        const TSpecImData which = onSample ? TSpecImData::sample : TSpecImData::reference;
+        guarded(prompts_, [&] {
+            Openfile(name, which);
+            pane(which).record->Filename = name.toStdString();
+        });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

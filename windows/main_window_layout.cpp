@@ -1,0 +1,148 @@
+#include "windows/main_window.h"
+
+#include "chart/chart_adapter.h"
+#include "widgets/controls.h"
+#include "widgets/file_lists.h"
+#include "windows/prompts.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSlider>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+Box boxOf(const QWidget* w)
+{
+    const QRect r = w->geometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+}  // namespace
+
+std::vector<std::pair<Box LayoutControls::*, QWidget*>> TForm1::layoutPlaces() const
+{
+    return {
+        {&LayoutControls::DriveComboBox1, DriveComboBox1},
+        {&LayoutControls::DirectoryListBox1, DirectoryListBox1},
+        {&LayoutControls::FileListBox1, FileListBox1},
+        {&LayoutControls::DriveComboBox2, DriveComboBox2},
+        {&LayoutControls::DirectoryListBox2, DirectoryListBox2},
+        {&LayoutControls::FileListBox2, FileListBox2},
+        {&LayoutControls::Label1, Label1},
+        {&LayoutControls::Label2, Label2},
+        {&LayoutControls::Label3, Label3},
+        {&LayoutControls::Label4, Label4},
+        {&LayoutControls::Label5, Label5},
+        {&LayoutControls::ScrollBox1, ScrollBox1},
+        {&LayoutControls::ScrollBox2, ScrollBox2},
+        {&LayoutControls::RadioGroup1, RadioGroup1},
+        {&LayoutControls::RadioGroup2, RadioGroup2},
+        {&LayoutControls::Label22, Label22},
+        {&LayoutControls::Button1, Button1},
+        {&LayoutControls::Button2, Button2},
+        {&LayoutControls::Button3, Button3},
+        {&LayoutControls::Button4, Button4},
+        {&LayoutControls::Chart1, Chart1},
+        {&LayoutControls::Label21, Label21},
+        {&LayoutControls::CheckBox1, CheckBox1},
+        {&LayoutControls::CheckBox2, CheckBox2},
+        {&LayoutControls::CheckBox3, CheckBox3},
+        {&LayoutControls::Label6, Label6},
+        {&LayoutControls::Label7, Label7},
+        {&LayoutControls::Label8, Label8},
+        {&LayoutControls::Label9, fieldCaptions[0]},
+        {&LayoutControls::Label10, fieldCaptions[1]},
+        {&LayoutControls::Label11, fieldCaptions[2]},
+        {&LayoutControls::Label12, fieldCaptions[3]},
+        {&LayoutControls::Label13, fieldCaptions[4]},
+        {&LayoutControls::Label14, fieldCaptions[5]},
+        {&LayoutControls::Label15, fieldCaptions[6]},
+        {&LayoutControls::Label16, fieldCaptions[7]},
+        {&LayoutControls::Label17, fieldCaptions[8]},
+        {&LayoutControls::Label18, fieldCaptions[9]},
+        {&LayoutControls::Label19, fieldCaptions[10]},
+        {&LayoutControls::Label20, fieldCaptions[11]},
+        {&LayoutControls::Edit1, edits[0]},
+        {&LayoutControls::Edit2, edits[1]},
+        {&LayoutControls::Edit3, edits[2]},
+        {&LayoutControls::Edit4, edits[3]},
+        {&LayoutControls::Edit5, edits[4]},
+        {&LayoutControls::Edit6, edits[5]},
+        {&LayoutControls::Edit7, edits[6]},
+        {&LayoutControls::Edit8, edits[7]},
+        {&LayoutControls::Edit9, edits[8]},
+        {&LayoutControls::Edit10, edits[9]},
+        {&LayoutControls::Edit11, edits[10]},
+        {&LayoutControls::Edit12, edits[11]},
+        {&LayoutControls::Edit13, edits[12]},
+        {&LayoutControls::UpDown1, UpDown1},
+        {&LayoutControls::TrackBar1, TrackBar1},
+        {&LayoutControls::Label23, Label23},
+        {&LayoutControls::Edit14, Edit14},
+    };
+}
+
+LayoutControls TForm1::currentControls() const
+{
+    LayoutControls c;
+    for (auto [place, widget] : layoutPlaces())
+        c.*place = boxOf(widget);
+    c.Label3Text = Label3->text().toStdString();
+    c.Label4Text = Label4->text().toStdString();
+    c.Label5Text = Label5->text().toStdString();
+    return c;
+}
+
+void TForm1::placeControls(const LayoutControls& places)
+{
+    for (auto [place, widget] : layoutPlaces()) {
+        const Box& b = places.*place;
+        widget->setGeometry(b.left, b.top, b.width, b.height);
+    }
+    Label3->setText(QString::fromStdString(places.Label3Text));
+    Label4->setText(QString::fromStdString(places.Label4Text));
+    Label5->setText(QString::fromStdString(places.Label5Text));
+}
+
+LayoutMetrics TForm1::currentLayoutMetrics() const
+{
+    LayoutMetrics m;
+    const QScreen* monitor = screen();
+    m.ppi = monitor ? qRound(monitor->logicalDotsPerInch()) : 96;
+    const QRect frame = frameGeometry();
+    m.windowWidth = frame.width();
+    m.outerHeight = frame.height();
+    m.clientHeight = centralWidget()->height();
+    m.underscoreWidth = Label3->fontMetrics().horizontalAdvance(QLatin1Char('_'));
+    m.barLineHeight = Label5->fontMetrics().height();
+    return m;
+}
+
+void TForm1::applyLayout(const LayoutMetrics& metrics)
+{
+    LayoutControls c = currentControls();
+    ::placeControls(c, metrics);
+    placeControls(c);
+}
+
+void TForm1::FormResize()
+{
+    guarded(prompts_, [this] { applyLayout(currentLayoutMetrics()); });
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    FormResize();
+}

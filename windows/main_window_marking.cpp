@@ -1,0 +1,92 @@
+#include "windows/main_window.h"
+
+#include "widgets/controls.h"
+#include "windows/pixel_info_window.h"
+#include "windows/prompts.h"
+
+#include <QScrollArea>
+
+void TForm1::Image1Click(QPoint position)
+{
+    guarded(prompts_, [&] { Markpoint(Image1, SampleSpectrum, TSpecImData::sample, position); });
+}
+
+void TForm1::Image2Click(QPoint position)
+{
+    guarded(prompts_, [&] { Markpoint(Image2, ReferenceSpectrum, TSpecImData::reference, position); });
+}
+
+// The click's position is in the picture's own pixels, whatever the pane's
+// scroll position.
+void TForm1::Markpoint(PictureView*, TSpectrum& spectrum, TSpecImData Whichone, QPoint position)
+{
+    const TSpecButVal meaning = prompts_.pointMeaning();
+    if (meaning == TSpecButVal::neither)
+        return;
+    const QString x = QString::number(position.x());
+    const QString y = QString::number(position.y());
+    // Writing the fields runs none of their checks: the record is set here.
+    if (meaning == TSpecButVal::blue) {
+        spectrum.xminpixel = position.x();
+        spectrum.yminpixel = position.y();
+        spectrum.SpecInputs[2]->setText(x);
+        spectrum.SpecInputs[3]->setText(y);
+    } else {
+        spectrum.xmaxpixel = position.x();
+        spectrum.ymaxpixel = position.y();
+        spectrum.SpecInputs[4]->setText(x);
+        spectrum.SpecInputs[5]->setText(y);
+    }
+    Drawlocation(Whichone);
+}
+
+void TForm1::Drawlocation(TSpecImData which)
+{
+    Pane p = pane(which);
+    p.record->Speccurrent = false;
+    if (!p.overlay->draw(p.image->picture(), p.scratch->image(), *p.record))
+        prompts_.message(QStringLiteral("Not showing spectrum location in image.  Current drawing parameters exceed "
+                                        "image size.  Please retry setting spectrum location."));
+    p.image->repaint();
+}
+
+void TForm1::Image1MouseEnter(QObject* sender)
+{
+    guarded(prompts_, [&] {
+        if (!pixelInfo_)
+            return;
+        QScrollArea* box = sender == Image1 ? ScrollBox1 : sender == Image2 ? ScrollBox2 : nullptr;
+        if (!box) {
+            prompts_.message(QStringLiteral("Sender was not an image."));
+        } else {
+            const QRect frame = frameGeometry();
+            pixelInfo_->move(frame.left() + box->x() + box->width() / 10,
+                             frame.top() + box->y() + box->height() + pixelInfo_->height() / 2);
+        }
+        pixelInfo_->show();
+    });
+}
+
+void TForm1::Image1MouseMove(QObject* sender, QPoint position)
+{
+    guarded(prompts_, [&] {
+        if (position == memxy)
+            return;
+        memxy = position;
+        const QImage& shown = (sender == Image2 ? Image2 : Image1)->picture();
+        // Over a pane without a picture (or at its very edge) there is no
+        // pixel to read: the read-out stays as it is.
+        if (!pixelInfo_ || position.x() < 0 || position.y() < 0 || position.x() >= shown.width()
+            || position.y() >= shown.height())
+            return;
+        const uchar* row = shown.constScanLine(position.y());
+        const int at = 4 * position.x();
+        pixelInfo_->showPixel(position.x(), position.y(), row[at + 2], row[at + 1], row[at]);
+    });
+}
+
+void TForm1::Image1MouseLeave()
+{
+    if (pixelInfo_)
+        pixelInfo_->hide();
+}

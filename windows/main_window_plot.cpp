@@ -1,0 +1,72 @@
+#include "windows/main_window.h"
+
+#include "chart/chart_adapter.h"
+#include "widgets/controls.h"
+#include "chart/chart_filling.h"
+#include "windows/prompts.h"
+#include "core/plot_rules.h"
+#include "export/tab_export.h"
+
+#include <QPushButton>
+
+namespace {
+
+// Messages of the computation, shown one by one as they come.
+class PromptSink final : public MessageSink {
+public:
+    explicit PromptSink(Prompts& prompts) : prompts_(prompts) {}
+    void message(const std::string& text) override { prompts_.message(QString::fromStdString(text)); }
+
+private:
+    Prompts& prompts_;
+};
+
+}  // namespace
+
+void TForm1::Button1Click()
+{
+    guarded(prompts_, [this] {
+        const auto trace = static_cast<Trace>(RadioGroup1->itemIndex());
+        const auto abscissa = static_cast<Abscissa>(RadioGroup2->itemIndex());
+        PromptSink sink(prompts_);
+
+        if (needsSample(trace))
+            readinputs(TSpecImData::sample);
+        if (needsReference(trace))
+            readinputs(TSpecImData::reference);
+
+        const RasterView sampleView = ScratchPicture1.view();
+        const RasterView referenceView = ScratchPicture2.view();
+        PlotComputation computation;
+        computation.trace = trace;
+        computation.width = bandWidth();
+        computation.sample = {&SampleSpectrum, Pic1Loaded ? &sampleView : nullptr, &sampleClipping_};
+        computation.reference = {&ReferenceSpectrum, Pic2Loaded ? &referenceView : nullptr, &referenceClipping_};
+        computation.ratio = &RatioSpec;
+        computePlot(computation, sink);
+
+        if (!setAbscissa(*Chart1, abscissa, SampleSpectrum, ReferenceSpectrum, sink))
+            return;
+        if ((needsReference(trace) && !Pic2Loaded) || (needsSample(trace) && !Pic1Loaded))
+            return;
+        // The shading and its note follow the records the traces are drawn from.
+        drawTraces(*Chart1, trace, abscissa, SampleSpectrum, ReferenceSpectrum, RatioSpec,
+                   {&sampleClipping_, &referenceClipping_});
+    });
+}
+
+void TForm1::Button2Click()
+{
+    guarded(prompts_, [this] {
+        const std::optional<QString> path = prompts_.saveFile(
+            MyFileNameCache, QStringLiteral("TXT"), QStringLiteral("Text files (*.txt *.TXT);;All files (*)"));
+        if (!path)
+            return;
+        MyFileNameCache = *path;
+        const std::string file = path->toStdString();
+        if (exportAppends(file))
+            prompts_.message(QStringLiteral("Appending new data to pre-existing file."));
+        appendExport(file, tabDelimitedBlock(SampleSpectrum, ReferenceSpectrum, RatioSpec, userDecimalSeparator()));
+        prompts_.message(QStringLiteral("TXT tab-delimited output data reflect most recent plot."));
+    });
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "chart/chart_dialogs.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QDialog;
+class QPrinter;
+
+// The meaning of a click on a picture, as the click-meaning dialog answers.
+enum class TSpecButVal { blue, red, neither };
+
+// Everything modal the window opens goes through here, so that tests can
+// answer for the user.  The program's own instance shows the real dialogs.
+// The message box, the save dialog and the print dialog come from
+// ChartDialogs, which the chart editor uses.
+class Prompts : public ChartDialogs {
+public:
+    // The click-meaning dialog, shown modally.
+    virtual TSpecButVal pointMeaning() = 0;
+
+    // The open-picture dialog; empty when the user cancels.
+    virtual std::optional<QString> openPicture(const QString& filter) = 0;
+
+    // The printer set-up dialog on the given printer; false when the user
+    // cancels.
+    virtual bool printSetup(QPrinter& printer) = 0;
+
+    // Any other dialog of ours (the chart editor), shown modally; returns
+    // its result.
+    virtual int exec(QDialog& dialog) = 0;
+};
+
+// Runs an event handler's body; an error that escapes it is shown in a
+// message box instead of reaching the event loop, and the program goes on.
+void guarded(Prompts& prompts, const std::function<void()>& body);

@@ -1,0 +1,128 @@
+#include "qt_prompts.h"
+
+#include "core/identity.h"
+
+#include "windows/point_meaning_dialog.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScreen>
+
+
+QString dialogFilter(const QString& selection)
+{
+    // The selection string alternates descriptions and patterns at "|" and
+    // joins pieces with ";"; the dialog wants "Name (patterns)", and offers
+    // nothing beyond the selection.
+    QStringList patterns;
+    for (const QString& part : selection.split(QRegularExpression(QStringLiteral("[|;]")), Qt::SkipEmptyParts)) {
+        const QString piece = part.trimmed();
+        if (piece.startsWith(QLatin1Char('*')) && !piece.contains(QLatin1Char(' ')) && !patterns.contains(piece))
+            patterns << piece;
+    }
+    if (patterns.isEmpty())
+        return selection;
+    return QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+void QtPrompts::message(const QString& text)
+{
+    // Some texts join their lines with a lone carriage return.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), shown, QMessageBox::Ok);
+    box.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        box.move(screen->availableGeometry().center() - box.rect().center());
+    box.exec();
+}
+
+TSpecButVal QtPrompts::pointMeaning()
+{
+    if (!pointDialog_)
+        return TSpecButVal::neither;
+    int result = 0;
+    do {
+        if (const QWidget* owner = QApplication::activeWindow())
+            pointDialog_->move(owner->frameGeometry().center() - pointDialog_->rect().center());
+        result = pointDialog_->exec();
+    } while (result != TForm3::kBlueResult && result != TForm3::kRedResult && result != TForm3::kCancelResult);
+    return pointDialog_->whichbut();
+}
+
+std::optional<QString> QtPrompts::openPicture(const QString& filter)
+{
+    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Open Picture"), QDir::currentPath(),
+                       dialogFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);  // the preview needs Qt's own dialog
+
+    // A preview of the picture under the cursor beside the list.
+    auto* preview = new QLabel(&dialog);
+    preview->setFixedSize(220, 160);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameShape(QFrame::StyledPanel);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(preview, 1, grid->columnCount(), grid->rowCount() - 1, 1);
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
+        QImageReader reader(path);
+        const QSize size = reader.size();
+        if (!size.isValid()) {
+            preview->clear();
+            return;
+        }
+        reader.setScaledSize(size.scaled(preview->size(), Qt::KeepAspectRatio));
+        preview->setPixmap(QPixmap::fromImage(reader.read()));
+    });
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+std::optional<QString> QtPrompts::saveFile(const QString& fileName, const QString& defaultSuffix,
+                                           const QString& filter)
+{
+    QFileDialog dialog(QApplication::activeWindow(), QString(), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    // The cached name may be a bare name or a whole path.
+    dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+bool QtPrompts::print(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrompts::printSetup(QPrinter& printer)
+{
+    // The print dialog without a page range: the printer, its properties and
+    // the paper, chosen for every later print; nothing changes on cancel.
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // Choosing prints nothing yet: the button says so.
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+int QtPrompts::exec(QDialog& dialog)
+{
+    return dialog.exec();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "windows/prompts.h"
+
+class TForm3;
+
+// The real dialogs, shown modally.
+class QtPrompts final : public Prompts {
+public:
+    void setPointMeaningDialog(TForm3* dialog) { pointDialog_ = dialog; }
+
+    void message(const QString& text) override;
+    TSpecButVal pointMeaning() override;
+    std::optional<QString> openPicture(const QString& filter) override;
+    std::optional<QString> saveFile(const QString& fileName, const QString& defaultSuffix,
+                                    const QString& filter) override;
+    bool print(QPrinter& printer) override;
+    bool printSetup(QPrinter& printer) override;
+    int exec(QDialog& dialog) override;
+
+private:
+    TForm3* pointDialog_ = nullptr;
+};
+
+// The open-picture dialog's filter for a selection string: its patterns as
+// one entry, nothing else.
+QString dialogFilter(const QString& selection);
+
