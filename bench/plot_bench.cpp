@@ -1,7 +1,7 @@
 // The whole plot request on two 24-megapixel photographs with width-99
 // bands, from the click to the chart's redraw, for each trace.
-#include "widgets/controls.h"
 #include "chart/chart_filling.h"
+#include "widgets/controls.h"
 #include "windows/program_windows.h"
 
 #include <QApplication>

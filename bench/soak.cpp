@@ -5,8 +5,8 @@
 //   soak [cycles]      (500 by default)
 
 #include "chart/chart_adapter.h"
-#include "widgets/controls.h"
 #include "chart/chart_filling.h"
+#include "widgets/controls.h"
 #include "windows/program_windows.h"
 
 #include <QApplication>

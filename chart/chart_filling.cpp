@@ -2,8 +2,8 @@
 
 #include "chart/chart_adapter.h"
 #include "core/geometry.h"
-#include "core/rounding.h"
 #include "core/number_format.h"
+#include "core/rounding.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -75,7 +75,17 @@ namespace {
     throw BadInput(option + ": " + reason);
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text)
+{
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a
+    // literal added to a temporary string.
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '"';
+    result += text;
+    result += '"';
+    return result;
+}
 
 // The whole text, an optional sign and decimal digits, within 32 bits.
 std::optional<std::int32_t> wholeNumber(std::string_view text)

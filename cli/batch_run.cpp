@@ -1,11 +1,11 @@
 #include "batch_run.h"
 
 #include "chart/chart_adapter.h"
-#include "core/extraction.h"
-#include "imaging/picture.h"
 #include "chart/chart_filling.h"
+#include "core/extraction.h"
 #include "core/ratio.h"
 #include "export/tab_export.h"
+#include "imaging/picture.h"
 
 #include <QLocale>
 #include <QSize>

@@ -10,6 +10,7 @@
 namespace {
 
 // The angle constants are multiples of this value, not of the exact pi.
+// Intended: the classes of bands near the boundaries depend on it.
 constexpr double kPiApprox = 3.14159265358979;
 constexpr double kTwoPiApprox = 6.28318530717958;
 constexpr double kTolerance = 0.001;
@@ -26,7 +27,9 @@ std::int64_t squaredDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, 
 double inverseSlope(const IntPoint& a, const IntPoint& b)
 {
     const double slope = static_cast<double>(a.y - b.y) / static_cast<double>(b.x - a.x);
-    // A vertical edge has an infinite slope and so an inverse slope of 0.
+    // A vertical edge has an infinite slope and so an inverse slope of 0; a
+    // near-horizontal one gets 1e31 for its infinite inverse slope, as
+    // designed (the spans are computed with that value).
     return std::fabs(slope) > 1e-6 ? 1.0 / slope : 1e31;
 }
 

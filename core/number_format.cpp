@@ -8,7 +8,7 @@
 
 namespace {
 
-char* writeinteger(char* out, std::int64_t value)
+char* writeInteger(char* out, std::int64_t value)
 {
     return std::to_chars(out, out + 20, value).ptr;
 }
@@ -26,7 +26,7 @@ constexpr auto kPowersOfTen = [] {
 // fractional part: magnitude = m * 2^q, so magnitude * 10^k = m * 10^k / 2^-q
 // and the quotient is an integer division that fits in 128 bits.  Several
 // times faster than the general conversion; false outside that range.
-bool exactdigits(double magnitude, char* digits, int& exponent)
+bool exactDigits(double magnitude, char* digits, int& exponent)
 {
     std::uint64_t bits;
     std::memcpy(&bits, &magnitude, sizeof bits);
@@ -71,10 +71,10 @@ bool exactdigits(double magnitude, char* digits, int& exponent)
 // The 15 significant digits of a positive finite magnitude, correctly
 // rounded, and the exponent of the rounded value, so that a carry into the
 // next decade (9.9999999999999999E-5 to 1E-4) is already counted.
-void roundeddigits(double magnitude, char* digits, int& exponent)
+void roundedDigits(double magnitude, char* digits, int& exponent)
 {
 #ifdef __SIZEOF_INT128__
-    if (exactdigits(magnitude, digits, exponent))
+    if (exactDigits(magnitude, digits, exponent))
         return;
 #endif
     // d.ddddddddddddddde±XX
@@ -108,7 +108,7 @@ char* writeGeneral(char* out, double value, char decimalSeparator)
     // Whole numbers of up to 15 digits are exact and by far the commonest
     // values (intensity sums), so they skip the digit generation.
     if (std::fabs(value) < 1e15 && std::trunc(value) == value)
-        return writeinteger(out, static_cast<std::int64_t>(value));
+        return writeInteger(out, static_cast<std::int64_t>(value));
 
     if (value < 0) {
         *out++ = '-';
@@ -116,7 +116,7 @@ char* writeGeneral(char* out, double value, char decimalSeparator)
     }
     char digits[15];
     int exponent = 0;
-    roundeddigits(value, digits, exponent);
+    roundedDigits(value, digits, exponent);
     int count = 15;
     while (count > 1 && digits[count - 1] == '0')
         --count;
@@ -154,7 +154,7 @@ char* writeGeneral(char* out, double value, char decimalSeparator)
     *out++ = 'E';
     if (exponent < 0)
         *out++ = '-';
-    return writeinteger(out, exponent < 0 ? -exponent : exponent);
+    return writeInteger(out, exponent < 0 ? -exponent : exponent);
 }
 
 std::string formatGeneral(double value, char decimalSeparator)

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The fallback and sentinel values below are intended: a student's file
+// shows a failed point as these numbers (a transmittance of 0, an
+// absorbance of -1.2345 or -0.12345), and existing files hold them.
 constexpr double kMergeTolerance = 0.01;  // nm
 constexpr double kZeroDivisorTrans = 1.0e-6;
 constexpr double kReferenceFloor = 1.0;

@@ -23,7 +23,7 @@ namespace {
 constexpr std::size_t kMaxNumberChars = 48;
 static_assert(kMaxNumberChars >= kMaxGeneralChars);
 
-char* writeinteger(char* out, std::int64_t value)
+char* writeInteger(char* out, std::int64_t value)
 {
     return std::to_chars(out, out + 20, value).ptr;
 }
@@ -34,7 +34,7 @@ constexpr std::string_view kHeader =
     "wavelength\tTransmittance\tAbsorbance\r\n";
 
 // Rows a record can fill: never more than its arrays hold, whatever numlambda says.
-std::size_t filledrows(const TSpectrum& s)
+std::size_t filledRows(const TSpectrum& s)
 {
     std::size_t n = static_cast<std::size_t>(std::max<std::int32_t>(s.numlambda, 0));
     for (const SpectrumArray* a : {&s.wavelength, &s.redintense, &s.greenintense, &s.blueintense, &s.totalintense})
@@ -42,19 +42,19 @@ std::size_t filledrows(const TSpectrum& s)
     return n;
 }
 
-std::size_t filledrows(const TTA& t)
+std::size_t filledRows(const TTA& t)
 {
     const std::size_t n = static_cast<std::size_t>(std::max<std::int32_t>(t.numlambda, 0));
     return std::min({n, t.wavelength.size(), t.trans.size(), t.abs.size()});
 }
 
-char* writespectrumgroup(char* out, const TSpectrum& s, std::size_t r, bool filled, char sep)
+char* writeSpectrumGroup(char* out, const TSpectrum& s, std::size_t r, bool filled, char sep)
 {
     if (!filled) {
         std::memcpy(out, " \t \t \t \t \t ", 11);
         return out + 11;
     }
-    out = writeinteger(out, static_cast<std::int64_t>(r));
+    out = writeInteger(out, static_cast<std::int64_t>(r));
     for (const SpectrumArray* a : {&s.wavelength, &s.redintense, &s.greenintense, &s.blueintense, &s.totalintense}) {
         *out++ = '\t';
         out = writeGeneral(out, (*a)[r], sep);
@@ -62,7 +62,7 @@ char* writespectrumgroup(char* out, const TSpectrum& s, std::size_t r, bool fill
     return out;
 }
 
-int openretrying(const std::string& path, int flags, mode_t mode)
+int openRetrying(const std::string& path, int flags, mode_t mode)
 {
     int fd;
     do
@@ -71,7 +71,7 @@ int openretrying(const std::string& path, int flags, mode_t mode)
     return fd;
 }
 
-[[noreturn]] void throwexporterror(const std::string& path, int error)
+[[noreturn]] void throwExportError(const std::string& path, int error)
 {
     throw ExportError("Cannot write to " + path + ": " + std::system_category().message(error));
 }
@@ -81,9 +81,9 @@ int openretrying(const std::string& path, int flags, mode_t mode)
 std::string tabDelimitedBlock(const TSpectrum& sample, const TSpectrum& reference, const TTA& ratio,
                               char decimalSeparator)
 {
-    const std::size_t sampleRows = filledrows(sample);
-    const std::size_t referenceRows = filledrows(reference);
-    const std::size_t ratioRows = filledrows(ratio);
+    const std::size_t sampleRows = filledRows(sample);
+    const std::size_t referenceRows = filledRows(reference);
+    const std::size_t ratioRows = filledRows(ratio);
     const std::size_t last = static_cast<std::size_t>(
         std::max({sample.numlambda, reference.numlambda, ratio.numlambda, std::int32_t{0}}));
 
@@ -94,10 +94,10 @@ std::string tabDelimitedBlock(const TSpectrum& sample, const TSpectrum& referenc
     // 15 cells of at most kMaxNumberChars, their separators and CR LF.
     char row[15 * (kMaxNumberChars + 2) + 2];
     for (std::size_t r = 0; r <= last; ++r) {
-        char* out = writespectrumgroup(row, sample, r, r < sampleRows, decimalSeparator);
+        char* out = writeSpectrumGroup(row, sample, r, r < sampleRows, decimalSeparator);
         *out++ = '\t';
         *out++ = ' ';
-        out = writespectrumgroup(out, reference, r, r < referenceRows, decimalSeparator);
+        out = writeSpectrumGroup(out, reference, r, r < referenceRows, decimalSeparator);
         *out++ = '\t';
         *out++ = ' ';
         if (r < ratioRows) {
@@ -128,16 +128,16 @@ void appendExport(const std::string& path, const std::string& block)
     // Opening without O_CREAT first tells a file we made from one that was
     // there, so a failure removes only what this export created.
     bool created = false;
-    int fd = openretrying(path, O_WRONLY | O_APPEND | O_CLOEXEC, 0);
+    int fd = openRetrying(path, O_WRONLY | O_APPEND | O_CLOEXEC, 0);
     if (fd < 0 && errno == ENOENT) {
-        fd = openretrying(path, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = openRetrying(path, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         created = fd >= 0;
         // Made by someone else meanwhile, or a link to a file not yet there.
         if (fd < 0 && errno == EEXIST)
-            fd = openretrying(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+            fd = openRetrying(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     }
     if (fd < 0)
-        throwexporterror(path, errno);
+        throwExportError(path, errno);
 
     struct stat info;
     if (::fstat(fd, &info) != 0) {
@@ -145,7 +145,7 @@ void appendExport(const std::string& path, const std::string& block)
         ::close(fd);
         if (created)
             ::unlink(path.c_str());
-        throwexporterror(path, error);
+        throwExportError(path, error);
     }
     const bool regular = S_ISREG(info.st_mode);
     const off_t oldSize = info.st_size;
@@ -167,7 +167,7 @@ void appendExport(const std::string& path, const std::string& block)
                     (void)::ftruncate(fd, oldSize);
                 ::close(fd);
             }
-            throwexporterror(path, error);
+            throwExportError(path, error);
         }
         data += written;
         left -= static_cast<std::size_t>(written);
@@ -181,6 +181,6 @@ void appendExport(const std::string& path, const std::string& block)
             ::unlink(path.c_str());
         else if (regular)
             (void)::truncate(path.c_str(), oldSize);
-        throwexporterror(path, error);
+        throwExportError(path, error);
     }
 }

@@ -3,7 +3,7 @@
 # go to every benchmark program (for example --benchmark_filter=Extract).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
+tools/setup.sh --tests
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVANTREL_BENCH=ON
 cmake --build build-bench -j"$(nproc)"
 for program in build-bench/bench/*_bench; do

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, if any are missing.
+# Installs the Debian packages that are missing: those needed to build and
+# run the program, and with --tests also those the tests, benchmarks and
+# fuzz targets need.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config clang libclang-rt-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libqcustomplot-dev
 )
+if [[ "${1:-}" == "--tests" ]]; then
+  packages+=(
+    clang libclang-rt-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+  )
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test.
+# UndefinedBehaviorSanitizer, warnings as errors, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
-cmake -S . -B build-test -DVANTREL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+tools/setup.sh --tests
+# Warnings are errors here; the Release build must print none either.
+cmake -S . -B build-test -DVANTREL_SANITIZE=ON -DVANTREL_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-test -j"$(nproc)"
 ctest --test-dir build-test --output-on-failure -j"$(nproc)"
 # The fuzz targets, built with clang and libFuzzer, replay their saved corpora.

@@ -1,13 +1,13 @@
 #include "main_window.h"
 
-#include "windows/about_window.h"
 #include "chart/chart_adapter.h"
 #include "chart/chart_editor.h"
-#include "widgets/controls.h"
-#include "widgets/file_lists.h"
-#include "windows/pixel_info_window.h"
 #include "chart/chart_filling.h"
 #include "core/identity.h"
+#include "widgets/controls.h"
+#include "widgets/file_lists.h"
+#include "windows/about_window.h"
+#include "windows/pixel_info_window.h"
 #include "windows/prompts.h"
 
 #include <QApplication>
@@ -315,8 +315,10 @@ void TForm1::Print1Click()
     guarded(prompts_, [this] {
         if (!prompts_.print(printer()))
             return;
+        // Intended: the print command opens and ends an empty job; the chart
+        // editor is where the chart is printed.
         QPainter job;
-        const bool opened = job.begin(printer_.get());
+        const bool opened = job.begin(&printer());
         prompts_.message(QStringLiteral("Printing numbers not coded.\r"
                                         "Click the \"Generate Tab-delimited TXT\" button to send data to a spreadsheet.\r"
                                         "To print the plot, use the print function in the chart editor."));

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/clipping.h"
-#include "windows/layout_rule.h"
-#include "widgets/location_overlay.h"
-#include "imaging/picture.h"
-#include "windows/prompts.h"
 #include "core/spectrum.h"
+#include "imaging/picture.h"
+#include "widgets/location_overlay.h"
+#include "windows/layout_rule.h"
+#include "windows/prompts.h"
 
 #include <QLocale>
 #include <QMainWindow>

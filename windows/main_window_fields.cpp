@@ -2,8 +2,8 @@
 
 #include "widgets/controls.h"
 #include "widgets/field_text.h"
-#include "windows/field_checks.h"
 #include "widgets/file_lists.h"
+#include "windows/field_checks.h"
 #include "windows/prompts.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 #include "windows/main_window.h"
 
 #include "chart/chart_adapter.h"
-#include "widgets/controls.h"
 #include "chart/chart_filling.h"
-#include "windows/prompts.h"
 #include "core/plot_rules.h"
 #include "export/tab_export.h"
+#include "widgets/controls.h"
+#include "windows/prompts.h"
 
 #include <QPushButton>
 

@@ -1,10 +1,10 @@
 // The batch tool's figure against the window's chart built here from the
 // same photographs: the two pictures must agree pixel for pixel.
 #include "chart/chart_adapter.h"
-#include "core/extraction.h"
-#include "imaging/picture.h"
 #include "chart/chart_filling.h"
+#include "core/extraction.h"
 #include "core/ratio.h"
+#include "imaging/picture.h"
 
 #include <gtest/gtest.h>
 

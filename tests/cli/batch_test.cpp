@@ -151,10 +151,11 @@ TEST_F(BatchRuns, WhiteBandGivesKnownSumsInEveryFormat)
         ASSERT_EQ(r.exitCode, 0) << r.err;
         // White saturates every channel; a JPEG may leave a value at 254 here and there.
         const std::string warning = "warning: the sample photograph is clipped (a channel at 255) at band points: ";
-        if (c.tolerance == 0)
+        if (c.tolerance == 0) {
             EXPECT_EQ(r.err, warning + "red 0-40; green 0-40; blue 0-40\n");
-        else
+        } else {
             EXPECT_EQ(r.err.rfind(warning, 0), 0u) << r.err;
+        }
         EXPECT_EQ(r.out, "");
         const auto rows = dataRows(read(out));
         ASSERT_EQ(rows.size(), 42u);  // 41 points and the closing blank row

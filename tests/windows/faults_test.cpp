@@ -1,9 +1,9 @@
 #include "chart/chart_adapter.h"
+#include "chart/chart_filling.h"
+#include "support/scripted_prompts.h"
 #include "widgets/controls.h"
 #include "widgets/file_lists.h"
-#include "chart/chart_filling.h"
 #include "windows/program_windows.h"
-#include "support/scripted_prompts.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -335,12 +335,13 @@ TEST_F(ExportFaultTest, AFailedWriteIsReportedAndKeepsWhatWasThere)
         EXPECT_EQ(prompts.messages, expected);
         EXPECT_FALSE(prompts.messages.contains(kExported));
         EXPECT_EQ(form.fileNameCache(), target);
-        if (c.existing)
+        if (c.existing) {
             EXPECT_EQ(readAll(target), earlier);
-        else if (QFileInfo(target).isDir())
+        } else if (QFileInfo(target).isDir()) {
             EXPECT_TRUE(QDir(target).isEmpty());
-        else
+        } else {
             EXPECT_FALSE(QFileInfo::exists(target));
+        }
     }
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("not here"))));
 

@@ -1,6 +1,6 @@
+#include "support/scripted_prompts.h"
 #include "widgets/field_text.h"
 #include "windows/field_checks.h"
-#include "support/scripted_prompts.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -1,6 +1,6 @@
+#include "support/scripted_prompts.h"
 #include "widgets/controls.h"
 #include "windows/program_windows.h"
-#include "support/scripted_prompts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -108,12 +108,14 @@ TEST_F(FieldTest, PositionFieldsAreBoundedByThePicture)
         typeAndLeave(field(form, c.name), c.typed);
         EXPECT_EQ(field(form, c.name)->text(), c.after) << c.name;
         EXPECT_EQ(prompts.messages.size(), c.message == 0 ? 0 : 1) << c.name;
-        if (c.message == 1)
+        if (c.message == 1) {
             EXPECT_EQ(prompts.messages.front(),
                       QStringLiteral("Entered value above allowed maximum of 104.  Setting to allowed maximum."));
-        if (c.message == -1)
+        }
+        if (c.message == -1) {
             EXPECT_EQ(prompts.messages.front(),
                       QStringLiteral("Entered value below allowed minimum of 0.  Setting to allowed minimum."));
+        }
     }
     EXPECT_EQ(form.sampleSpectrum().xminpixel, 104);
     EXPECT_EQ(form.sampleSpectrum().yminpixel, 104);

@@ -1,7 +1,7 @@
+#include "support/scripted_prompts.h"
 #include "widgets/controls.h"
 #include "widgets/file_lists.h"
 #include "windows/program_windows.h"
-#include "support/scripted_prompts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -106,8 +106,9 @@ TEST_F(PaneTest, EachFormatLoadsIntoItsPane)
         EXPECT_EQ(working.size(), QSize(40, 30));
         EXPECT_EQ(control(form, "Image2")->size(), QSize(40, 30));
         EXPECT_EQ(pixelAt(working, 0, 0), 0u);  // the top-left pixel is made black
-        if (QByteArray(f.format) != "JPG")
+        if (QByteArray(f.format) != "JPG") {
             EXPECT_EQ(pixelAt(working, 39, 29), pixelAt(picture, 39, 29));
+        }
         EXPECT_EQ(form.referenceSpectrum().Filename, folder.filePath(f.name).toStdString());
         EXPECT_FALSE(form.referenceSpectrum().Speccurrent);
     }

@@ -1,8 +1,8 @@
 // Runs with a German system locale: the calibration fields use the
 // system's decimal separator.
+#include "support/scripted_prompts.h"
 #include "widgets/controls.h"
 #include "windows/program_windows.h"
-#include "support/scripted_prompts.h"
 
 #include <QLineEdit>
 

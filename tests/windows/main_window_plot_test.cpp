@@ -1,8 +1,8 @@
 #include "chart/chart_adapter.h"
-#include "widgets/controls.h"
 #include "chart/chart_filling.h"
-#include "windows/program_windows.h"
 #include "support/scripted_prompts.h"
+#include "widgets/controls.h"
+#include "windows/program_windows.h"
 
 #include <QApplication>
 #include <QFile>

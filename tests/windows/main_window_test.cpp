@@ -1,9 +1,9 @@
 #include "chart/chart_adapter.h"
 #include "chart/chart_editor.h"
+#include "support/scripted_prompts.h"
 #include "widgets/controls.h"
 #include "windows/program_windows.h"
 #include "windows/qt_prompts.h"
-#include "support/scripted_prompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -410,7 +410,8 @@ TEST_F(MainWindowTest, ExitCommandsEndTheEventLoop)
         watchdog.start(5000);
         EXPECT_EQ(QApplication::exec(), 0) << command;
         EXPECT_FALSE(timedOut) << command;
-        if (std::string(command) == "Exit1")
+        if (std::string(command) == "Exit1") {
             EXPECT_FALSE(fresh.form1.isVisible());
+        }
     }
 }
