@@ -249,6 +249,20 @@ std::uint8_t sumPixels(const std::uint8_t* pixels, std::int64_t count, std::uint
     return saturated;
 }
 
+#if defined(__SSE2__)
+// Adds four pixels' 16-bit values (lo, hi), with their marks as the upper
+// halves, into the four columns at columns[0..16).
+inline void addMarkedToColumns(std::uint32_t* columns, __m128i lo, __m128i hi, __m128i loMark, __m128i hiMark)
+{
+    const __m128i parts[4] = {_mm_unpacklo_epi16(lo, loMark), _mm_unpackhi_epi16(lo, loMark),
+                              _mm_unpacklo_epi16(hi, hiMark), _mm_unpackhi_epi16(hi, hiMark)};
+    for (int j = 0; j < 4; ++j) {
+        auto* column = reinterpret_cast<__m128i*>(columns + 4 * j);
+        _mm_storeu_si128(column, _mm_add_epi32(_mm_loadu_si128(column), parts[j]));
+    }
+}
+#endif
+
 // Adds count pixels lane by lane, marked, into columns[0..4 * count).
 void addPixelsToColumns(const std::uint8_t* pixels, std::int64_t count, std::uint32_t* columns)
 {
@@ -264,12 +278,7 @@ void addPixelsToColumns(const std::uint8_t* pixels, std::int64_t count, std::uin
         // The upper halves of the 32-bit lanes take the mark where the value is 255.
         const __m128i loMark = _mm_and_si128(_mm_cmpeq_epi16(lo, full), mark);
         const __m128i hiMark = _mm_and_si128(_mm_cmpeq_epi16(hi, full), mark);
-        const __m128i parts[4] = {_mm_unpacklo_epi16(lo, loMark), _mm_unpackhi_epi16(lo, loMark),
-                                  _mm_unpacklo_epi16(hi, hiMark), _mm_unpackhi_epi16(hi, hiMark)};
-        for (int j = 0; j < 4; ++j) {
-            auto* column = reinterpret_cast<__m128i*>(columns + 4 * (k + j));
-            _mm_storeu_si128(column, _mm_add_epi32(_mm_loadu_si128(column), parts[j]));
-        }
+        addMarkedToColumns(columns + 4 * k, lo, hi, loMark, hiMark);
     }
 #endif
     for (; k < count; ++k)
@@ -300,12 +309,7 @@ void addPixelPairsToColumns(const std::uint8_t* a, const std::uint8_t* b, std::i
             _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(fa, full), _mm_cmpeq_epi8(fb, full)), mark);
         const __m128i loMark = _mm_unpacklo_epi8(marks, zero);
         const __m128i hiMark = _mm_unpackhi_epi8(marks, zero);
-        const __m128i parts[4] = {_mm_unpacklo_epi16(lo, loMark), _mm_unpackhi_epi16(lo, loMark),
-                                  _mm_unpacklo_epi16(hi, hiMark), _mm_unpackhi_epi16(hi, hiMark)};
-        for (int j = 0; j < 4; ++j) {
-            auto* column = reinterpret_cast<__m128i*>(columns + 4 * (k + j));
-            _mm_storeu_si128(column, _mm_add_epi32(_mm_loadu_si128(column), parts[j]));
-        }
+        addMarkedToColumns(columns + 4 * k, lo, hi, loMark, hiMark);
     }
 #endif
     for (; k < count; ++k)
