@@ -2,8 +2,7 @@
 
 #include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
-#include "core/extraction.h"
-#include "core/ratio.h"
+#include "core/plot_rules.h"
 #include "export/tab_export.h"
 #include "imaging/picture.h"
 
@@ -13,6 +12,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -64,6 +64,36 @@ void checkOutputPath(const std::string& option, const std::string& path)
     const fs::path folder = file.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, error))
         throw BadInput(option + ": the folder " + quoted(folder.string()) + " does not exist");
+}
+
+// Whether two names reach one file: the same device and inode when both
+// exist (a hard link or another spelling), the same resolved path when not.
+bool sameFile(const std::string& a, const std::string& b)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(a, error) && fs::exists(b, error))
+        return fs::equivalent(a, b, error);
+    return fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error) && !error;
+}
+
+// An output may not land on an input or on the other output: appending text
+// to a photograph, or a chart and an export in one file, destroys data.
+void checkOutputsApart(const BatchOptions& options)
+{
+    const std::pair<const char*, const std::string*> outputs[] = {{"--export", &options.exportPath},
+                                                                  {"--plot", &options.plotPath}};
+    for (const auto& [option, path] : outputs) {
+        if (path->empty() || *path == "-")
+            continue;
+        if (options.sample.given && sameFile(*path, options.sample.file))
+            throw BadInput(std::string(option) + ": " + quoted(*path) + " is the sample photograph");
+        if (options.reference.given && sameFile(*path, options.reference.file))
+            throw BadInput(std::string(option) + ": " + quoted(*path) + " is the reference photograph");
+    }
+    if (!options.exportPath.empty() && options.exportPath != "-" && !options.plotPath.empty()
+        && sameFile(options.exportPath, options.plotPath))
+        throw BadInput("--plot: " + quoted(options.plotPath) + " is also the export file");
 }
 
 TSpectrum record(const PhotographOptions& photograph, std::int32_t width)
@@ -134,6 +164,7 @@ int runBatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
     try {
         checkOutputPath("--export", options.exportPath);
         checkOutputPath("--plot", options.plotPath);
+        checkOutputsApart(options);
         if (options.sample.given) {
             samplePicture = decode(options.sample, "--sample");
             checkPositions(options.sample, "--sample", samplePicture->width(), samplePicture->height());

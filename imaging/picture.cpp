@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdlib>
+#include <limits>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -139,8 +140,12 @@ bool bmpEndsTooEarly(QFile& file)
     if (width <= 0 || height == 0 || bits == 0)
         return false;
     const std::int64_t rowBytes = (width * bits + 31) / 32 * 4;
-    const std::int64_t needed = static_cast<std::int64_t>(le(10, 4)) + rowBytes * (height < 0 ? -height : height);
-    return file.size() < needed;
+    const std::int64_t rows = height < 0 ? -height : height;
+    const std::int64_t offset = le(10, 4);
+    // The product can pass 2^63 for a hostile header: such a file is short.
+    if (rowBytes > (std::numeric_limits<std::int64_t>::max() - offset) / rows)
+        return true;
+    return file.size() < offset + rowBytes * rows;
 }
 
 }  // namespace

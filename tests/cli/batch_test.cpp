@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 struct Outcome {
@@ -436,6 +438,40 @@ TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
                           "--width", "3", "--trace", "transmittance", "--export", path("out.txt")});
     EXPECT_EQ(good.exitCode, 0) << good.err;
     EXPECT_TRUE(exists("out.txt"));
+}
+
+TEST_F(BatchRuns, OutputsNeverLandOnAnInputOrOnEachOther)
+{
+    const std::string sample = save(bandImage(40, 20, QRect(0, 5, 40, 5), qRgb(90, 90, 90)), "victim.png", "PNG");
+    const std::string reference = save(bandImage(40, 20, QRect(0, 5, 40, 5), qRgb(60, 60, 60)), "ref.png", "PNG");
+    ASSERT_TRUE(QFile::link(QString::fromStdString(sample), QString::fromStdString(path("alias.png"))));
+    ASSERT_EQ(::link(sample.c_str(), path("hard.png").c_str()), 0);
+    const std::string before = read("victim.png");
+    const std::vector<std::string> photographs = {"--sample", sample, "--sample-blue", "0,7", "--sample-red", "39,7",
+                                                  "--reference", reference, "--reference-blue", "0,7",
+                                                  "--reference-red", "39,7"};
+    const struct {
+        std::vector<std::string> outputs;
+        std::string named;
+    } cases[] = {
+        {{"--export", sample}, "--export"},
+        {{"--export", path("hard.png")}, "--export"},                    // another name, the same inode
+        {{"--export", path("alias.png")}, "--export"},                   // a symbolic link to it
+        {{"--export", path("./victim.png")}, "--export"},                // another spelling
+        {{"--plot", reference}, "--plot"},
+        {{"--plot", path("x.png"), "--export", path("x.png")}, "--plot"},  // neither exists yet
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outputs.back());
+        auto args = photographs;
+        args.insert(args.end(), c.outputs.begin(), c.outputs.end());
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        ASSERT_EQ(lines(r.err, "\n").size(), 1u) << r.err;
+        EXPECT_EQ(r.err.rfind(c.named + ": ", 0), 0u) << r.err;
+        EXPECT_FALSE(exists("x.png"));
+    }
+    EXPECT_EQ(read("victim.png"), before);
 }
 
 TEST_F(BatchRuns, HelpDescribesTheOptions)

@@ -35,7 +35,7 @@ struct Outcome {
 
 Outcome run(const TSpectrum& start, const RasterView& raster, std::int32_t width)
 {
-    Outcome outcome{Outcome::finished, start, {}};
+    Outcome outcome{Outcome::finished, start, {}, {}};
     MessageLog log;
     try {
         extractspectrum(outcome.record, raster, width, log, &outcome.clipping);

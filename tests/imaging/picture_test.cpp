@@ -309,6 +309,10 @@ TEST_F(PictureFiles, BmpThatEndsTooEarlyIsNotAPicture)
     // A header claiming 5 x 16973824 pixels in a file of 118 bytes is
     // refused before anything is allocated for it.
     EXPECT_EQ(failureOf(write("tall.bmp", bmpHeader(5, 16973824))), PictureFailure::notAPicture);
+    // Sizes whose byte count passes 2^63: still short, and no signed
+    // overflow on the way (the sanitizers would stop the test).
+    for (const auto& [w, h] : {std::pair{0x7FFFFFFF, 0x7FFFFFFF}, {0x7FFFFFFF, -0x7FFFFFFF - 1}})
+        EXPECT_EQ(failureOf(write("vast.bmp", bmpHeader(w, h))), PictureFailure::notAPicture) << w << " x " << h;
 }
 
 TEST_F(PictureFiles, NoReadPermissionIsUnreadable)
