@@ -61,6 +61,9 @@ void checkOutputPath(const std::string& option, const std::string& path)
     const fs::path file(path);
     if (fs::is_directory(file, error))
         throw BadInput(option + ": " + quoted(path) + " is a folder");
+    // A FIFO would block, a device is no file: only regular files are written.
+    if (fs::exists(file, error) && !fs::is_regular_file(file, error))
+        throw BadInput(option + ": " + quoted(path) + " is not a regular file");
     const fs::path folder = file.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, error))
         throw BadInput(option + ": the folder " + quoted(folder.string()) + " does not exist");

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,67 +121,140 @@ std::string tabDelimitedBlock(const TSpectrum& sample, const TSpectrum& referenc
 bool exportAppends(const std::string& path)
 {
     struct stat info;
-    return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
+
+namespace {
+
+// The export file, open for appending and locked against every other
+// export: the size seen here, the write and any rollback happen under one
+// exclusive lock, so no other writer's block is cut, interleaved or lost.
+class LockedExport final {
+public:
+    explicit LockedExport(const std::string& path) : path_(path)
+    {
+        // A writer that waited for the lock on a file a failed export then
+        // removed must start again on the file the name now holds.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            open();
+            if (lock())
+                return;
+            ::close(fd_);
+            fd_ = -1;
+        }
+        throwExportError(path_, EAGAIN);
+    }
+    ~LockedExport()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    LockedExport(const LockedExport&) = delete;
+    LockedExport& operator=(const LockedExport&) = delete;
+
+    void append(const std::string& block)
+    {
+        const char* data = block.data();
+        std::size_t left = block.size();
+        while (left > 0) {
+            const ssize_t written = ::write(fd_, data, left);
+            if (written < 0 && errno == EINTR)
+                continue;
+            // A write that makes no progress would loop for ever.
+            if (written <= 0)
+                failAndRollBack(written < 0 ? errno : EIO);
+            data += written;
+            left -= static_cast<std::size_t>(written);
+        }
+        // Errors a file system keeps until the data is written out are
+        // reported here, while the lock still allows taking the block back.
+        while (::fsync(fd_) != 0)
+            if (errno != EINTR)
+                failAndRollBack(errno);
+    }
+
+    // Closing releases the lock.
+    void close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        // Linux releases the descriptor even when close is interrupted; the
+        // data was written out already.
+        if (::close(fd) != 0 && errno != EINTR && errno != EIO)
+            throwExportError(path_, errno);
+    }
+
+private:
+    void open()
+    {
+        // Only a regular file is appended to: a FIFO would block, a device
+        // is not a file a spreadsheet opens.
+        struct stat info;
+        if (::stat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+            throw ExportError("Cannot write to " + path_ + ": it is not a regular file");
+        // Opening without O_CREAT first tells a file we made from one that
+        // was there, so a failure removes only what this export created.
+        created_ = false;
+        const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK;
+        fd_ = openRetrying(path_, flags, 0);
+        if (fd_ < 0 && errno == ENOENT) {
+            fd_ = openRetrying(path_, flags | O_CREAT | O_EXCL, 0666);
+            created_ = fd_ >= 0;
+            // Made by someone else meanwhile, or a link to a file not yet there.
+            if (fd_ < 0 && errno == EEXIST)
+                fd_ = openRetrying(path_, flags | O_CREAT, 0666);
+        }
+        if (fd_ < 0)
+            throwExportError(path_, errno);
+        if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+            const int error = errno;
+            ::close(fd_);
+            fd_ = -1;
+            if (!S_ISREG(info.st_mode))
+                throw ExportError("Cannot write to " + path_ + ": it is not a regular file");
+            throwExportError(path_, error);
+        }
+        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    }
+
+    // Takes the lock; false when the name no longer leads to this file.
+    bool lock()
+    {
+        while (::flock(fd_, LOCK_EX) != 0)
+            if (errno != EINTR)
+                throwExportError(path_, errno);
+        struct stat mine;
+        struct stat named;
+        if (::fstat(fd_, &mine) != 0)
+            throwExportError(path_, errno);
+        if (mine.st_nlink == 0 || ::stat(path_.c_str(), &named) != 0 || named.st_ino != mine.st_ino
+            || named.st_dev != mine.st_dev)
+            return false;
+        size_ = mine.st_size;
+        return true;
+    }
+
+    [[noreturn]] void failAndRollBack(int error)
+    {
+        // Still under the lock: only what this export added goes.
+        if (created_ && size_ == 0)
+            ::unlink(path_.c_str());
+        else
+            (void)::ftruncate(fd_, size_);
+        throwExportError(path_, error);
+    }
+
+    std::string path_;
+    int fd_ = -1;
+    bool created_ = false;
+    off_t size_ = 0;
+};
+
+}  // namespace
 
 void appendExport(const std::string& path, const std::string& block)
 {
-    // Opening without O_CREAT first tells a file we made from one that was
-    // there, so a failure removes only what this export created.
-    bool created = false;
-    int fd = openRetrying(path, O_WRONLY | O_APPEND | O_CLOEXEC, 0);
-    if (fd < 0 && errno == ENOENT) {
-        fd = openRetrying(path, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        created = fd >= 0;
-        // Made by someone else meanwhile, or a link to a file not yet there.
-        if (fd < 0 && errno == EEXIST)
-            fd = openRetrying(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    }
-    if (fd < 0)
-        throwExportError(path, errno);
-
-    struct stat info;
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        if (created)
-            ::unlink(path.c_str());
-        throwExportError(path, error);
-    }
-    const bool regular = S_ISREG(info.st_mode);
-    const off_t oldSize = info.st_size;
-
-    const char* data = block.data();
-    std::size_t left = block.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            // A write that makes no progress would loop for ever.
-            const int error = written < 0 ? errno : EIO;
-            if (created) {
-                ::close(fd);
-                ::unlink(path.c_str());
-            } else {
-                if (regular)
-                    (void)::ftruncate(fd, oldSize);
-                ::close(fd);
-            }
-            throwExportError(path, error);
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-
-    // Linux releases the descriptor even when close is interrupted.
-    if (::close(fd) != 0 && errno != EINTR) {
-        // The data may not have reached the file; take back what we added.
-        const int error = errno;
-        if (created)
-            ::unlink(path.c_str());
-        else if (regular)
-            (void)::truncate(path.c_str(), oldSize);
-        throwExportError(path, error);
-    }
+    LockedExport file(path);
+    file.append(block);
+    file.close();
 }

@@ -9,6 +9,13 @@
 #include <cstdlib>
 #include <limits>
 
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -175,9 +182,22 @@ Picture loadPicture(const std::string& path)
     if (format.empty())
         throw PictureError(PictureFailure::notAPicture, kNotAPictureText);
 
-    QFile file(qtPath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    // Opened without blocking and kept only when it is a regular file: a
+    // FIFO or a device named like a picture would wait for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        unreadable(path, QString::fromStdString(std::system_category().message(errno)));
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        unreadable(path, QStringLiteral("not a regular file"));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         unreadable(path, file.errorString());
+    }
 
     if (format == "bmp" && bmpEndsTooEarly(file))
         throw PictureError(PictureFailure::notAPicture, kNotAPictureText);

@@ -389,6 +389,7 @@ TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
         {"--export", "", "--export"},
         {"--export", path("no-such-folder/out.txt"), "--export"},
         {"--export", dir.path().toStdString(), "--export"},
+        {"--export", "/dev/null", "--export"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option + " " + c.value.value_or("(dropped)"));

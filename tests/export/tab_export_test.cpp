@@ -21,7 +21,11 @@
 #include <vector>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -359,12 +363,67 @@ TEST_F(ExportFile, AppendsToAFileOfOtherContentAndLeavesItsStartAlone)
     EXPECT_EQ(contents(path), earlier + kHeader + kBlankRow);
 }
 
-TEST_F(ExportFile, FullDeviceFailsWithTheSystemMessage)
+TEST_F(ExportFile, DevicesAndPipesAreRefusedWithoutWaiting)
 {
-    if (!fs::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full here";
-    EXPECT_EQ(failure("/dev/full", kHeader + kBlankRow),
-              std::string("Cannot write to /dev/full: ") + std::strerror(ENOSPC));
+    // A FIFO nobody reads would block the open or the write for ever.
+    const fs::path pipe = folder / "pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe.string(), std::string("/dev/full"), std::string("/dev/null")}) {
+        if (!fs::exists(path))
+            continue;
+        EXPECT_FALSE(exportAppends(path)) << path;
+        EXPECT_EQ(failure(path, kHeader + kBlankRow), "Cannot write to " + path + ": it is not a regular file");
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+TEST_F(ExportFile, WritersTakeTurnsAndAFailedWriteTakesBackOnlyItsOwn)
+{
+    const fs::path path = folder / "shared.txt";
+    writefile(path, "first\r\n");
+    // This process holds the lock as another export would.
+    const int holder = ::open(path.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+
+    // Two exports in child processes: one whole, one whose file-size limit
+    // stops it part way.
+    const auto exportInChild = [&path, holder](std::size_t bytes, char fill, rlim_t limit) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(holder);  // the lock belongs to the holder's descriptor, not the child's copy
+            if (limit) {
+                const struct rlimit sizeLimit{limit, limit};
+                ::setrlimit(RLIMIT_FSIZE, &sizeLimit);
+                std::signal(SIGXFSZ, SIG_IGN);
+            }
+            try {
+                appendExport(path.string(), std::string(bytes, fill));
+            } catch (const ExportError&) {
+                ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        return child;
+    };
+    const pid_t whole = exportInChild(40, 'w', 0);
+    const pid_t failing = exportInChild(400, 'f', 150);
+    ASSERT_GT(whole, 0);
+    ASSERT_GT(failing, 0);
+    ::usleep(300000);
+    EXPECT_EQ(contents(path), "first\r\n") << "an export wrote while another held the lock";
+
+    const std::string mine(50, 'm');
+    ASSERT_EQ(::write(holder, mine.data(), mine.size()), static_cast<ssize_t>(mine.size()));
+    ::close(holder);  // releases the lock
+
+    int status = 0;
+    ASSERT_EQ(::waitpid(whole, &status, 0), whole);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(::waitpid(failing, &status, 0), failing);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+    // The failed export took back its part only, in whichever turn it came.
+    EXPECT_EQ(contents(path), "first\r\n" + mine + std::string(40, 'w'));
 }
 
 TEST_F(ExportFile, FolderInTheWayFailsAndStaysAFolder)

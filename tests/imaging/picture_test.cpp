@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -313,6 +314,23 @@ TEST_F(PictureFiles, BmpThatEndsTooEarlyIsNotAPicture)
     // overflow on the way (the sanitizers would stop the test).
     for (const auto& [w, h] : {std::pair{0x7FFFFFFF, 0x7FFFFFFF}, {0x7FFFFFFF, -0x7FFFFFFF - 1}})
         EXPECT_EQ(failureOf(write("vast.bmp", bmpHeader(w, h))), PictureFailure::notAPicture) << w << " x " << h;
+}
+
+TEST_F(PictureFiles, OnlyRegularFilesAreOpened)
+{
+    // A FIFO nobody writes to would block the open and the read for ever.
+    ASSERT_EQ(::mkfifo(path("pipe.jpg").c_str(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
+    for (const char* name : {"pipe.jpg", "folder.png"}) {
+        SCOPED_TRACE(name);
+        try {
+            loadPicture(path(name));
+            ADD_FAILURE() << "loaded";
+        } catch (const PictureError& e) {
+            EXPECT_EQ(e.kind(), PictureFailure::unreadable);
+            EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(PictureFiles, NoReadPermissionIsUnreadable)

@@ -333,11 +333,11 @@ TEST_F(PlotTest, ExportBeforeAnyPlotAppendingAndCancelling)
 
 TEST_F(PlotTest, AFailedExportIsAnErrorNotASuccess)
 {
+    // A device is no file to append to: refused, and nothing said of appending.
     prompts.saveAnswers = {QStringLiteral("/dev/full")};
     form.Button2Click();
-    ASSERT_EQ(prompts.messages.size(), 2);
-    EXPECT_EQ(prompts.messages[0], QStringLiteral("Appending new data to pre-existing file."));
-    EXPECT_TRUE(prompts.messages[1].contains(QStringLiteral("No space left on device"))) << prompts.messages[1].toStdString();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages[0], QStringLiteral("Cannot write to /dev/full: it is not a regular file"));
 
     prompts.messages.clear();
     prompts.saveAnswers = {folder.filePath(QStringLiteral("missing/out.txt"))};
