@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QtGlobal>
 
+#include <csignal>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ int main(int argc, char** argv)
         if (type == QtFatalMsg)
             std::cerr << text.toStdString() << std::endl;
     });
+    // A reader that goes away (`| head`) makes writes fail with EPIPE, which
+    // the tool reports, instead of killing it with SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
     BatchOptions options;

@@ -236,6 +236,21 @@ TEST_F(BatchRuns, StandardOutputAndAppendingGiveTheSameBlocks)
     EXPECT_EQ(read("collected.txt"), toStdout.out + toStdout.out);
 }
 
+TEST_F(BatchRuns, StandardOutputClosedEarlyIsAFailureNotADeath)
+{
+    // A block larger than a pipe holds, into a reader that leaves at once.
+    const std::string picture =
+        save(bandImage(3000, 20, QRect(0, 5, 3000, 5), qRgb(10, 20, 30)), "long.png", "PNG");
+    QProcess process;
+    process.start("bash", {"-c", "\"$0\" \"$@\" | head -c 0; exit \"${PIPESTATUS[0]}\"", VANTREL_BATCH_PATH,
+                           "--sample", QString::fromStdString(picture), "--sample-blue", "0,7", "--sample-red",
+                           "2999,7", "--export", "-"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1) << "141 is a death by SIGPIPE";
+    EXPECT_EQ(process.readAllStandardError().toStdString(), "--export: cannot write to standard output\n");
+}
+
 TEST_F(BatchRuns, DecimalSeparatorFollowsTheUserLocale)
 {
     const std::string picture =
