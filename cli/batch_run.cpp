@@ -14,6 +14,9 @@
 #include <optional>
 #include <utility>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 class StreamSink final : public MessageSink {
@@ -36,11 +39,48 @@ void warnIfClipped(const char* photograph, const BandClipping& clipping, std::os
             << std::endl;
 }
 
+// Standard error sent to nowhere while it lives: a decoder library that
+// prints its own complaint ("libpng error: ...") would break the rule of
+// one line per problem, in the tool's own words.
+class QuietStandardError final {
+public:
+    QuietStandardError() : saved_(::dup(STDERR_FILENO))
+    {
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0)
+            ::dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0)
+            ::close(nowhere);
+    }
+    ~QuietStandardError()
+    {
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
+// A picture the machine cannot hold: the computation fails (exit 1), the
+// input is not at fault.
+class NoMemory final : public VantrelError {
+public:
+    using VantrelError::VantrelError;
+};
+
 Picture decode(const PhotographOptions& photograph, const std::string& option)
 {
     try {
+        const QuietStandardError quiet;
         return loadPicture(photograph.file);
     } catch (const PictureError& e) {
+        if (e.kind() == PictureFailure::outOfMemory)
+            throw NoMemory(option + ": " + e.what());
         if (e.kind() == PictureFailure::unreadable)
             throw BadInput(option + ": " + e.what());
         const std::string format = pictureFormat(photograph.file);
@@ -179,6 +219,9 @@ int runBatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
     } catch (const BadInput& e) {
         err << e.what() << std::endl;
         return 2;
+    } catch (const NoMemory& e) {
+        err << e.what() << std::endl;
+        return 1;
     }
 
     StreamSink sink(err);

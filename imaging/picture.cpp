@@ -32,6 +32,31 @@ QString qtPath(const std::string& path) { return QFile::decodeName(QByteArray::f
 
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
+// Whether the memory a decoded picture of this size needs cannot be had:
+// asked for once, and given back at once.
+bool memoryShort(QSize size)
+{
+    if (size.isEmpty())
+        return false;
+    const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
+    if (bytes > std::size_t(decodeLimitMegabytes) << 20)
+        return false;  // refused by the size limit, whatever the memory
+    void* probe = std::malloc(bytes);
+    if (!probe)
+        return true;
+    std::free(probe);
+    return false;
+}
+
+[[noreturn]] void outOfMemory(const std::string& path, QSize size)
+{
+    const std::size_t megabytes = (std::size_t(size.width()) * std::size_t(size.height()) * 4 + (1u << 20) - 1) >> 20;
+    throw PictureError(PictureFailure::outOfMemory,
+                       "Not enough memory to load the picture " + quoted(path) + ": its " +
+                           std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels need " +
+                           std::to_string(megabytes) + " MB");
+}
+
 [[noreturn]] void unreadable(const std::string& path, const QString& reason)
 {
     throw PictureError(PictureFailure::unreadable,
@@ -213,6 +238,8 @@ Picture loadPicture(const std::string& path)
     if (!decoded) {
         if (file.error() != QFileDevice::NoError)
             unreadable(path, file.errorString());
+        if (memoryShort(reader.size()))
+            outOfMemory(path, reader.size());
         if (format == "png")
             unreadable(path, reader.errorString());
         throw PictureError(PictureFailure::notAPicture, kNotAPictureText);
@@ -220,7 +247,10 @@ Picture loadPicture(const std::string& path)
     if (file.error() != QFileDevice::NoError)
         unreadable(path, file.errorString());
 
+    const QSize decodedSize = image.size();
     toPaneLayout(image);
+    if (image.isNull() && memoryShort(decodedSize))
+        outOfMemory(path, decodedSize);
     if (image.format() != QImage::Format_RGB32 || image.isNull())
         throw PictureError(PictureFailure::notAPicture, kNotAPictureText);
     image.setPixel(0, 0, qRgb(0, 0, 0));

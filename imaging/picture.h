@@ -14,6 +14,7 @@ inline constexpr char kNotAPictureText[] = "When is a graphic file not a graphic
 enum class PictureFailure {
     notAPicture,  // unknown extension, or content a BMP or JPEG decoder rejects
     unreadable,   // missing, no access, or a PNG the decoder finds damaged
+    outOfMemory,  // the decoded picture does not fit in the memory there is
 };
 
 class PictureError final : public VantrelError {

@@ -251,6 +251,31 @@ TEST_F(BatchRuns, StandardOutputClosedEarlyIsAFailureNotADeath)
     EXPECT_EQ(process.readAllStandardError().toStdString(), "--export: cannot write to standard output\n");
 }
 
+TEST_F(BatchRuns, APictureTooLargeForTheMemoryIsSaidToBeSo)
+{
+    // 6000 x 4000 pixels need 92 MB once decoded; the tool gets less.
+    QImage large(6000, 4000, QImage::Format_RGB32);
+    large.fill(qRgb(50, 60, 70));
+    const std::string picture = save(large, "large.jpg", "JPEG");
+    QProcess process;
+#ifdef VANTREL_SANITIZED
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ASAN_OPTIONS", "allocator_may_return_null=1:max_allocation_size_mb=64");
+    process.setProcessEnvironment(environment);
+    process.start(VANTREL_BATCH_PATH, {"--sample", QString::fromStdString(picture), "--sample-blue", "0,7",
+                                       "--sample-red", "99,7", "--export", QString::fromStdString(path("o.txt"))});
+#else
+    process.start("bash", {"-c", "ulimit -v 160000; exec \"$0\" \"$@\"", VANTREL_BATCH_PATH, "--sample",
+                           QString::fromStdString(picture), "--sample-blue", "0,7", "--sample-red", "99,7", "--export",
+                           QString::fromStdString(path("o.txt"))});
+#endif
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(process.readAllStandardError().toStdString(),
+              "--sample: Not enough memory to load the picture \"" + picture + "\": its 6000 x 4000 pixels need 92 MB\n");
+    EXPECT_FALSE(exists("o.txt"));
+}
+
 TEST_F(BatchRuns, DecimalSeparatorFollowsTheUserLocale)
 {
     const std::string picture =
@@ -348,6 +373,14 @@ TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
         garbage.write("not a picture\n");
     }
     save(image, "png-named.bmp", "PNG");
+    {
+        // Cut in half: libpng's own complaint must not reach standard error.
+        QFile whole(QString::fromStdString(path("r.png")));
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        QFile cut(QString::fromStdString(path("cut.png")));
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.readAll().left(static_cast<int>(whole.size() / 2)));
+    }
     save(image, "picture.gif", "PNG");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
 
@@ -376,6 +409,7 @@ TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
         {"--reference", path("png-named.bmp"), "--reference"},
         {"--reference", path("picture.gif"), "--reference"},
         {"--reference", path("folder.png"), "--reference"},
+        {"--reference", path("cut.png"), "--reference"},
         {"--reference", "", "--reference-blue"},
         {"--sample", "", "--sample-blue"},
         // Without its ends a band is a point: refused, not a block of NANs.
