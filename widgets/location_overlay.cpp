@@ -1,5 +1,7 @@
 #include "location_overlay.h"
 
+#include "core/messages.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -147,9 +149,16 @@ bool LocationOverlay::draw(QImage& displayed, const QImage& working, const TSpec
                               : working.convertToFormat(QImage::Format_RGB32);
 
     const bool sameShape = displayed.size() == source.size() && displayed.format() == source.format();
+    // A copy the memory cannot hold comes back null (and a shared picture
+    // detaches into nothing): the outline is not drawn rather than written
+    // through a null row.
     if (!sameShape) {
         displayed = source.copy();
+        if (displayed.isNull() && !source.isNull())
+            throw VantrelError("Not enough memory to draw the band's outline.");
     } else if (!source.isNull()) {
+        if (displayed.bits() == nullptr)
+            throw VantrelError("Not enough memory to draw the band's outline.");
         const std::size_t rowBytes = std::size_t(source.width()) * 4;
         if (restorable_ && displayed.cacheKey() == displayedKey_ && source.cacheKey() == workingKey_) {
             uchar* to = displayed.bits();

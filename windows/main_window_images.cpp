@@ -60,9 +60,15 @@ void TForm1::Openfile(const QString& filename, TSpecImData Whichone)
         throw;
     }
 
-    // The decoder already made the top-left pixel black; the displayed
-    // raster and the working copy start as the same picture.
-    p.image->setPicture(loaded.image());
+    // The decoder already made the top-left pixel black.  The displayed
+    // raster is the working copy's twin, made here, where a lack of memory
+    // still leaves the pane as it was, rather than when the outline is
+    // first drawn on it.
+    QImage shown = loaded.image().copy();
+    if (shown.isNull() && !loaded.image().isNull())
+        throw PictureError(PictureFailure::outOfMemory,
+                           "Not enough memory to show the picture \"" + filename.toStdString() + "\"");
+    p.image->setPicture(std::move(shown));
     *p.scratch = std::move(loaded);
     *p.loaded = true;
     p.overlay->reset();
