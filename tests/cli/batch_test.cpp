@@ -246,9 +246,10 @@ TEST_F(BatchRuns, StandardOutputClosedEarlyIsAFailureNotADeath)
                            "--sample", QString::fromStdString(picture), "--sample-blue", "0,7", "--sample-red",
                            "2999,7", "--export", "-"});
     ASSERT_TRUE(process.waitForFinished(60000));
+    const std::string said = process.readAllStandardError().toStdString();
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 1) << "141 is a death by SIGPIPE";
-    EXPECT_EQ(process.readAllStandardError().toStdString(), "--export: cannot write to standard output\n");
+    EXPECT_EQ(process.exitCode(), 1) << "141 is a death by SIGPIPE; standard error: " << said;
+    EXPECT_EQ(said, "--export: cannot write to standard output\n");
 }
 
 TEST_F(BatchRuns, APictureTooLargeForTheMemoryIsSaidToBeSo)
