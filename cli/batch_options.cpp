@@ -39,7 +39,8 @@ const char* const batchUsage =
     "                           of the photographs given)\n"
     "  --abscissa AXIS          pixel or wavelength: what the chart's bottom axis\n"
     "                           counts (default wavelength)\n"
-    "  --export FILE            the text file to append to, or - for standard output\n"
+    "  --export FILE            the text file to append to, or - for standard output;\n"
+    "                           a regular file, never a photograph given or the plot\n"
     "  --plot FILE              the chart as a picture; PNG, SVG or PDF after the\n"
     "                           name's extension (.png, .svg, .pdf, any letter case)\n"
     "  --plot-size WxH          the chart's size in pixels, each side 100 to 10000\n"
@@ -66,7 +67,9 @@ const char* const batchUsage =
     "\n"
     "Messages of the computation and of the plot go to standard error, one a line,\n"
     "in order.  Exit status: 0 done, 1 the computation, the export or the chart\n"
-    "failed, or the chart was not drawn, 2 bad input (nothing is written).\n";
+    "failed, a photograph did not fit in memory, or the chart was not drawn,\n"
+    "2 bad input (nothing is written).  Exports to one file from several runs at\n"
+    "once take turns; a failed one takes back only what it wrote.\n";
 
 namespace {
 
