@@ -277,6 +277,24 @@ TEST_F(BatchRuns, APictureTooLargeForTheMemoryIsSaidToBeSo)
     EXPECT_FALSE(exists("o.txt"));
 }
 
+TEST_F(BatchRuns, NamesThatAreNotUtf8AreFound)
+{
+    // "caf\xe9.png": Latin-1 bytes, no valid UTF-8; the file system keeps
+    // them as they are and so must the tool.
+    const std::string made = save(bandImage(40, 20, QRect(0, 5, 40, 5), qRgb(90, 80, 70)), "plain.png", "PNG");
+    const std::string latin1 = dir.path().toStdString() + "/caf\xe9.png";
+    ASSERT_EQ(std::rename(made.c_str(), latin1.c_str()), 0);
+    QProcess process;
+    process.start("bash", {"-c", "exec \"$0\" --sample \"$1/$(printf 'caf\\xe9.png')\" --sample-blue 0,7 "
+                                 "--sample-red 39,7 --export -",
+                           VANTREL_BATCH_PATH, dir.path()});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const auto rows = dataRows(process.readAllStandardOutput().toStdString());
+    ASSERT_EQ(rows.size(), 41u);
+    EXPECT_EQ(rows[0][2], "90");
+}
+
 TEST_F(BatchRuns, DecimalSeparatorFollowsTheUserLocale)
 {
     const std::string picture =
