@@ -266,12 +266,8 @@ ChartAdapter::ChartAdapter(QWidget* parent) : QWidget(parent), d_(std::make_uniq
     connect(plot, &QCustomPlot::beforeReplot, this, [this] { d_->applyScaling(); });
 }
 
-ChartAdapter::~ChartAdapter()
-{
-    // Out of the layout the note belongs to no one.
-    if (!d_->plot->plotLayout()->elements(false).contains(d_->note))
-        delete d_->note;
-}
+// The note, in the layout or taken out of it, stays a child of the plot.
+ChartAdapter::~ChartAdapter() = default;
 
 int ChartAdapter::appendSeries()
 {

@@ -206,13 +206,16 @@ private:
         }
         if (fd_ < 0)
             throwExportError(path_, errno);
-        if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (::fstat(fd_, &info) != 0) {
             const int error = errno;
             ::close(fd_);
             fd_ = -1;
-            if (!S_ISREG(info.st_mode))
-                throw ExportError("Cannot write to " + path_ + ": it is not a regular file");
             throwExportError(path_, error);
+        }
+        if (!S_ISREG(info.st_mode)) {
+            ::close(fd_);
+            fd_ = -1;
+            throw ExportError("Cannot write to " + path_ + ": it is not a regular file");
         }
         ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     }
