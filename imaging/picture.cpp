@@ -1,5 +1,8 @@
 #include "picture.h"
 
+#include "jpeg_decoding.h"
+#include "pixel_memory.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +11,8 @@
 
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <new>
 
 #include <cerrno>
 #include <system_error>
@@ -16,9 +21,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace {
 
@@ -63,36 +65,16 @@ bool memoryShort(QSize size)
                        "Cannot read the picture " + quoted(path) + ": " + reason.toStdString());
 }
 
-// A photograph's pixels decoded into fresh small pages spend much of the
-// decoding time in page faults; memory the kernel may back with 2 MB pages
-// avoids most of them.  The decoders fill an image of the right size and
-// format in place; anything else (or a size beyond the decoding limit) is
-// left to the decoder's own allocation and checks.
+// The Qt decoders fill an image of the right size and format in place;
+// anything else (or a size beyond the decoding limit) is left to the
+// decoder's own allocation and checks.
 QImage preallocated(QImageReader& reader)
 {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::size_t hugePage = std::size_t{2} << 20;
     const QSize size = reader.size();
-    if (reader.imageFormat() != QImage::Format_RGB32 || size.isEmpty())
+    if (reader.imageFormat() != QImage::Format_RGB32 || size.isEmpty() ||
+        std::size_t(size.width()) * std::size_t(size.height()) * 4 > std::size_t(decodeLimitMegabytes) << 20)
         return {};
-    const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
-    if (bytes < 4 * hugePage || bytes > std::size_t(decodeLimitMegabytes) << 20)
-        return {};
-    const std::size_t rounded = (bytes + hugePage - 1) / hugePage * hugePage;
-    void* memory = std::aligned_alloc(hugePage, rounded);
-    if (!memory)
-        return {};
-    madvise(memory, rounded, MADV_HUGEPAGE);
-    QImage image(static_cast<uchar*>(memory), size.width(), size.height(), qsizetype(size.width()) * 4,
-                 QImage::Format_RGB32, [](void* m) { std::free(m); }, memory);
-    // A size QImage refuses leaves the memory with us, not with its cleanup.
-    if (image.isNull())
-        std::free(memory);
-    return image;
-#else
-    (void)reader;
-    return {};
-#endif
+    return newRgb32Image(size);
 }
 
 // Composites any transparency onto black.  Qt's own conversions to RGB32
@@ -117,35 +99,48 @@ void toPaneLayout(QImage& image)
     }
 }
 
-// Watches the decoder's warnings while one picture is read.  The JPEG
-// decoder fills the rows of a file that ends too early with grey and only
-// warns: a half-copied photograph must not pass for a whole one.
-class TruncationWatch final {
-public:
-    TruncationWatch() : previous_(qInstallMessageHandler(&TruncationWatch::handle)) { active_ = this; }
-    ~TruncationWatch()
-    {
-        qInstallMessageHandler(previous_);
-        active_ = nullptr;
+// The whole file in memory, for the JPEG decoder; null when the memory
+// cannot be had.  A file that shrinks while it is read yields what is left.
+std::unique_ptr<std::uint8_t[]> readWhole(int fd, std::size_t expected, std::size_t& got, const std::string& path)
+{
+    std::unique_ptr<std::uint8_t[]> bytes(new (std::nothrow) std::uint8_t[expected ? expected : 1]);
+    if (!bytes)
+        return bytes;
+    got = 0;
+    while (got < expected) {
+        const ssize_t n = ::read(fd, bytes.get() + got, expected - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            unreadable(path, QString::fromStdString(std::system_category().message(errno)));
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
     }
-    TruncationWatch(const TruncationWatch&) = delete;
-    TruncationWatch& operator=(const TruncationWatch&) = delete;
+    return bytes;
+}
 
-    bool truncated() const { return truncated_; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (active_ && text.contains(QLatin1String("premature end"), Qt::CaseInsensitive))
-            active_->truncated_ = true;
-        if (active_ && active_->previous_)
-            active_->previous_(type, context, text);
+Picture loadJpeg(int fd, const struct stat& info, const std::string& path)
+{
+    const std::size_t expected = static_cast<std::size_t>(info.st_size);
+    std::size_t got = 0;
+    const auto bytes = readWhole(fd, expected, got, path);
+    if (!bytes)
+        throw PictureError(PictureFailure::outOfMemory, "Not enough memory to read the picture " + quoted(path) +
+                                                            ": the file holds " + std::to_string(expected) + " bytes");
+    JpegResult decoded = decodeJpeg(bytes.get(), got, std::size_t(decodeLimitMegabytes) << 20);
+    switch (decoded.outcome) {
+    case JpegOutcome::decoded:
+        break;
+    case JpegOutcome::outOfMemory:
+        outOfMemory(path, QSize(decoded.width, decoded.height));
+    case JpegOutcome::damaged:
+    case JpegOutcome::tooLarge:
+        throw PictureError(PictureFailure::notAPicture, kNotAPictureText);
     }
-
-    static inline TruncationWatch* active_ = nullptr;
-    QtMessageHandler previous_;
-    bool truncated_ = false;
-};
+    decoded.image.setPixel(0, 0, qRgb(0, 0, 0));
+    return Picture(std::move(decoded.image));
+}
 
 // True when an uncompressed BMP holds fewer bytes than its header's rows
 // need.  The decoder would fill the missing rows with black, and a
@@ -218,6 +213,13 @@ Picture loadPicture(const std::string& path)
         unreadable(path, QStringLiteral("not a regular file"));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (format == "jpeg") {
+        const struct Closing {
+            int fd;
+            ~Closing() { ::close(fd); }
+        } closing{fd};
+        return loadJpeg(fd, info, path);
+    }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -231,10 +233,7 @@ Picture loadPicture(const std::string& path)
     QImageReader reader(&file, QByteArray::fromStdString(format));
     reader.setAutoDetectImageFormat(false);
     QImage image = preallocated(reader);
-    TruncationWatch watch;
     const bool decoded = reader.read(&image);
-    if (decoded && watch.truncated())
-        throw PictureError(PictureFailure::notAPicture, kNotAPictureText);
     if (!decoded) {
         if (file.error() != QFileDevice::NoError)
             unreadable(path, file.errorString());

@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-svg-dev libqcustomplot-dev
+  qt6-base-dev qt6-svg-dev libqcustomplot-dev libjpeg62-turbo-dev
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(

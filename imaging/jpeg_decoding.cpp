@@ -1,0 +1,197 @@
+#include "jpeg_decoding.h"
+
+#include "pixel_memory.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+// jpeglib.h needs FILE and size_t declared first, and its configuration
+// decides which messages jerror.h declares.
+#include <jpeglib.h>
+
+#include <jerror.h>
+
+namespace {
+
+// Where a failure inside the library lands.  Everything the library's
+// callbacks and the decoding steps touch is plain data held here, so a long
+// jump back leaves no C++ object half-built or undestroyed.
+struct Session {
+    jpeg_decompress_struct info;
+    jpeg_error_mgr errors;
+    std::jmp_buf landing;
+    int failureCode;
+    char failureText[JMSG_LENGTH_MAX];
+};
+
+Session& sessionOf(j_common_ptr info)
+{
+    // The error manager is the first thing the library reaches through, and
+    // it lives in the same session as the decompressor.
+    return *reinterpret_cast<Session*>(reinterpret_cast<char*>(info) - offsetof(Session, info));
+}
+
+[[noreturn]] void fail(j_common_ptr info)
+{
+    Session& s = sessionOf(info);
+    s.failureCode = info->err->msg_code;
+    (*info->err->format_message)(info, s.failureText);
+    std::longjmp(s.landing, 1);
+}
+
+// The warnings that mean the entropy-coded data is damaged or cut short:
+// the library would go on with grey or repeated blocks.  Bytes between the
+// last scan and the end marker carry no pixels, and odd metadata (an
+// unknown JFIF revision, a bad ICC chunk) leaves the pixels whole.
+bool damagesPixels(const jpeg_error_mgr& errors)
+{
+    switch (errors.msg_code) {
+    case JWRN_EXTRANEOUS_DATA:
+        return errors.msg_parm.i[1] != 0xD9;
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_BOGUS_PROGRESSION:
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_JPEG_EOF:
+    case JWRN_MUST_RESYNC:
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_TOO_MUCH_DATA:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void onMessage(j_common_ptr info, int level)
+{
+    // Negative levels are warnings; the others are trace output.  Nothing is
+    // printed: the caller reports in its own words.
+    if (level < 0 && damagesPixels(*info->err))
+        fail(info);
+}
+
+void printNothing(j_common_ptr) {}
+
+void begin(Session& s)
+{
+    std::memset(&s, 0, sizeof s);
+    s.info.err = jpeg_std_error(&s.errors);
+    s.errors.error_exit = fail;
+    s.errors.emit_message = onMessage;
+    s.errors.output_message = printNothing;
+}
+
+bool isCmyk(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK; }
+
+// Reads the header and chooses the output colour space.  False when the
+// library gave up, with the reason in the session.
+bool readHeader(Session& s, const std::uint8_t* data, std::size_t size)
+{
+    if (setjmp(s.landing))
+        return false;
+    jpeg_create_decompress(&s.info);
+    jpeg_mem_src(&s.info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&s.info, TRUE);
+    switch (s.info.jpeg_color_space) {
+    case JCS_GRAYSCALE:
+    case JCS_YCbCr:
+    case JCS_RGB:
+        s.info.out_color_space = JCS_EXT_BGRX;
+        break;
+    case JCS_CMYK:
+    case JCS_YCCK:
+        s.info.out_color_space = JCS_CMYK;
+        break;
+    default:
+        s.failureCode = JERR_CONVERSION_NOTIMPL;
+        std::snprintf(s.failureText, sizeof s.failureText, "unsupported colour space");
+        return false;
+    }
+    jpeg_calc_output_dimensions(&s.info);
+    return true;
+}
+
+// Four inks to one colour, the ink values taken as they are stored (Adobe
+// writes them inverted, so this is the usual reading of such files).
+void cmykRowToBgrx(const JSAMPLE* in, std::uint8_t* out, JDIMENSION width)
+{
+    for (JDIMENSION x = 0; x < width; ++x, in += 4, out += 4) {
+        const int k = in[3];
+        out[0] = static_cast<std::uint8_t>(k * in[2] / 255);
+        out[1] = static_cast<std::uint8_t>(k * in[1] / 255);
+        out[2] = static_cast<std::uint8_t>(k * in[0] / 255);
+        out[3] = 0xFF;
+    }
+}
+
+// Decodes every row into the pixels given and reads on to the end marker,
+// so that damage after the last row is found too.
+bool readPixels(Session& s, std::uint8_t* pixels, std::size_t stride)
+{
+    if (setjmp(s.landing))
+        return false;
+    jpeg_start_decompress(&s.info);
+    const JDIMENSION width = s.info.output_width;
+    const bool cmyk = isCmyk(s.info.out_color_space);
+    JSAMPARRAY inks = cmyk ? (*s.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&s.info), JPOOL_IMAGE,
+                                                           width * 4, 1)
+                           : nullptr;
+    while (s.info.output_scanline < s.info.output_height) {
+        std::uint8_t* target = pixels + stride * s.info.output_scanline;
+        if (cmyk) {
+            if (jpeg_read_scanlines(&s.info, inks, 1) == 1)
+                cmykRowToBgrx(inks[0], target, width);
+        } else {
+            JSAMPROW row = target;
+            jpeg_read_scanlines(&s.info, &row, 1);
+        }
+    }
+    jpeg_finish_decompress(&s.info);
+    return true;
+}
+
+JpegOutcome outcomeOf(const Session& s)
+{
+    return s.failureCode == JERR_OUT_OF_MEMORY ? JpegOutcome::outOfMemory : JpegOutcome::damaged;
+}
+
+}  // namespace
+
+JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t limitBytes)
+{
+    JpegResult result;
+    Session s;
+    begin(s);
+    // Safe on a decompressor never created: the session starts zeroed.
+    struct Ending {
+        Session& s;
+        ~Ending() { jpeg_destroy_decompress(&s.info); }
+    } ending{s};
+
+    if (!readHeader(s, data, size)) {
+        result.outcome = outcomeOf(s);
+        result.detail = s.failureText;
+        return result;
+    }
+    result.width = static_cast<std::int32_t>(s.info.output_width);
+    result.height = static_cast<std::int32_t>(s.info.output_height);
+    const std::size_t bytes = std::size_t(s.info.output_width) * s.info.output_height * 4;
+    if (bytes > limitBytes) {
+        result.outcome = JpegOutcome::tooLarge;
+        return result;
+    }
+    QImage image = newRgb32Image(QSize(result.width, result.height));
+    if (image.isNull()) {
+        result.outcome = JpegOutcome::outOfMemory;
+        return result;
+    }
+    if (!readPixels(s, image.bits(), static_cast<std::size_t>(image.bytesPerLine()))) {
+        result.outcome = outcomeOf(s);
+        result.detail = s.failureText;
+        return result;
+    }
+    result.outcome = JpegOutcome::decoded;
+    result.image = std::move(image);
+    return result;
+}
