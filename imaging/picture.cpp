@@ -142,33 +142,91 @@ Picture loadJpeg(int fd, const struct stat& info, const std::string& path)
     return Picture(std::move(decoded.image));
 }
 
-// True when an uncompressed BMP holds fewer bytes than its header's rows
-// need.  The decoder would fill the missing rows with black, and a
-// half-copied photograph must not pass for a whole one.
+std::uint32_t littleEndian(const QByteArray& b, qsizetype at, int bytes)
+{
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<std::uint8_t>(b[at + i]);
+    return v;
+}
+
+// Whether run-length coded rows starting at `at` reach their end-of-bitmap
+// mark, or fill every row, before the file ends.
+bool rleReachesEnd(const QByteArray& b, qsizetype at, std::int64_t width, std::int64_t rows, bool fourBits)
+{
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    const qsizetype n = b.size();
+    while (at + 1 < n) {
+        const int count = static_cast<std::uint8_t>(b[at]);
+        const int code = static_cast<std::uint8_t>(b[at + 1]);
+        at += 2;
+        if (count > 0) {
+            x += count;
+            continue;
+        }
+        if (code == 0) {  // end of a row
+            x = 0;
+            if (++y >= rows)
+                return true;
+        } else if (code == 1) {  // end of the bitmap
+            return true;
+        } else if (code == 2) {  // move right and up
+            if (at + 1 >= n)
+                return false;
+            x += static_cast<std::uint8_t>(b[at]);
+            y += static_cast<std::uint8_t>(b[at + 1]);
+            at += 2;
+            if (y >= rows)
+                return true;
+        } else {  // `code` pixels stored as they are, padded to two bytes
+            const qsizetype bytes = fourBits ? (code + 1) / 2 : code;
+            at += (bytes + 1) / 2 * 2;
+            if (at > n)
+                return false;
+            x += code;
+        }
+    }
+    return y == rows - 1 && x >= width;
+}
+
+// True when a BMP holds fewer bytes than its header's rows need, or its
+// run-length coded rows stop before their end.  The decoder would fill the
+// missing rows with black, and a half-copied photograph must not pass for
+// a whole one.
 bool bmpEndsTooEarly(QFile& file)
 {
     const QByteArray head = file.peek(34);
-    if (head.size() < 34 || !head.startsWith("BM"))
+    if (head.size() < 26 || !head.startsWith("BM"))
         return false;
-    const auto le = [&head](int at, int bytes) {
-        std::uint32_t v = 0;
-        for (int i = bytes - 1; i >= 0; --i)
-            v = (v << 8) | static_cast<std::uint8_t>(head[at + i]);
-        return v;
-    };
-    if (le(14, 4) < 40)  // the old header: no compression field
+    const std::uint32_t headerBytes = littleEndian(head, 14, 4);
+    const std::int64_t offset = littleEndian(head, 10, 4);
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::int64_t bits = 0;
+    std::uint32_t compression = 0;
+    if (headerBytes == 12) {  // the OS/2 header: 16-bit sizes, never compressed
+        width = static_cast<std::int16_t>(littleEndian(head, 18, 2));
+        height = static_cast<std::int16_t>(littleEndian(head, 20, 2));
+        bits = littleEndian(head, 24, 2);
+    } else if (headerBytes >= 40 && head.size() >= 34) {
+        width = static_cast<std::int32_t>(littleEndian(head, 18, 4));
+        height = static_cast<std::int32_t>(littleEndian(head, 22, 4));
+        bits = littleEndian(head, 28, 2);
+        compression = littleEndian(head, 30, 4);
+    } else {
         return false;
-    const std::uint32_t compression = le(30, 4);
-    if (compression != 0 && compression != 3)  // only plain and bit-field rows have a fixed size
-        return false;
-    const std::int64_t width = static_cast<std::int32_t>(le(18, 4));
-    const std::int64_t height = static_cast<std::int32_t>(le(22, 4));
-    const std::int64_t bits = le(28, 2);
+    }
     if (width <= 0 || height == 0 || bits == 0)
         return false;
-    const std::int64_t rowBytes = (width * bits + 31) / 32 * 4;
     const std::int64_t rows = height < 0 ? -height : height;
-    const std::int64_t offset = le(10, 4);
+    if (compression == 1 || compression == 2) {
+        const QByteArray whole = file.peek(file.size());
+        return !rleReachesEnd(whole, static_cast<qsizetype>(offset), width, rows, compression == 2);
+    }
+    if (compression != 0 && compression != 3)  // only plain and bit-field rows have a fixed size
+        return false;
+    const std::int64_t rowBytes = (width * bits + 31) / 32 * 4;
     // The product can pass 2^63 for a hostile header: such a file is short.
     if (rowBytes > (std::numeric_limits<std::int64_t>::max() - offset) / rows)
         return true;

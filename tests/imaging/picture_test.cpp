@@ -316,6 +316,93 @@ TEST_F(PictureFiles, BmpThatEndsTooEarlyIsNotAPicture)
         EXPECT_EQ(failureOf(write("vast.bmp", bmpHeader(w, h))), PictureFailure::notAPicture) << w << " x " << h;
 }
 
+// A BMP with the given info header (12 bytes for OS/2, 40 for Windows),
+// palette and pixel data.
+QByteArray bmpFile(int headerBytes, int width, int height, int bits, int compression,
+                   const std::vector<QRgb>& palette, const QByteArray& pixels)
+{
+    QByteArray b;
+    auto put16 = [&b](std::uint32_t v) { b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    auto put32 = [&](std::uint32_t v) { put16(v & 0xFFFF), put16(v >> 16); };
+    const int entryBytes = headerBytes == 12 ? 3 : 4;
+    const int offset = 14 + headerBytes + entryBytes * static_cast<int>(palette.size());
+    b.append("BM");
+    put32(static_cast<std::uint32_t>(offset + pixels.size()));
+    put32(0);
+    put32(static_cast<std::uint32_t>(offset));
+    put32(static_cast<std::uint32_t>(headerBytes));
+    if (headerBytes == 12) {
+        put16(static_cast<std::uint32_t>(width));
+        put16(static_cast<std::uint32_t>(height));
+        put16(1);
+        put16(static_cast<std::uint32_t>(bits));
+    } else {
+        put32(static_cast<std::uint32_t>(width));
+        put32(static_cast<std::uint32_t>(height));
+        put16(1);
+        put16(static_cast<std::uint32_t>(bits));
+        put32(static_cast<std::uint32_t>(compression));
+        put32(static_cast<std::uint32_t>(pixels.size()));
+        put32(2835);
+        put32(2835);
+        put32(static_cast<std::uint32_t>(palette.size()));
+        put32(0);
+    }
+    for (const QRgb c : palette) {
+        b.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
+        if (entryBytes == 4)
+            b.append('\0');
+    }
+    return b + pixels;
+}
+
+QByteArray bytesOf(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (const int v : values)
+        b.append(char(v));
+    return b;
+}
+
+TEST_F(PictureFiles, CompressedAndOs2BmpsLoadOnlyWhole)
+{
+    const std::vector<QRgb> palette = {qRgb(0, 0, 0), qRgb(200, 10, 10), qRgb(10, 200, 10), qRgb(10, 10, 200)};
+    const QRgb k = palette[0], r = palette[1], g = palette[2], u = palette[3];
+    // Rows bottom first.  The top row is stored literally with no end-of-row
+    // mark, so a cut of three bytes or more from the end loses pixels.
+    const QByteArray rle8 = bytesOf({4, 1, 2, 2, 0, 0,              // bottom: r r r r g g, end of row
+                                     2, 2, 1, 3, 3, 2, 0, 0,        // g g u g g g, end of row
+                                     0, 6, 3, 2, 1, 3, 2, 1, 0, 1}); // u g r u g r as stored, end
+    const QByteArray rle4 = bytesOf({6, 0x12, 0, 0,                  // r g r g r g, end of row
+                                     0, 6, 0x33, 0x22, 0x11, 0, 0, 1}); // u u g g r r, padding, end
+    // 24-bit rows of three pixels, blue first: nine bytes and three of padding.
+    const QByteArray os2 = bytesOf({10, 200, 10, 200, 10, 10, 200, 10, 10, 0, 0, 0,    // g u u
+                                    10, 10, 200, 10, 200, 10, 200, 10, 10, 0, 0, 0});  // r g u
+    const struct {
+        const char* name;
+        QByteArray file;
+        std::vector<std::vector<QRgb>> rows;  // from the top
+    } cases[] = {
+        {"rle8.bmp", bmpFile(40, 6, 3, 8, 1, palette, rle8),
+         {{u, g, r, u, g, r}, {g, g, u, g, g, g}, {r, r, r, r, g, g}}},
+        {"rle4.bmp", bmpFile(40, 6, 2, 4, 2, palette, rle4), {{u, u, g, g, r, r}, {r, g, r, g, r, g}}},
+        {"os2.bmp", bmpFile(12, 3, 2, 24, 0, {}, os2), {{r, g, u}, {g, u, u}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Picture picture = loadPicture(write(c.name, c.file));
+        ASSERT_EQ(picture.height(), static_cast<int>(c.rows.size()));
+        ASSERT_EQ(picture.width(), static_cast<int>(c.rows[0].size()));
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb want = (x == 0 && y == 0) ? k : c.rows[y][x];
+                EXPECT_EQ(picture.image().pixel(x, y), want) << x << "," << y;
+            }
+        for (const qsizetype cut : {c.file.size() - 3, c.file.size() - 5, c.file.size() - 12})
+            EXPECT_EQ(failureOf(write("cut.bmp", c.file.left(cut))), PictureFailure::notAPicture) << cut;
+    }
+}
+
 TEST_F(PictureFiles, OnlyRegularFilesAreOpened)
 {
     // A FIFO nobody writes to would block the open and the read for ever.
