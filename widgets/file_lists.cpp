@@ -1,6 +1,9 @@
 #include "file_lists.h"
 
+#include "native_names.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QKeyEvent>
@@ -65,7 +68,7 @@ void sortNames(QStringList& names)
 QString existingFolder(const QString& path)
 {
     QString folder = QDir::cleanPath(QDir(path).absolutePath());
-    while (!QFileInfo(folder).isDir()) {
+    while (!isNativeFolder(folder)) {
         const QString parent = QFileInfo(folder).path();
         if (parent == folder)
             break;
@@ -78,7 +81,9 @@ void watchOnly(QFileSystemWatcher* watcher, const QString& folder)
 {
     if (const QStringList watched = watcher->directories(); !watched.isEmpty())
         watcher->removePaths(watched);
-    if (QFileInfo(folder).isDir())
+    // The watcher takes names as Qt encodes them, which a name that is not
+    // UTF-8 does not survive: such a folder is listed but not watched.
+    if (isNativeFolder(folder) && QFile::encodeName(folder) == toNativeName(folder))
         watcher->addPath(folder);
 }
 
@@ -275,7 +280,7 @@ void DirectoryListBox::setFileList(FileListBox* list)
 
 void DirectoryListBox::refresh()
 {
-    if (QFileInfo(directory_).isDir())
+    if (isNativeFolder(directory_))
         rebuild();
     else
         setDirectory(directory_);  // the folder went away: move up to what is left of it
@@ -294,17 +299,17 @@ void DirectoryListBox::rebuild()
         folder = parent;
     }
 
-    QStringList children = QDir(directory_).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList children = nativeEntries(directory_, FolderEntries::folders);
     sortNames(children);
 
     clear();
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     const auto add = [this](const QIcon& icon, const QString& text, const QString& path, qsizetype level) {
-        auto* item = new QListWidgetItem(icon, text, this);
+        auto* item = new QListWidgetItem(icon, shownName(text), this);
         item->setData(PathRole, path);
         item->setData(LevelRole, static_cast<int>(level));
-        item->setToolTip(QDir::toNativeSeparators(path));
+        item->setToolTip(shownName(QDir::toNativeSeparators(path)));
         return item;
     };
     QListWidgetItem* current = nullptr;
@@ -372,14 +377,15 @@ void FileListBox::refresh()
 {
     const QString kept = selectedName();
     QStringList names;
-    for (const QString& name : QDir(directory_).entryList(QDir::Files)) {
+    for (const QString& name : nativeEntries(directory_, FolderEntries::files)) {
         if (maskMatches(mask_, name))
             names << name;
     }
     sortNames(names);
 
     clear();
-    addItems(names);
+    for (const QString& name : names)
+        (new QListWidgetItem(shownName(name), this))->setData(PathRole, name);
     if (!kept.isEmpty()) {
         if (const int row = names.indexOf(kept); row >= 0)
             setCurrentRow(row);
@@ -389,7 +395,7 @@ void FileListBox::refresh()
 QString FileListBox::selectedName() const
 {
     const QList<QListWidgetItem*> items = selectedItems();
-    return items.isEmpty() ? QString() : items.first()->text();
+    return items.isEmpty() ? QString() : items.first()->data(PathRole).toString();
 }
 
 QString FileListBox::selectedPath() const

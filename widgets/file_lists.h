@@ -85,7 +85,8 @@ public:
     void setMask(const QString& mask);
     void refresh();
 
-    // Empty when no entry is selected.
+    // Empty when no entry is selected.  Names that are not UTF-8 come back
+    // exact, in the form of native_names.h, and are shown with "\uFFFD".
     QString selectedName() const;
     // The folder joined with the selected name; empty when no entry is selected.
     QString selectedPath() const;

@@ -2,6 +2,7 @@
 
 #include "widgets/controls.h"
 #include "widgets/file_lists.h"
+#include "widgets/native_names.h"
 #include "windows/prompts.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QUrl>
 
 namespace {
 
@@ -21,7 +23,10 @@ QString droppedFile(const QMimeData* data)
 {
     if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
         return {};
-    return data->urls().front().toLocalFile();
+    // Read from the encoded form: bytes of a name that are not UTF-8 stay
+    // percent-encoded there, where toLocalFile() would replace them.
+    const QUrl& url = data->urls().front();
+    return fromNativeName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
 }  // namespace
@@ -48,7 +53,7 @@ void TForm1::Openfile(const QString& filename, TSpecImData Whichone)
     Pane p = pane(Whichone);
     Picture loaded;
     try {
-        loaded = loadPicture(filename.toStdString());
+        loaded = loadPicture(toNativeName(filename).toStdString());
     } catch (const PictureError& error) {
         if (error.kind() == PictureFailure::notAPicture) {
             prompts_.message(kNotAPicture);
@@ -99,7 +104,7 @@ void TForm1::openFromList(FileListBox* list, TSpecImData which)
     guarded(prompts_, [&] {
         const QString name = list->selectedPath();
         Openfile(name, which);
-        pane(which).record->Filename = name.toStdString();
+        pane(which).record->Filename = toNativeName(name).toStdString();
     });
 }
 
@@ -120,7 +125,7 @@ void TForm1::openFromDialog(TSpecImData which)
         if (!name)
             return;
         Openfile(*name, which);
-        pane(which).record->Filename = name->toStdString();
+        pane(which).record->Filename = toNativeName(*name).toStdString();
     });
 }
 
@@ -184,7 +189,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         const TSpecImData which = onSample ? TSpecImData::sample : TSpecImData::reference;
         guarded(prompts_, [&] {
             Openfile(name, which);
-            pane(which).record->Filename = name.toStdString();
+            pane(which).record->Filename = toNativeName(name).toStdString();
         });
         return true;
     }

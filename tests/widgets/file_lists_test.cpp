@@ -1,4 +1,5 @@
 #include "widgets/file_lists.h"
+#include "widgets/native_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 void PrintTo(const QString& text, std::ostream* os)
 {
@@ -125,6 +130,40 @@ TEST(MaskMatches, SelectionStringsAndOddNames)
     for (const auto& c : cases)
         EXPECT_EQ(maskMatches(c.mask, QString::fromUtf8(c.name)), c.shown)
             << "mask \"" << c.mask.toStdString() << "\", file \"" << c.name << '"';
+}
+
+TEST(NativeNames, AnyBytesComeBackExactAndShowReadably)
+{
+    const QString bad(QChar::ReplacementCharacter);
+    const struct {
+        QByteArray bytes;
+        QString shown;
+    } cases[] = {
+        {"plain.jpg", QStringLiteral("plain.jpg")},
+        {"caf\xC3\xA9.jpg", QStringLiteral(u"caf\u00E9.jpg")},
+        {"\xF0\x9F\x98\x80.jpg", QStringLiteral(u"\U0001F600.jpg")},
+        {"caf\xE9.jpg", "caf" + bad + ".jpg"},              // Latin-1
+        {"\xC0\x80.jpg", bad + bad + ".jpg"},               // an overlong NUL
+        {"\xED\xA0\x80", bad + bad + bad},                  // an encoded surrogate
+        {"\xF4\x90\x80\x80", bad + bad + bad + bad},        // past U+10FFFF
+        {"\xE2\x82", bad + bad},                            // cut short
+        {"a\xFF\xFE" "b", "a" + bad + bad + "b"},
+    };
+    for (const auto& c : cases) {
+        const QString name = fromNativeName(c.bytes);
+        EXPECT_EQ(toNativeName(name), c.bytes) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(shownName(name), c.shown) << c.bytes.toHex().toStdString();
+    }
+    // Every pair of bytes survives, and valid UTF-8 decodes as Qt decodes it.
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray bytes{char(a), char(b)};
+            const QString name = fromNativeName(bytes);
+            ASSERT_EQ(toNativeName(name), bytes) << a << " " << b;
+            if (QString::fromUtf8(bytes).toUtf8() == bytes) {
+                ASSERT_EQ(name, QString::fromUtf8(bytes)) << a << " " << b;
+            }
+        }
 }
 
 class FileListsTest : public ::testing::Test {
@@ -342,6 +381,40 @@ TEST_F(FileListsTest, DriveListOffersRootAndSendsTheDirectoryListThere)
     drives.setCurrentIndex(rootIndex == 0 ? drives.count() - 1 : 0);
     dirs.setDirectory(root);
     EXPECT_EQ(drives.drive(), QStorageInfo(root).rootPath());
+}
+
+TEST_F(FileListsTest, NamesThatAreNotUtf8AreListedAndComeBackExact)
+{
+    const QByteArray here = toNativeName(root);
+    const auto create = [](const QByteArray& path) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0) << path.toStdString();
+        ::close(fd);
+    };
+    create(here + "/caf\xE9.jpg");
+    ASSERT_EQ(::mkdir((here + "/d\xFCr").constData(), 0700), 0);
+    create(here + "/d\xFCr/inner\xFF.jpg");
+
+    DirectoryListBox dirs;
+    FileListBox files;
+    files.setMask(kJpg);
+    dirs.setFileList(&files);
+    dirs.setDirectory(root);
+    const QString bad(QChar::ReplacementCharacter);
+    EXPECT_EQ(texts(files), (QStringList{"A.JPG", "a[1].jpg", "b.jpg", "c.Jpg", "caf" + bad + ".jpg", "photo 2.jpg"}));
+    files.setCurrentItem(itemWithText(files, "caf" + bad + ".jpg"));
+    EXPECT_EQ(toNativeName(files.selectedPath()), here + "/caf\xE9.jpg");
+
+    // The folder is listed, opens, and lists its own files.
+    QListWidgetItem* folder = itemWithText(dirs, "d" + bad + "r");
+    ASSERT_NE(folder, nullptr);
+    dirs.setCurrentItem(folder);
+    QTest::keyClick(&dirs, Qt::Key_Return);
+    EXPECT_EQ(toNativeName(dirs.directory()), here + "/d\xFCr");
+    EXPECT_EQ(texts(files), QStringList{"inner" + bad + ".jpg"});
+    files.setCurrentRow(0);
+    struct stat info;
+    EXPECT_EQ(::stat(toNativeName(files.selectedPath()).constData(), &info), 0);
 }
 
 TEST(FileListSizes, AcceptTheDesignedSmallSizes)

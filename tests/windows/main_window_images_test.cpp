@@ -1,6 +1,7 @@
 #include "support/scripted_prompts.h"
 #include "widgets/controls.h"
 #include "widgets/file_lists.h"
+#include "widgets/native_names.h"
 #include "windows/program_windows.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -406,4 +409,28 @@ TEST_F(PaneTest, APictureDroppedOnAPaneLoadsIntoIt)
     QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box->viewport(), &refused);
     EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST_F(PaneTest, NamesThatAreNotUtf8LoadFromTheListAndByDrop)
+{
+    const QByteArray native = toNativeName(folder.path()) + "/caf\xE9.png";
+    ASSERT_EQ(std::rename(write(QStringLiteral("plain.png"), pattern(21, 13)).toUtf8().constData(), native.constData()),
+              0);
+    openFromList("FileListBox1", "caf" + QString(QChar::ReplacementCharacter) + ".png");
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('/')).toStdString();
+    EXPECT_TRUE(form.pic1Loaded());
+    EXPECT_EQ(form.sampleSpectrum().Filename, native.toStdString());
+
+    // A file manager sends the name's bytes percent-encoded.
+    QMimeData data;
+    data.setUrls({QUrl::fromEncoded("file://" + native.toPercentEncoding("/"))});
+    auto* box = control<QScrollArea>(form, "ScrollBox2");
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &drop);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('/')).toStdString();
+    EXPECT_TRUE(form.pic2Loaded());
+    EXPECT_EQ(form.referenceSpectrum().Filename, native.toStdString());
 }
