@@ -88,7 +88,8 @@ Picture decode(const PhotographOptions& photograph, const std::string& option)
             throw BadInput(option + ": " + quoted(photograph.file) +
                            " is not a picture file (the name must end in .bmp, .jpg, .jpeg or .png)");
         throw BadInput(option + ": " + quoted(photograph.file) + " does not decode as a " +
-                       (format == "bmp" ? "BMP" : "JPEG") + " picture");
+                       (format == "bmp" ? "BMP" : "JPEG") + " picture" +
+                       (e.detail().empty() ? std::string() : ": " + e.detail()));
     }
 }
 

@@ -156,6 +156,30 @@ JpegOutcome outcomeOf(const Session& s)
     return s.failureCode == JERR_OUT_OF_MEMORY ? JpegOutcome::outOfMemory : JpegOutcome::damaged;
 }
 
+// What went wrong, in words a user can act on.
+std::string damageOf(const Session& s)
+{
+    switch (s.failureCode) {
+    case JWRN_JPEG_EOF:
+    case JERR_INPUT_EOF:
+    case JERR_INPUT_EMPTY:
+        return "the file ends before the picture does";
+    case JERR_NO_SOI:
+        return "it is not a JPEG file";
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_BOGUS_PROGRESSION:
+    case JWRN_EXTRANEOUS_DATA:
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_TOO_MUCH_DATA:
+        return "its compressed data is damaged";
+    default:
+        return std::string("its structure is damaged (") + s.failureText + ")";
+    }
+}
+
 }  // namespace
 
 JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t limitBytes)
@@ -171,7 +195,7 @@ JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t li
 
     if (!readHeader(s, data, size)) {
         result.outcome = outcomeOf(s);
-        result.detail = s.failureText;
+        result.detail = damageOf(s);
         return result;
     }
     result.width = static_cast<std::int32_t>(s.info.output_width);
@@ -179,6 +203,9 @@ JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t li
     const std::size_t bytes = std::size_t(s.info.output_width) * s.info.output_height * 4;
     if (bytes > limitBytes) {
         result.outcome = JpegOutcome::tooLarge;
+        result.detail = "its " + std::to_string(result.width) + " x " + std::to_string(result.height) +
+                        " pixels would take more than the " + std::to_string(limitBytes >> 20) +
+                        " MB a picture may take";
         return result;
     }
     QImage image = newRgb32Image(QSize(result.width, result.height));
@@ -188,7 +215,7 @@ JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t li
     }
     if (!readPixels(s, image.bits(), static_cast<std::size_t>(image.bytesPerLine()))) {
         result.outcome = outcomeOf(s);
-        result.detail = s.failureText;
+        result.detail = damageOf(s);
         return result;
     }
     result.outcome = JpegOutcome::decoded;

@@ -19,7 +19,7 @@ struct JpegResult {
     QImage image;                // Format_RGB32, opaque, when decoded
     std::int32_t width = 0;      // from the header, when it could be read
     std::int32_t height = 0;
-    std::string detail;          // the decoder's own words, for a damaged file
+    std::string detail;          // what is wrong with a damaged or too large file
 };
 
 // Decodes a whole JPEG file held in memory into 32 bits a pixel.  Every

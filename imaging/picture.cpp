@@ -136,7 +136,7 @@ Picture loadJpeg(int fd, const struct stat& info, const std::string& path)
         outOfMemory(path, QSize(decoded.width, decoded.height));
     case JpegOutcome::damaged:
     case JpegOutcome::tooLarge:
-        throw PictureError(PictureFailure::notAPicture, kNotAPictureText);
+        throw PictureError(PictureFailure::notAPicture, kNotAPictureText, decoded.detail);
     }
     decoded.image.setPixel(0, 0, qRgb(0, 0, 0));
     return Picture(std::move(decoded.image));
@@ -285,7 +285,7 @@ Picture loadPicture(const std::string& path)
     }
 
     if (format == "bmp" && bmpEndsTooEarly(file))
-        throw PictureError(PictureFailure::notAPicture, kNotAPictureText);
+        throw PictureError(PictureFailure::notAPicture, kNotAPictureText, "the file ends before the picture does");
 
     QImageReader::setAllocationLimit(decodeLimitMegabytes);
     QImageReader reader(&file, QByteArray::fromStdString(format));

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <string>
+#include <utility>
 
 // What the user is told of a file that does not decode as a picture.
 inline constexpr char kNotAPictureText[] = "When is a graphic file not a graphic file?";
@@ -19,11 +20,19 @@ enum class PictureFailure {
 
 class PictureError final : public VantrelError {
 public:
-    PictureError(PictureFailure kind, const std::string& text) : VantrelError(text), kind_(kind) {}
+    PictureError(PictureFailure kind, const std::string& text, std::string detail = {})
+        : VantrelError(text), kind_(kind), detail_(std::move(detail))
+    {
+    }
     PictureFailure kind() const { return kind_; }
+    // For a file that is not a picture, what is wrong with it when that is
+    // known ("the file ends before the picture does"); the window's message
+    // stays the fixed one, the batch tool adds this.
+    const std::string& detail() const { return detail_; }
 
 private:
     PictureFailure kind_;
+    std::string detail_;
 };
 
 // A decoded photograph in the pane layout: 32 bits a pixel, bytes blue,

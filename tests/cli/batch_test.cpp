@@ -501,6 +501,21 @@ TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
         EXPECT_EQ(r.err.rfind(s.named + ": ", 0), 0u) << r.err;
     }
 
+    // A damaged picture's line says what is wrong with it.
+    {
+        QFile whole(QString::fromStdString(path("s.jpg")));
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        QFile cut(QString::fromStdString(path("cut.jpg")));
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.readAll().chopped(40));
+    }
+    for (const auto& [name, why] : {std::pair{"cut.jpg", "the file ends before the picture does"},
+                                    {"garbage.jpg", "it is not a JPEG file"}}) {
+        const Outcome r = run({"--sample", path(name), "--sample-blue", "0,12", "--sample-red", "63,12", "--export", "-"});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err, "--sample: \"" + path(name) + "\" does not decode as a JPEG picture: " + why + "\n");
+    }
+
     // The sound run itself works, so each failure above is the one change.
     const Outcome good = run({"--sample", path("s.jpg"), "--reference", path("r.png"), "--sample-blue", "0,12",
                           "--sample-red", "63,12", "--reference-blue", "0,12", "--reference-red", "63,12",

@@ -247,11 +247,13 @@ TEST_F(JpegFiles, DecoderReportsWhatBecameOfTheFile)
     EXPECT_EQ(cut.outcome, JpegOutcome::damaged);
     EXPECT_EQ(cut.width, 40);
     EXPECT_EQ(cut.height, 24);
-    EXPECT_NE(cut.detail.find("Premature end"), std::string::npos) << cut.detail;
+    EXPECT_EQ(cut.detail, "the file ends before the picture does");
     EXPECT_TRUE(cut.image.isNull());
 
     // 40 x 24 x 4 bytes is 3840: one byte less is refused before decoding.
-    EXPECT_EQ(decodeJpeg(bytes.data(), bytes.size(), 3839).outcome, JpegOutcome::tooLarge);
+    const JpegResult large = decodeJpeg(bytes.data(), bytes.size(), 3839);
+    EXPECT_EQ(large.outcome, JpegOutcome::tooLarge);
+    EXPECT_EQ(large.detail.rfind("its 40 x 24 pixels would take more than", 0), 0u) << large.detail;
     EXPECT_EQ(decodeJpeg(bytes.data(), bytes.size(), 3840).outcome, JpegOutcome::decoded);
 
     for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{11}}) {
