@@ -23,6 +23,12 @@
 #include <optional>
 #include <tuple>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <jpeglib.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -156,6 +162,43 @@ private:
     rlimit previous_{};
     void (*previousHandler_)(int) = SIG_DFL;
 };
+
+// A JPEG of one colour, written a row at a time so that making it needs
+// no memory of the picture's size.
+void writeUniformJpeg(const QString& path, int width, int height)
+{
+    std::FILE* out = std::fopen(path.toLocal8Bit().constData(), "wb");
+    ASSERT_NE(out, nullptr);
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, out);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3, 120);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW p = row.data();
+        jpeg_write_scanlines(&info, &p, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::fclose(out);
+}
+
+// The address space this process holds, in bytes.
+[[maybe_unused]] rlim_t addressSpaceInUse()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0)
+            return static_cast<rlim_t>(std::strtoull(line.c_str() + 7, nullptr, 10)) * 1024;
+    return 0;
+}
 
 class FaultTest : public ::testing::Test {
 protected:
@@ -659,3 +702,64 @@ TEST_F(FaultTest, BandsLeftBeyondASmallerPictureNeverReadOutsideIt)
 }
 
 }  // namespace
+
+// A photograph larger than the memory the process may still take is refused
+// with a message, and the pane keeps its picture, flag, name and ends.  Run
+// in a child process, whose memory is limited: through the allocator's
+// options under AddressSanitizer (whose shadow memory rules out a limit on
+// the address space), otherwise through the address-space limit, at several
+// heights so that each allocation of the load in turn is the one that fails.
+TEST_F(FaultTest, APhotographBeyondTheMemoryIsRefusedAndThePaneKept)
+{
+    constexpr int width = 8000, height = 6000;  // 192 MB decoded
+#if defined(__SANITIZE_ADDRESS__)
+    const std::string previous = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    setenv("ASAN_OPTIONS", (previous + ":allocator_may_return_null=1:max_allocation_size_mb=160").c_str(), 1);
+    const std::vector<rlim_t> headroom = {0};  // the allocator's option is the limit
+#else
+    constexpr rlim_t pictureBytes = rlim_t{width} * height * 4;
+    const std::vector<rlim_t> headroom = {pictureBytes / 2, pictureBytes * 3 / 2, pictureBytes * 5 / 2};
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+
+    gradient(24, 18).save(path(QStringLiteral("good.png")));
+    writeUniformJpeg(path(QStringLiteral("large.jpg")), width, height);
+    for (const TSpecImData which : {TSpecImData::sample, TSpecImData::reference}) {
+        openFromList(which, QStringLiteral("good.png"));
+        setEnds(which, 2, 3, 20, 15);
+    }
+
+    for (const rlim_t extra : headroom) {
+        for (const TSpecImData which : {TSpecImData::sample, TSpecImData::reference}) {
+            SCOPED_TRACE(std::to_string(extra >> 20) + " MB to spare, " +
+                         (which == TSpecImData::sample ? "sample" : "reference"));
+            const auto attempt = [&] {
+                if (extra > 0) {
+                    const rlimit limit{addressSpaceInUse() + extra, RLIM_INFINITY};
+                    if (setrlimit(RLIMIT_AS, &limit) != 0)
+                        std::_Exit(3);
+                }
+                const PaneState before = PaneState::of(form, which);
+                const auto loaded = [&] {
+                    return which == TSpecImData::sample ? form.pic1Loaded() : form.pic2Loaded();
+                };
+                prompts.messages.clear();
+                openFromList(which, QStringLiteral("large.jpg"));
+                if (form.workingPicture(which).width() == width) {
+                    // Enough memory after all: loaded whole.
+                    std::fprintf(stderr, "loaded\n");
+                    std::_Exit(loaded() && prompts.messages.isEmpty() ? 0 : 1);
+                }
+                EXPECT_EQ(prompts.messages.size(), 1);
+                EXPECT_TRUE(prompts.messages.value(0).startsWith(QStringLiteral("Not enough memory")))
+                    << prompts.messages.join(QLatin1Char('|')).toStdString();
+                EXPECT_TRUE(loaded());
+                before.expectSame(PaneState::of(form, which));
+                std::fprintf(stderr, "refused\n");
+                std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+            };
+            // With the least room the load must be refused; with more it may succeed.
+            EXPECT_EXIT(attempt(), ::testing::ExitedWithCode(0), extra == headroom.front() ? "refused" : "");
+        }
+    }
+}
