@@ -1,11 +1,14 @@
 // Band outline on a 50-megapixel photograph (8660 x 5773): a click moves the
-// red end and redraws.  Target for the click: a few milliseconds, where a
-// whole restore copies 200 MB.
+// red end, the outline is worked out again and the visible part of the pane
+// repainted.  The floor is painting that part of the picture without outline.
+#include "widgets/controls.h"
 #include "widgets/location_overlay.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QPainter>
 
 #include <cstdint>
 
@@ -13,6 +16,7 @@ namespace {
 
 constexpr int kWidth = 8660;
 constexpr int kHeight = 5773;
+const QRect kVisible(7600, 4800, 1000, 700);  // a pane's view near the red end
 
 const QImage& photograph()
 {
@@ -42,36 +46,43 @@ TSpectrum band(std::int32_t xRed, std::int32_t yRed)
 
 void BM_ClickMovesTheRedEnd(benchmark::State& state)
 {
-    const QImage& working = photograph();
-    QImage displayed;
+    PictureView view;
+    view.setPicture(photograph());
     LocationOverlay overlay;
-    overlay.draw(displayed, working, band(8300, 5300));
+    QImage screen(kVisible.size(), QImage::Format_RGB32);
     bool near = false;
     for (auto _ : state) {
         near = !near;
-        const bool fits = overlay.draw(displayed, working, near ? band(8200, 5250) : band(8300, 5300));
+        const bool fits = overlay.draw(photograph().size(), near ? band(8200, 5250) : band(8300, 5300));
+        view.setOutline(overlay.pixels());
+        view.render(&screen, QPoint(), QRegion(kVisible));
         benchmark::DoNotOptimize(fits);
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_ClickMovesTheRedEnd)->Unit(benchmark::kMillisecond);
 
-// For comparison: every draw restores the whole picture, as after a load.
-void BM_WholeRestore(benchmark::State& state)
+// The floor: the same part of the picture painted, no outline worked out.
+void BM_PaintOnly(benchmark::State& state)
 {
-    const QImage& working = photograph();
-    QImage displayed;
-    LocationOverlay overlay;
-    overlay.draw(displayed, working, band(8300, 5300));
+    PictureView view;
+    view.setPicture(photograph());
+    QImage screen(kVisible.size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        overlay.reset();
-        const bool fits = overlay.draw(displayed, working, band(8300, 5300));
-        benchmark::DoNotOptimize(fits);
+        view.render(&screen, QPoint(), QRegion(kVisible));
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_WholeRestore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -9,6 +9,9 @@
 #include <QStylePainter>
 #include <QToolButton>
 
+#include <algorithm>
+#include <utility>
+
 void EntryField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
@@ -132,8 +135,38 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent)
 void PictureView::setPicture(QImage picture)
 {
     picture_ = std::move(picture);
+    outline_.clear();
     resize(picture_.size());
     update();
+}
+
+void PictureView::setOutline(std::vector<OutlinePixel> outline)
+{
+    outline_ = std::move(outline);
+}
+
+namespace {
+
+// The outline pixels of rows top to bottom, inclusive.
+std::pair<std::vector<OutlinePixel>::const_iterator, std::vector<OutlinePixel>::const_iterator>
+rowsOf(const std::vector<OutlinePixel>& outline, int top, int bottom)
+{
+    const auto first = std::lower_bound(outline.begin(), outline.end(), top,
+                                        [](const OutlinePixel& p, int y) { return p.y < y; });
+    const auto last = std::upper_bound(first, outline.end(), bottom,
+                                       [](int y, const OutlinePixel& p) { return y < p.y; });
+    return {first, last};
+}
+
+}  // namespace
+
+QRgb PictureView::shownPixel(QPoint at) const
+{
+    const auto [first, last] = rowsOf(outline_, at.y(), at.y());
+    const auto hit = std::lower_bound(first, last, at.x(), [](const OutlinePixel& p, int x) { return p.x < x; });
+    if (hit != last && hit->x == at.x())
+        return hit->colour;
+    return picture_.pixel(at);
 }
 
 void PictureView::paintEvent(QPaintEvent* event)
@@ -141,7 +174,22 @@ void PictureView::paintEvent(QPaintEvent* event)
     if (picture_.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(event->rect(), picture_, event->rect());
+    const QRect exposed = event->rect() & picture_.rect();
+    const auto [first, last] = rowsOf(outline_, exposed.top(), exposed.bottom());
+    if (first == last) {
+        painter.drawImage(exposed, picture_, exposed);
+        return;
+    }
+    // Only the exposed part is copied, and the outline drawn into that.
+    QImage part = picture_.copy(exposed);
+    if (part.isNull() || part.format() != QImage::Format_RGB32) {
+        painter.drawImage(exposed, picture_, exposed);
+        return;
+    }
+    for (auto p = first; p != last; ++p)
+        if (exposed.contains(p->x, p->y))
+            reinterpret_cast<QRgb*>(part.scanLine(p->y - exposed.top()))[p->x - exposed.left()] = p->colour;
+    painter.drawImage(exposed.topLeft(), part);
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event)

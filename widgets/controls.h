@@ -1,11 +1,15 @@
 #pragma once
 
+#include "widgets/location_overlay.h"
+
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QWidget>
+
+#include <vector>
 
 class QRadioButton;
 class QToolButton;
@@ -85,18 +89,27 @@ private:
     QToolButton* down_;
 };
 
-// Shows a picture at one image pixel per screen pixel and takes the
-// picture's size.
+// Shows a picture at one image pixel per screen pixel, with a band's
+// outline over it, and takes the picture's size.  The picture is shared,
+// never written: the pane shows the working copy itself.
 class PictureView final : public QWidget {
     Q_OBJECT
 
 public:
     explicit PictureView(QWidget* parent = nullptr);
 
-    // The displayed raster; drawing on it shows after update().
-    QImage& picture() { return picture_; }
     const QImage& picture() const { return picture_; }
+    // A new picture, without outline.
     void setPicture(QImage picture);
+    // Pixels ordered by row and then column, each once (as LocationOverlay
+    // gives them); shows after update().
+    void setOutline(std::vector<OutlinePixel> outline);
+    const std::vector<OutlinePixel>& outline() const { return outline_; }
+
+    // The colour shown at a point of the picture, outline included.
+    QRgb shownPixel(QPoint at) const;
+    // What the pane shows, as one picture.
+    QImage shownPicture() const { return withOutline(picture_, outline_); }
 
 signals:
     void clicked(QPoint position);
@@ -113,4 +126,5 @@ protected:
 
 private:
     QImage picture_;
+    std::vector<OutlinePixel> outline_;
 };

@@ -1,22 +1,13 @@
 #include "location_overlay.h"
 
-#include "core/messages.h"
-
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
-struct Colour {
-    std::uint8_t red;
-    std::uint8_t green;
-    std::uint8_t blue;
-};
-
-constexpr Colour redPen{255, 0, 0};
-constexpr Colour bluePen{0, 0, 255};
-constexpr Colour limePen{0, 255, 0};
-constexpr Colour greenPen{0, 128, 0};
+const QRgb redPen = qRgb(255, 0, 0);
+const QRgb bluePen = qRgb(0, 0, 255);
+const QRgb limePen = qRgb(0, 255, 0);
+const QRgb greenPen = qRgb(0, 128, 0);
 
 std::int64_t magnitude(std::int64_t v)
 {
@@ -25,19 +16,16 @@ std::int64_t magnitude(std::int64_t v)
 
 }  // namespace
 
-// Writes clipped pixels of one colour into the pane raster and remembers them.
+// Collects the pixels of one colour at a time that fall inside the picture,
+// in drawing order.
 class LocationOverlay::Canvas final {
 public:
-    Canvas(QImage& image, std::vector<Pixel>& drawn)
-        : bits_(image.isNull() ? nullptr : image.bits()),
-          stride_(image.bytesPerLine()),
-          width_(image.width()),
-          height_(image.height()),
-          drawn_(drawn)
+    Canvas(QSize picture, std::vector<OutlinePixel>& drawn)
+        : width_(picture.width()), height_(picture.height()), drawn_(drawn)
     {
     }
 
-    void setPen(Colour c) { pen_ = c; }
+    void setPen(QRgb c) { pen_ = c; }
 
     // The outline of the 8 x 8 square whose columns and rows run from the
     // centre - 4 to the centre + 3.
@@ -121,93 +109,71 @@ private:
             plot(x, y);
     }
 
-    // (x, y) lies inside the raster.
-    void plot(std::int64_t x, std::int64_t y)
-    {
-        std::uint8_t* p = bits_ + stride_ * y + 4 * x;
-        p[0] = pen_.blue;
-        p[1] = pen_.green;
-        p[2] = pen_.red;
-        p[3] = 0xFF;
-        drawn_.push_back({std::int32_t(x), std::int32_t(y)});
-    }
+    // (x, y) lies inside the picture.
+    void plot(std::int64_t x, std::int64_t y) { drawn_.push_back({std::int32_t(x), std::int32_t(y), pen_}); }
 
-    std::uint8_t* bits_;
-    std::int64_t stride_;
     std::int64_t width_;
     std::int64_t height_;
-    std::vector<Pixel>& drawn_;
-    Colour pen_{0, 0, 0};
+    std::vector<OutlinePixel>& drawn_;
+    QRgb pen_ = qRgb(0, 0, 0);
 };
 
-bool LocationOverlay::draw(QImage& displayed, const QImage& working, const TSpectrum& spectrum)
+bool LocationOverlay::draw(QSize picture, const TSpectrum& spectrum)
 {
-    // Readers rely on the pane layout; anything else is brought into it and
-    // then restored whole, as the converted copy is new every time.
-    const QImage source = working.isNull() || working.format() == QImage::Format_RGB32
-                              ? working
-                              : working.convertToFormat(QImage::Format_RGB32);
-
-    const bool sameShape = displayed.size() == source.size() && displayed.format() == source.format();
-    // A copy the memory cannot hold comes back null (and a shared picture
-    // detaches into nothing): the outline is not drawn rather than written
-    // through a null row.
-    if (!sameShape) {
-        displayed = source.copy();
-        if (displayed.isNull() && !source.isNull())
-            throw VantrelError("Not enough memory to draw the band's outline.");
-    } else if (!source.isNull()) {
-        if (displayed.bits() == nullptr)
-            throw VantrelError("Not enough memory to draw the band's outline.");
-        const std::size_t rowBytes = std::size_t(source.width()) * 4;
-        if (restorable_ && displayed.cacheKey() == displayedKey_ && source.cacheKey() == workingKey_) {
-            uchar* to = displayed.bits();
-            const uchar* from = source.constBits();
-            const qsizetype toStride = displayed.bytesPerLine();
-            const qsizetype fromStride = source.bytesPerLine();
-            for (const Pixel& p : drawn_)
-                std::memcpy(to + toStride * p.y + 4 * p.x, from + fromStride * p.y + 4 * p.x, 4);
+    pixels_.clear();
+    const bool fits = spectrum.xmaxpixel <= picture.width() && spectrum.ymaxpixel <= picture.height();
+    if (!fits)
+        return false;
+    Canvas canvas(picture, pixels_);
+    const std::int64_t x0 = spectrum.xminpixel;
+    const std::int64_t y0 = spectrum.yminpixel;
+    const std::int64_t x1 = spectrum.xmaxpixel;
+    const std::int64_t y1 = spectrum.ymaxpixel;
+    canvas.setPen(redPen);
+    canvas.square(x1, y1);
+    canvas.setPen(bluePen);
+    canvas.square(x0, y0);
+    canvas.setPen(limePen);
+    canvas.line(x0, y0, x1, y1);
+    if (spectrum.pixheight >= 5) {
+        const std::int64_t h = spectrum.pixheight / 2;
+        canvas.setPen(greenPen);
+        if (magnitude(x1 - x0) > magnitude(y1 - y0)) {
+            canvas.line(x0, y0 - h, x1, y1 - h);
+            canvas.line(x0, y0 + h, x1, y1 + h);
         } else {
-            for (int y = 0; y < source.height(); ++y)
-                std::memcpy(displayed.scanLine(y), source.constScanLine(y), rowBytes);
+            canvas.line(x0 - h, y0, x1 - h, y1);
+            canvas.line(x0 + h, y0, x1 + h, y1);
         }
     }
-    drawn_.clear();
-
-    const bool fits = spectrum.xmaxpixel <= source.width() && spectrum.ymaxpixel <= source.height();
-    if (fits) {
-        Canvas canvas(displayed, drawn_);
-        const std::int64_t x0 = spectrum.xminpixel;
-        const std::int64_t y0 = spectrum.yminpixel;
-        const std::int64_t x1 = spectrum.xmaxpixel;
-        const std::int64_t y1 = spectrum.ymaxpixel;
-        canvas.setPen(redPen);
-        canvas.square(x1, y1);
-        canvas.setPen(bluePen);
-        canvas.square(x0, y0);
-        canvas.setPen(limePen);
-        canvas.line(x0, y0, x1, y1);
-        if (spectrum.pixheight >= 5) {
-            const std::int64_t h = spectrum.pixheight / 2;
-            canvas.setPen(greenPen);
-            if (magnitude(x1 - x0) > magnitude(y1 - y0)) {
-                canvas.line(x0, y0 - h, x1, y1 - h);
-                canvas.line(x0, y0 + h, x1, y1 + h);
-            } else {
-                canvas.line(x0 - h, y0, x1 - h, y1);
-                canvas.line(x0 + h, y0, x1 + h, y1);
-            }
-        }
+    // Row order for the painter and the read-out; where strokes cross, the
+    // one drawn last is the one shown.
+    std::stable_sort(pixels_.begin(), pixels_.end(), [](const OutlinePixel& a, const OutlinePixel& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    auto kept = pixels_.begin();
+    for (auto p = pixels_.begin(); p != pixels_.end(); ++p) {
+        const auto next = p + 1;
+        if (next == pixels_.end() || next->x != p->x || next->y != p->y)
+            *kept++ = *p;
     }
-
-    restorable_ = true;
-    displayedKey_ = displayed.cacheKey();
-    workingKey_ = source.cacheKey();
-    return fits;
+    pixels_.erase(kept, pixels_.end());
+    return true;
 }
 
 void LocationOverlay::reset()
 {
-    restorable_ = false;
-    drawn_.clear();
+    pixels_.clear();
+}
+
+QImage withOutline(const QImage& picture, const std::vector<OutlinePixel>& outline)
+{
+    QImage shown = picture.format() == QImage::Format_RGB32 ? picture.copy()
+                                                            : picture.convertToFormat(QImage::Format_RGB32);
+    if (shown.isNull())
+        return shown;
+    for (const OutlinePixel& p : outline)
+        if (p.x < shown.width() && p.y < shown.height())
+            reinterpret_cast<QRgb*>(shown.scanLine(p.y))[p.x] = p.colour;
+    return shown;
 }

@@ -3,37 +3,43 @@
 #include "core/spectrum.h"
 
 #include <QImage>
+#include <QRgb>
+#include <QSize>
 
 #include <cstdint>
 #include <vector>
 
+// One pixel of a band's outline and the colour shown there.
+struct OutlinePixel {
+    std::int32_t x;
+    std::int32_t y;
+    QRgb colour;  // opaque
+};
+
 // The band outline of one pane: squares at both ends, the centre line and,
-// for wide bands, the two width lines, drawn on the displayed raster over a
-// clean copy of the working copy.  Only the pixels the last outline changed
-// are restored before the next one, so a click on a large photograph costs
-// the outline, not the picture.
+// for wide bands, the two width lines.  It is shown over the picture, never
+// written into it, so the pane shows the working copy itself and needs no
+// second copy of a large photograph.
 class LocationOverlay final {
 public:
-    // Restores `displayed` from `working` and draws the outline of the band
-    // of `spectrum` over it.  Returns false, with the picture restored and no
-    // outline, when the red end lies beyond the working copy (a coordinate
-    // equal to the width or height passes).  `working` is only read.
-    bool draw(QImage& displayed, const QImage& working, const TSpectrum& spectrum);
+    // Works out the outline of the band of `spectrum` on a picture of this
+    // size, clipped to it.  Returns false, with no outline, when the red end
+    // lies beyond the picture (a coordinate equal to the width or height
+    // passes).
+    bool draw(QSize picture, const TSpectrum& spectrum);
 
-    // The next draw restores the whole picture.
+    // No outline.
     void reset();
 
+    // Each covered pixel once, with the colour drawn last on it, ordered by
+    // row and then column.
+    const std::vector<OutlinePixel>& pixels() const { return pixels_; }
+
 private:
-    struct Pixel {
-        std::int32_t x;
-        std::int32_t y;
-    };
     class Canvas;
 
-    std::vector<Pixel> drawn_;  // every pixel the last outline wrote, repeats included
-    bool restorable_ = false;
-    // What the last draw left behind; a change to either image since then,
-    // made by anyone, calls for a whole restore.
-    qint64 displayedKey_ = 0;
-    qint64 workingKey_ = 0;
+    std::vector<OutlinePixel> pixels_;
 };
+
+// The picture as the pane shows it: a copy with the outline drawn in.
+QImage withOutline(const QImage& picture, const std::vector<OutlinePixel>& outline);

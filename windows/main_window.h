@@ -78,7 +78,7 @@ public:
     // The band width the extraction uses: the spinner's position, which
     // follows the width field's text.
     int bandWidth() const;
-    const QImage& displayedPicture(TSpecImData which) const;
+    QImage displayedPicture(TSpecImData which) const;
     QPrinter& printer();
     const Picture& workingPicture(TSpecImData which) const;
 

@@ -38,9 +38,9 @@ TForm1::Pane TForm1::pane(TSpecImData which)
     return {ScrollBox2, Image2, &ScratchPicture2, &Pic2Loaded, &ReferenceSpectrum, &overlay2_};
 }
 
-const QImage& TForm1::displayedPicture(TSpecImData which) const
+QImage TForm1::displayedPicture(TSpecImData which) const
 {
-    return (which == TSpecImData::sample ? Image1 : Image2)->picture();
+    return (which == TSpecImData::sample ? Image1 : Image2)->shownPicture();
 }
 
 const Picture& TForm1::workingPicture(TSpecImData which) const
@@ -65,15 +65,9 @@ void TForm1::Openfile(const QString& filename, TSpecImData Whichone)
         throw;
     }
 
-    // The decoder already made the top-left pixel black.  The displayed
-    // raster is the working copy's twin, made here, where a lack of memory
-    // still leaves the pane as it was, rather than when the outline is
-    // first drawn on it.
-    QImage shown = loaded.image().copy();
-    if (shown.isNull() && !loaded.image().isNull())
-        throw PictureError(PictureFailure::outOfMemory,
-                           "Not enough memory to show the picture \"" + filename.toStdString() + "\"");
-    p.image->setPicture(std::move(shown));
+    // The decoder already made the top-left pixel black.  The pane shows
+    // the working copy itself (shared, never written), the outline over it.
+    p.image->setPicture(loaded.image());
     *p.scratch = std::move(loaded);
     *p.loaded = true;
     p.overlay->reset();

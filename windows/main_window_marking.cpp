@@ -44,7 +44,9 @@ void TForm1::Drawlocation(TSpecImData which)
 {
     Pane p = pane(which);
     p.record->Speccurrent = false;
-    if (!p.overlay->draw(p.image->picture(), p.scratch->image(), *p.record))
+    const bool fits = p.overlay->draw(p.scratch->image().size(), *p.record);
+    p.image->setOutline(p.overlay->pixels());
+    if (!fits)
         prompts_.message(QStringLiteral("Not showing spectrum location in image.  Current drawing parameters exceed "
                                         "image size.  Please retry setting spectrum location."));
     p.image->repaint();
@@ -73,15 +75,15 @@ void TForm1::Image1MouseMove(QObject* sender, QPoint position)
         if (position == memxy)
             return;
         memxy = position;
-        const QImage& shown = (sender == Image2 ? Image2 : Image1)->picture();
+        const PictureView* view = sender == Image2 ? Image2 : Image1;
+        const QImage& shown = view->picture();
         // Over a pane without a picture (or at its very edge) there is no
         // pixel to read: the read-out stays as it is.
         if (!pixelInfo_ || position.x() < 0 || position.y() < 0 || position.x() >= shown.width()
             || position.y() >= shown.height())
             return;
-        const uchar* row = shown.constScanLine(position.y());
-        const int at = 4 * position.x();
-        pixelInfo_->showPixel(position.x(), position.y(), row[at + 2], row[at + 1], row[at]);
+        const QRgb pixel = view->shownPixel(position);
+        pixelInfo_->showPixel(position.x(), position.y(), qRed(pixel), qGreen(pixel), qBlue(pixel));
     });
 }
 

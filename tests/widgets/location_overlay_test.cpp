@@ -1,8 +1,10 @@
+#include "widgets/controls.h"
 #include "widgets/location_overlay.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPixmap>
 
 #include <cmath>
 #include <cstdint>
@@ -82,12 +84,18 @@ struct Expected {
 
 QImage drawn(const QImage& working, const TSpectrum& s, bool* fits = nullptr)
 {
-    QImage displayed;
     LocationOverlay overlay;
-    const bool ok = overlay.draw(displayed, working, s);
+    const bool ok = overlay.draw(working.size(), s);
     if (fits)
         *fits = ok;
-    return displayed;
+    return withOutline(working, overlay.pixels());
+}
+
+std::vector<OutlinePixel> drawnPixels(const QImage& working, const TSpectrum& s)
+{
+    LocationOverlay overlay;
+    overlay.draw(working.size(), s);
+    return overlay.pixels();
 }
 
 }  // namespace
@@ -307,10 +315,10 @@ TEST(LocationOverlay, RedEndBeyondThePictureDrawsNothing)
         {-4, -4, true, -1, -1},  {1000, 5, false, 0, 0},
     };
     for (const auto& c : cases) {
-        QImage displayed;
         LocationOverlay overlay;
-        ASSERT_TRUE(overlay.draw(displayed, working, band(10, 10, 40, 30, 9)));
-        const bool fits = overlay.draw(displayed, working, band(12, 15, c.xRed, c.yRed, 1));
+        ASSERT_TRUE(overlay.draw(working.size(), band(10, 10, 40, 30, 9)));
+        const bool fits = overlay.draw(working.size(), band(12, 15, c.xRed, c.yRed, 1));
+        const QImage displayed = withOutline(working, overlay.pixels());
         EXPECT_EQ(fits, c.fits) << c.xRed << ", " << c.yRed;
         if (c.fits) {
             EXPECT_NE(firstDifference(displayed, working), "");
@@ -327,7 +335,6 @@ TEST(LocationOverlay, SuccessiveDrawsMatchDrawingFromScratch)
 {
     const QImage working = patterned(kWidth, kHeight, 17);
     const QImage untouched = working.copy();
-    QImage displayed;
     LocationOverlay overlay;
     std::uint32_t state = 12345;
     const auto next = [&state](int lo, int hi) {
@@ -336,79 +343,32 @@ TEST(LocationOverlay, SuccessiveDrawsMatchDrawingFromScratch)
     };
     for (int round = 0; round < 400; ++round) {
         const TSpectrum s = band(next(-80, 140), next(-60, 100), next(-80, 70), next(-60, 50), next(1, 99));
-        const bool fits = overlay.draw(displayed, working, s);
+        const bool fits = overlay.draw(working.size(), s);
         bool freshFits = false;
         const QImage fresh = drawn(working, s, &freshFits);
         ASSERT_EQ(fits, freshFits) << "round " << round;
-        ASSERT_EQ(firstDifference(displayed, fresh), "") << "round " << round;
+        ASSERT_EQ(firstDifference(withOutline(working, overlay.pixels()), fresh), "") << "round " << round;
+        // Each pixel once, in row order, inside the picture: what the pane's
+        // painting and read-out search rely on.
+        const auto& pixels = overlay.pixels();
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            ASSERT_TRUE(pixels[i].x >= 0 && pixels[i].y >= 0 && pixels[i].x < kWidth && pixels[i].y < kHeight);
+            if (i > 0) {
+                ASSERT_TRUE(pixels[i - 1].y < pixels[i].y || (pixels[i - 1].y == pixels[i].y && pixels[i - 1].x < pixels[i].x))
+                    << "round " << round << ", pixel " << i;
+            }
+        }
     }
     EXPECT_EQ(firstDifference(working, untouched), "");
+    overlay.reset();
+    EXPECT_TRUE(overlay.pixels().empty());
 }
 
-// A picture replaced or changed behind the overlay's back is restored whole,
-// with or without a reset.
-TEST(LocationOverlay, ChangedPicturesAreRestoredWhole)
-{
-    const QImage first = patterned(kWidth, kHeight, 1);
-    const QImage second = patterned(kWidth, kHeight, 2);
-    const TSpectrum before = band(5, 5, 50, 30, 15);
-    const TSpectrum after = band(20, 30, 25, 2, 7);
-
-    {  // a new working copy of the same size, the old outline still displayed
-        QImage displayed;
-        LocationOverlay overlay;
-        overlay.draw(displayed, first, before);
-        overlay.draw(displayed, second, after);
-        EXPECT_EQ(firstDifference(displayed, drawn(second, after)), "");
-    }
-    {  // the displayed raster painted on by someone else
-        QImage displayed;
-        LocationOverlay overlay;
-        overlay.draw(displayed, first, before);
-        displayed.setPixel(1, 38, qRgb(1, 2, 3));
-        overlay.draw(displayed, first, after);
-        EXPECT_EQ(firstDifference(displayed, drawn(first, after)), "");
-    }
-    {  // the displayed raster reloaded with the new picture, then a reset
-        QImage displayed;
-        LocationOverlay overlay;
-        overlay.draw(displayed, first, before);
-        displayed = second.copy();
-        overlay.reset();
-        overlay.draw(displayed, second, after);
-        EXPECT_EQ(firstDifference(displayed, drawn(second, after)), "");
-    }
-    {  // written through a pointer taken earlier, which the image cannot notice: a reset
-        QImage displayed;
-        LocationOverlay overlay;
-        overlay.draw(displayed, first, before);
-        uchar* raw = displayed.bits();
-        overlay.draw(displayed, first, before);
-        ASSERT_EQ(raw, displayed.constBits());
-        raw[4 * 2] = 0x55;
-        overlay.reset();
-        overlay.draw(displayed, first, after);
-        EXPECT_EQ(firstDifference(displayed, drawn(first, after)), "");
-    }
-}
-
-TEST(LocationOverlay, DisplayedRasterOfAnotherShapeBecomesACopy)
+TEST(LocationOverlay, PictureOutsideThePaneLayoutIsShownInIt)
 {
     const QImage working = patterned(kWidth, kHeight);
-    const QImage shapes[] = {QImage(), QImage(10, 10, QImage::Format_RGB32),
-                             QImage(kWidth, kHeight, QImage::Format_ARGB32)};
-    for (const QImage& shape : shapes) {
-        QImage displayed = shape;
-        LocationOverlay overlay;
-        EXPECT_FALSE(overlay.draw(displayed, working, band(1, 1, 61, 1, 5)));
-        EXPECT_EQ(firstDifference(displayed, working), "") << shape.width() << " x " << shape.height();
-    }
-
-    // A working copy outside the pane layout is read as if it were in it.
-    QImage displayed;
-    LocationOverlay overlay;
-    overlay.draw(displayed, working.convertToFormat(QImage::Format_ARGB32), band(1, 1, 61, 1, 5));
-    EXPECT_EQ(firstDifference(displayed, working), "");
+    const QImage shown = withOutline(working.convertToFormat(QImage::Format_ARGB32), drawnPixels(working, band(1, 1, 60, 1, 5)));
+    EXPECT_EQ(firstDifference(shown, drawn(working, band(1, 1, 60, 1, 5))), "");
 }
 
 TEST(LocationOverlay, PaneWithoutPicture)
@@ -418,14 +378,44 @@ TEST(LocationOverlay, PaneWithoutPicture)
         bool fits;
     } cases[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}, {-3, -7, true}};
     for (const auto& c : cases) {
-        for (const QImage& start : {QImage(), patterned(kWidth, kHeight)}) {
-            QImage displayed = start;
-            LocationOverlay overlay;
-            EXPECT_EQ(overlay.draw(displayed, QImage(), band(0, 0, c.xRed, c.yRed, 9)), c.fits)
-                << c.xRed << ", " << c.yRed;
-            EXPECT_TRUE(displayed.isNull());
-            EXPECT_EQ(overlay.draw(displayed, QImage(), band(5, 5, c.xRed, c.yRed, 9)), c.fits);
-            EXPECT_TRUE(displayed.isNull());
-        }
+        LocationOverlay overlay;
+        EXPECT_EQ(overlay.draw(QImage().size(), band(0, 0, c.xRed, c.yRed, 9)), c.fits) << c.xRed << ", " << c.yRed;
+        EXPECT_TRUE(overlay.pixels().empty());
+        EXPECT_EQ(overlay.draw(QImage().size(), band(5, 5, c.xRed, c.yRed, 9)), c.fits);
+        EXPECT_TRUE(overlay.pixels().empty());
+        EXPECT_TRUE(withOutline(QImage(), overlay.pixels()).isNull());
     }
+}
+
+// The pane shows the working copy itself, never a copy of it, and paints
+// and reads out the outline over it.
+TEST(PictureView, ShowsTheOutlineOverASharedPicture)
+{
+    const QImage working = patterned(kWidth, kHeight, 5);
+    const TSpectrum s = band(8, 20, 50, 26, 9);
+    PictureView view;
+    view.setPicture(working);
+    EXPECT_EQ(view.picture().constBits(), working.constBits());
+    EXPECT_EQ(view.size(), working.size());
+    view.setOutline(drawnPixels(working, s));
+
+    const QImage expected = drawn(working, s);
+    EXPECT_EQ(firstDifference(view.shownPicture(), expected), "");
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            ASSERT_EQ(view.shownPixel(QPoint(x, y)), expected.pixel(x, y)) << x << ", " << y;
+
+    // What reaches the screen, whole and in a part that cuts the outline.
+    EXPECT_EQ(firstDifference(view.grab().toImage().convertToFormat(QImage::Format_RGB32), expected), "");
+    const QRect part(30, 10, 17, 20);
+    EXPECT_EQ(firstDifference(view.grab(part).toImage().convertToFormat(QImage::Format_RGB32), expected.copy(part)),
+              "");
+    // The working copy was neither written nor detached from.
+    EXPECT_EQ(view.picture().constBits(), working.constBits());
+    EXPECT_EQ(firstDifference(working, patterned(kWidth, kHeight, 5)), "");
+
+    // A new picture comes without outline.
+    view.setPicture(patterned(20, 10));
+    EXPECT_TRUE(view.outline().empty());
+    EXPECT_EQ(view.size(), QSize(20, 10));
 }
