@@ -2,6 +2,7 @@
 
 #include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
+#include "core/extraction.h"
 #include "core/plot_rules.h"
 #include "export/tab_export.h"
 #include "imaging/picture.h"
@@ -9,8 +10,11 @@
 #include <QLocale>
 #include <QSize>
 #include <QString>
+#include <QThread>
 
+#include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -73,11 +77,31 @@ public:
     using VantrelError::VantrelError;
 };
 
-Picture decode(const PhotographOptions& photograph, const std::string& option)
+TSpectrum record(const PhotographOptions& photograph, std::int32_t width)
+{
+    TSpectrum s;
+    s.Filename = photograph.file;
+    s.MinLambda = photograph.blueNm;
+    s.MaxLambda = photograph.redNm;
+    s.xminpixel = photograph.blue.x;
+    s.yminpixel = photograph.blue.y;
+    s.xmaxpixel = photograph.red.x;
+    s.ymaxpixel = photograph.red.y;
+    s.pixheight = width;
+    return s;
+}
+
+// Decodes a photograph, keeping only the rows its band can read.  Call it
+// with standard error quiet.
+Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width)
 {
     try {
-        const QuietStandardError quiet;
-        return loadPicture(photograph.file);
+        const TSpectrum band = record(photograph, width);
+        return loadPicture(photograph.file, [&band, width](std::int32_t, std::int32_t height) {
+            const RowRange rows = bandRows(band, width, height);
+            // A band wholly outside the picture reads no row; one is kept all the same.
+            return rows.empty() ? RowRange{0, 0} : rows;
+        });
     } catch (const PictureError& e) {
         if (e.kind() == PictureFailure::outOfMemory)
             throw NoMemory(option + ": " + e.what());
@@ -140,19 +164,6 @@ void checkOutputsApart(const BatchOptions& options)
         throw BadInput("--plot: " + quoted(options.plotPath) + " is also the export file");
 }
 
-TSpectrum record(const PhotographOptions& photograph, std::int32_t width)
-{
-    TSpectrum s;
-    s.Filename = photograph.file;
-    s.MinLambda = photograph.blueNm;
-    s.MaxLambda = photograph.redNm;
-    s.xminpixel = photograph.blue.x;
-    s.yminpixel = photograph.blue.y;
-    s.xmaxpixel = photograph.red.x;
-    s.ymaxpixel = photograph.red.y;
-    s.pixheight = width;
-    return s;
-}
 
 // What the axis step of the plot request says when no chart is made.  Only
 // the pixel abscissa's message can arise: the options keep each blue end at
@@ -209,12 +220,46 @@ int runBatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
         checkOutputPath("--export", options.exportPath);
         checkOutputPath("--plot", options.plotPath);
         checkOutputsApart(options);
+        // The two photographs decode at the same time; their failures are
+        // told in the order of a decoding one after the other.
+        Picture decodedSample;
+        Picture decodedReference;
+        std::exception_ptr sampleFailure;
+        std::exception_ptr referenceFailure;
+        {
+            const QuietStandardError quiet;
+            // A thread of Qt's own: the decoders' Qt parts then clean up after it.
+            std::unique_ptr<QThread> referenceJob;
+            if (options.reference.given) {
+                referenceJob.reset(QThread::create([&] {
+                    try {
+                        decodedReference = decode(options.reference, "--reference", options.width);
+                    } catch (...) {
+                        referenceFailure = std::current_exception();
+                    }
+                }));
+                referenceJob->start();
+            }
+            if (options.sample.given) {
+                try {
+                    decodedSample = decode(options.sample, "--sample", options.width);
+                } catch (...) {
+                    sampleFailure = std::current_exception();
+                }
+            }
+            if (referenceJob)
+                referenceJob->wait();
+        }
+        if (sampleFailure)
+            std::rethrow_exception(sampleFailure);
         if (options.sample.given) {
-            samplePicture = decode(options.sample, "--sample");
+            samplePicture.emplace(std::move(decodedSample));
             checkPositions(options.sample, "--sample", samplePicture->width(), samplePicture->height());
         }
         if (options.reference.given) {
-            referencePicture = decode(options.reference, "--reference");
+            if (referenceFailure)
+                std::rethrow_exception(referenceFailure);
+            referencePicture.emplace(std::move(decodedReference));
             checkPositions(options.reference, "--reference", referencePicture->width(), referencePicture->height());
         }
     } catch (const BadInput& e) {

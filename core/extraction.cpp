@@ -722,3 +722,16 @@ void extractspectrum(TSpectrum& spectrum, const RasterView& image, std::int32_t 
     if (!complete)
         throw ScanLineError();
 }
+
+RowRange bandRows(const TSpectrum& spectrum, std::int32_t width, std::int32_t height)
+{
+    // The band's box reaches half its width from the centre line, across
+    // it; two more rows cover the rounding of its corners.
+    const std::int64_t margin = std::int64_t{std::max(width, 1)} / 2 + 2;
+    const std::int64_t top = std::int64_t{std::min(spectrum.yminpixel, spectrum.ymaxpixel)} - margin;
+    const std::int64_t bottom = std::int64_t{std::max(spectrum.yminpixel, spectrum.ymaxpixel)} + margin;
+    if (height <= 0 || bottom < 0 || top >= height)
+        return {};
+    return {static_cast<std::int32_t>(std::max<std::int64_t>(top, 0)),
+            static_cast<std::int32_t>(std::min<std::int64_t>(bottom, height - 1))};
+}

@@ -22,3 +22,8 @@ inline constexpr std::int32_t kMaxBandCoordinate = 1 << 20;
 // pixel summed into it (as far as the walk got).
 void extractspectrum(TSpectrum& spectrum, const RasterView& image, std::int32_t width,
                      MessageSink& sink, BandClipping* clipping = nullptr);
+
+// The rows of a picture `height` rows high that extracting the record's band
+// at this width may read, and a few more: a view holding only these rows
+// gives the same spectrum, messages and errors as the whole picture.
+RowRange bandRows(const TSpectrum& spectrum, std::int32_t width, std::int32_t height);

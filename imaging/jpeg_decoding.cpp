@@ -2,6 +2,7 @@
 
 #include "pixel_memory.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -125,28 +126,38 @@ void cmykRowToBgrx(const JSAMPLE* in, std::uint8_t* out, JDIMENSION width)
     }
 }
 
-// Decodes every row into the pixels given and reads on to the end marker,
-// so that damage after the last row is found too.
-bool readPixels(Session& s, std::uint8_t* pixels, std::size_t stride)
+// Decodes rows first to last into the pixels given.  The rows before and
+// after are skipped, which still reads their coded data, and the file is
+// read on to its end marker: damage anywhere in it is found.
+bool readPixels(Session& s, std::uint8_t* pixels, std::size_t stride, JDIMENSION first, JDIMENSION last)
 {
     if (setjmp(s.landing))
         return false;
     jpeg_start_decompress(&s.info);
     const JDIMENSION width = s.info.output_width;
+    const JDIMENSION height = s.info.output_height;
     const bool cmyk = isCmyk(s.info.out_color_space);
-    JSAMPARRAY inks = cmyk ? (*s.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&s.info), JPOOL_IMAGE,
-                                                           width * 4, 1)
-                           : nullptr;
-    while (s.info.output_scanline < s.info.output_height) {
-        std::uint8_t* target = pixels + stride * s.info.output_scanline;
+    JSAMPARRAY spare = (*s.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&s.info), JPOOL_IMAGE,
+                                                    width * 4, 1);
+    const auto readRow = [&](std::uint8_t* target) {
         if (cmyk) {
-            if (jpeg_read_scanlines(&s.info, inks, 1) == 1)
-                cmykRowToBgrx(inks[0], target, width);
+            if (jpeg_read_scanlines(&s.info, spare, 1) == 1 && target)
+                cmykRowToBgrx(spare[0], target, width);
         } else {
-            JSAMPROW row = target;
+            JSAMPROW row = target ? target : spare[0];
             jpeg_read_scanlines(&s.info, &row, 1);
         }
-    }
+    };
+    if (first > 0)
+        jpeg_skip_scanlines(&s.info, first);
+    while (s.info.output_scanline <= last)
+        readRow(pixels + stride * (s.info.output_scanline - first));
+    // Skipping to the very end would take the rest as read; skipping to the
+    // last row and decoding that one reads every coded byte.
+    if (s.info.output_scanline + 1 < height)
+        jpeg_skip_scanlines(&s.info, height - 1 - s.info.output_scanline);
+    while (s.info.output_scanline < height)
+        readRow(nullptr);
     jpeg_finish_decompress(&s.info);
     return true;
 }
@@ -182,7 +193,7 @@ std::string damageOf(const Session& s)
 
 }  // namespace
 
-JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t limitBytes)
+JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t limitBytes, const RowChoice& rows)
 {
     JpegResult result;
     Session s;
@@ -208,12 +219,20 @@ JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t li
                         " MB a picture may take";
         return result;
     }
-    QImage image = newRgb32Image(QSize(result.width, result.height));
+    RowRange kept{0, result.height - 1};
+    if (rows) {
+        kept = rows(result.width, result.height);
+        kept.first = std::clamp(kept.first, 0, result.height - 1);
+        kept.last = std::clamp(kept.last, kept.first, result.height - 1);
+    }
+    QImage image = newRgb32Image(QSize(result.width, kept.last - kept.first + 1));
     if (image.isNull()) {
         result.outcome = JpegOutcome::outOfMemory;
         return result;
     }
-    if (!readPixels(s, image.bits(), static_cast<std::size_t>(image.bytesPerLine()))) {
+    result.firstRow = kept.first;
+    if (!readPixels(s, image.bits(), static_cast<std::size_t>(image.bytesPerLine()), JDIMENSION(kept.first),
+                    JDIMENSION(kept.last))) {
         result.outcome = outcomeOf(s);
         result.detail = damageOf(s);
         return result;

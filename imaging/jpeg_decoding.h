@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/raster.h"
+
 #include <QImage>
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // What became of a JPEG decoding; the caller turns it into its own message.
@@ -14,16 +17,23 @@ enum class JpegOutcome {
     outOfMemory,  // the pixels or the decoder's tables could not be had
 };
 
+// The rows to keep of a picture of the given size; they must lie inside it
+// and not be empty.
+using RowChoice = std::function<RowRange(std::int32_t width, std::int32_t height)>;
+
 struct JpegResult {
     JpegOutcome outcome = JpegOutcome::damaged;
-    QImage image;                // Format_RGB32, opaque, when decoded
-    std::int32_t width = 0;      // from the header, when it could be read
+    QImage image;                // Format_RGB32, opaque, when decoded: the rows kept
+    std::int32_t firstRow = 0;   // the picture's row that is the image's first
+    std::int32_t width = 0;      // of the whole picture, from the header
     std::int32_t height = 0;
     std::string detail;          // what is wrong with a damaged or too large file
 };
 
-// Decodes a whole JPEG file held in memory into 32 bits a pixel.  Every
-// warning libjpeg gives about the entropy-coded data (premature end,
-// corrupt data, bad codes) fails the decoding: the library would fill the
-// rest with grey and carry on.  `limitBytes` bounds the decoded picture.
-JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t limitBytes);
+// Decodes a JPEG file held in memory into 32 bits a pixel: every row, or
+// only those `rows` chooses.  Every warning libjpeg gives about the
+// entropy-coded data (premature end, corrupt data, bad codes) fails the
+// decoding, wherever in the file it lies: the library would fill the rest
+// with grey and carry on.  `limitBytes` bounds the whole decoded picture.
+JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t limitBytes,
+                      const RowChoice& rows = {});

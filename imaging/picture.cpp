@@ -1,6 +1,5 @@
 #include "picture.h"
 
-#include "jpeg_decoding.h"
 #include "pixel_memory.h"
 
 #include <QByteArray>
@@ -120,7 +119,7 @@ std::unique_ptr<std::uint8_t[]> readWhole(int fd, std::size_t expected, std::siz
     return bytes;
 }
 
-Picture loadJpeg(int fd, const struct stat& info, const std::string& path)
+Picture loadJpeg(int fd, const struct stat& info, const std::string& path, const RowChoice& rows)
 {
     const std::size_t expected = static_cast<std::size_t>(info.st_size);
     std::size_t got = 0;
@@ -128,7 +127,7 @@ Picture loadJpeg(int fd, const struct stat& info, const std::string& path)
     if (!bytes)
         throw PictureError(PictureFailure::outOfMemory, "Not enough memory to read the picture " + quoted(path) +
                                                             ": the file holds " + std::to_string(expected) + " bytes");
-    JpegResult decoded = decodeJpeg(bytes.get(), got, std::size_t(decodeLimitMegabytes) << 20);
+    JpegResult decoded = decodeJpeg(bytes.get(), got, std::size_t(decodeLimitMegabytes) << 20, rows);
     switch (decoded.outcome) {
     case JpegOutcome::decoded:
         break;
@@ -138,8 +137,9 @@ Picture loadJpeg(int fd, const struct stat& info, const std::string& path)
     case JpegOutcome::tooLarge:
         throw PictureError(PictureFailure::notAPicture, kNotAPictureText, decoded.detail);
     }
-    decoded.image.setPixel(0, 0, qRgb(0, 0, 0));
-    return Picture(std::move(decoded.image));
+    if (decoded.firstRow == 0)
+        decoded.image.setPixel(0, 0, qRgb(0, 0, 0));
+    return Picture(std::move(decoded.image), decoded.firstRow, decoded.height);
 }
 
 std::uint32_t littleEndian(const QByteArray& b, qsizetype at, int bytes)
@@ -235,11 +235,16 @@ bool bmpEndsTooEarly(QFile& file)
 
 }  // namespace
 
-Picture::Picture(QImage image) : image_(std::move(image)) {}
+Picture::Picture(QImage image) : image_(std::move(image)), height_(image_.height()) {}
+
+Picture::Picture(QImage rows, std::int32_t firstRow, std::int32_t height)
+    : image_(std::move(rows)), firstRow_(firstRow), height_(height)
+{
+}
 
 RasterView Picture::view() const
 {
-    return {image_.constBits(), image_.width(), image_.height(), image_.bytesPerLine()};
+    return {image_.constBits(), image_.width(), height_, image_.bytesPerLine(), firstRow_};
 }
 
 std::string pictureFormat(const std::string& path)
@@ -254,7 +259,7 @@ std::string pictureFormat(const std::string& path)
     return {};
 }
 
-Picture loadPicture(const std::string& path)
+Picture loadPicture(const std::string& path, const RowChoice& rows)
 {
     const std::string format = pictureFormat(path);
     if (format.empty())
@@ -276,7 +281,7 @@ Picture loadPicture(const std::string& path)
             int fd;
             ~Closing() { ::close(fd); }
         } closing{fd};
-        return loadJpeg(fd, info, path);
+        return loadJpeg(fd, info, path, rows);
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

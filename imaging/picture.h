@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/raster.h"
+#include "imaging/jpeg_decoding.h"
 
 #include <QImage>
 
@@ -36,14 +37,17 @@ private:
 };
 
 // A decoded photograph in the pane layout: 32 bits a pixel, bytes blue,
-// green, red, unused, rows from the top.
+// green, red, unused, rows from the top.  It may hold only some of the
+// photograph's rows (see loadPicture); image() is then those rows.
 class Picture final {
 public:
     Picture() = default;
     explicit Picture(QImage image);
+    Picture(QImage rows, std::int32_t firstRow, std::int32_t height);
 
     std::int32_t width() const { return image_.width(); }
-    std::int32_t height() const { return image_.height(); }
+    // Of the whole photograph.
+    std::int32_t height() const { return height_; }
     bool isNull() const { return image_.isNull(); }
     RasterView view() const;
     const QImage& image() const { return image_; }
@@ -51,6 +55,8 @@ public:
 
 private:
     QImage image_;  // QImage::Format_RGB32
+    std::int32_t firstRow_ = 0;
+    std::int32_t height_ = 0;
 };
 
 // The decoder a file name asks for: "bmp", "jpeg" or "png" after its
@@ -59,5 +65,7 @@ std::string pictureFormat(const std::string& path);
 
 // Decodes the file, the decoder chosen by the extension (.bmp, .jpg, .jpeg,
 // .png, any letter case), transparency flattened onto black and the
-// top-left pixel set to black.  Throws PictureError.
-Picture loadPicture(const std::string& path);
+// top-left pixel set to black.  Given `rows`, a JPEG keeps only the rows it
+// chooses (damage anywhere in the file still refuses it); other formats
+// keep every row.  Throws PictureError.
+Picture loadPicture(const std::string& path, const RowChoice& rows = {});

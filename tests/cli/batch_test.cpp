@@ -254,27 +254,37 @@ TEST_F(BatchRuns, StandardOutputClosedEarlyIsAFailureNotADeath)
 
 TEST_F(BatchRuns, APictureTooLargeForTheMemoryIsSaidToBeSo)
 {
-    // 6000 x 4000 pixels need 92 MB once decoded; the tool gets less.
+    // 6000 x 4000 pixels need 92 MB once decoded; the tool gets less.  A
+    // band across every row needs them all; a horizontal one needs only the
+    // rows it crosses, and works.
     QImage large(6000, 4000, QImage::Format_RGB32);
     large.fill(qRgb(50, 60, 70));
     const std::string picture = save(large, "large.jpg", "JPEG");
-    QProcess process;
+    const auto runLimited = [&](const char* blue, const char* red) {
+        QProcess process;
+        const QStringList args = {"--sample", QString::fromStdString(picture), "--sample-blue", blue, "--sample-red",
+                                  red, "--export", QString::fromStdString(path("o.txt"))};
 #ifdef VANTREL_SANITIZED
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("ASAN_OPTIONS", "allocator_may_return_null=1:max_allocation_size_mb=64");
-    process.setProcessEnvironment(environment);
-    process.start(VANTREL_BATCH_PATH, {"--sample", QString::fromStdString(picture), "--sample-blue", "0,7",
-                                       "--sample-red", "99,7", "--export", QString::fromStdString(path("o.txt"))});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ASAN_OPTIONS", "allocator_may_return_null=1:max_allocation_size_mb=64");
+        process.setProcessEnvironment(environment);
+        process.start(VANTREL_BATCH_PATH, args);
 #else
-    process.start("bash", {"-c", "ulimit -v 160000; exec \"$0\" \"$@\"", VANTREL_BATCH_PATH, "--sample",
-                           QString::fromStdString(picture), "--sample-blue", "0,7", "--sample-red", "99,7", "--export",
-                           QString::fromStdString(path("o.txt"))});
+        process.start("bash", QStringList{"-c", "ulimit -v 160000; exec \"$0\" \"$@\"", VANTREL_BATCH_PATH} + args);
 #endif
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_EQ(process.readAllStandardError().toStdString(),
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return std::pair{process.exitCode(), process.readAllStandardError().toStdString()};
+    };
+
+    const auto [diagonalStatus, diagonalSaid] = runLimited("0,0", "5999,3999");
+    EXPECT_EQ(diagonalStatus, 1);
+    EXPECT_EQ(diagonalSaid,
               "--sample: Not enough memory to load the picture \"" + picture + "\": its 6000 x 4000 pixels need 92 MB\n");
     EXPECT_FALSE(exists("o.txt"));
+
+    const auto [rowStatus, rowSaid] = runLimited("0,7", "5999,7");
+    EXPECT_EQ(rowStatus, 0) << rowSaid;
+    EXPECT_TRUE(exists("o.txt"));
 }
 
 TEST_F(BatchRuns, NamesThatAreNotUtf8AreFound)

@@ -654,3 +654,74 @@ TEST(Extraction, TallHorizontalBoxKeepsExactSumsAndClippedPoints)
     }
     EXPECT_EQ(clippedPointsText(clipping), "red 3-3");
 }
+
+// A view holding only the rows bandRows names, copied into memory of their
+// own, gives what the whole picture gives; a read of any other row would
+// leave that memory (the sanitizer build stops on it).
+TEST(Extraction, BandRowsAreAllTheRowsABandReads)
+{
+    constexpr std::int32_t width = 97, height = 83;
+    const TestRaster coded = codedRaster(width, height);
+    const RasterView whole = coded.view();
+    std::uint32_t state = 2024;
+    const auto next = [&state](int lo, int hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + int((state >> 8) % std::uint32_t(hi - lo + 1));
+    };
+    const TOrient classes[] = {TOrient::lineup, TOrient::xdominant, TOrient::ydominant, TOrient::areahoriz,
+                               TOrient::areavert};
+    int windowed = 0;
+    for (int round = 0; round < 3000; ++round) {
+        TSpectrum s = band(next(-20, width + 20), next(-20, height + 20), next(-20, width + 20), next(-20, height + 20));
+        s.extorient = classes[next(0, 4)];
+        s.MinLambda = 400;
+        s.MaxLambda = 700;
+        const std::int32_t w = next(0, 3) == 0 ? 1 : next(1, 60);
+        const RowRange rows = bandRows(s, w, height);
+        std::vector<std::uint8_t> held;
+        RasterView part = whole;
+        if (!rows.empty()) {
+            ASSERT_TRUE(rows.first >= 0 && rows.last < height) << round;
+            held.assign(whole.row(rows.first), whole.row(rows.last) + whole.stride);
+            part.pixels = held.data();
+            part.firstRow = rows.first;
+            windowed += rows.last - rows.first + 1 < height;
+        } else {
+            part.pixels = nullptr;  // no row may be read at all
+        }
+
+        TSpectrum fromWhole = s;
+        TSpectrum fromPart = s;
+        MessageLog wholeLog;
+        MessageLog partLog;
+        bool wholeStopped = false;
+        bool partStopped = false;
+        try {
+            extractspectrum(fromWhole, whole, w, wholeLog);
+        } catch (const ScanLineError&) {
+            wholeStopped = true;
+        }
+        try {
+            extractspectrum(fromPart, part, w, partLog);
+        } catch (const ScanLineError&) {
+            partStopped = true;
+        }
+        ASSERT_EQ(partStopped, wholeStopped) << "round " << round;
+        ASSERT_EQ(partLog.messages, wholeLog.messages) << "round " << round;
+        ASSERT_EQ(fromPart.numlambda, fromWhole.numlambda) << "round " << round;
+        ASSERT_EQ(fromPart.extorient, fromWhole.extorient) << "round " << round;
+        for (std::int32_t i = 0; i < fromWhole.numlambda; ++i) {
+            ASSERT_EQ(fromPart.redintense[i], fromWhole.redintense[i]) << "round " << round << ", point " << i;
+            ASSERT_EQ(fromPart.greenintense[i], fromWhole.greenintense[i]) << "round " << round << ", point " << i;
+            ASSERT_EQ(fromPart.blueintense[i], fromWhole.blueintense[i]) << "round " << round << ", point " << i;
+        }
+    }
+    EXPECT_GT(windowed, 1000);  // most rounds really held fewer rows than the picture
+
+    // Rows wholly above or below the picture: none to hold.
+    EXPECT_TRUE(bandRows(band(5, -30, 50, -20), 9, height).empty());
+    EXPECT_TRUE(bandRows(band(5, 200, 50, 120), 9, height).empty());
+    const RowRange flat = bandRows(band(5, 40, 90, 40), 99, height);
+    EXPECT_EQ(flat.first, 0);
+    EXPECT_EQ(flat.last, height - 1);
+}

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -260,5 +262,56 @@ TEST_F(JpegFiles, DecoderReportsWhatBecameOfTheFile)
         const JpegResult bits = decodeJpeg(bytes.data(), n, limit);
         EXPECT_EQ(bits.outcome, JpegOutcome::damaged) << n;
         EXPECT_FALSE(bits.detail.empty()) << n;
+    }
+}
+
+// Rows chosen from the middle of a picture are exactly those rows of the
+// whole decoding, at every offset from the coding's blocks, and damage
+// outside them still refuses the file.
+TEST_F(JpegFiles, ChosenRowsAreThoseOfTheWholePictureAndDamageAnywhereCounts)
+{
+    const std::size_t limit = std::size_t{1} << 30;
+    const RowRange ranges[] = {{0, 0}, {0, 60}, {1, 5}, {7, 9}, {8, 23}, {15, 16}, {16, 16}, {17, 40}, {30, 60},
+                               {60, 60}, {-5, 3}, {50, 99}};
+    for (const Encoding& e : encodings) {
+        SCOPED_TRACE(e.name);
+        const std::vector<std::uint8_t> bytes = encode(e, 83, 61);
+        const JpegResult whole = decodeJpeg(bytes.data(), bytes.size(), limit);
+        ASSERT_EQ(whole.outcome, JpegOutcome::decoded);
+        for (const RowRange& range : ranges) {
+            SCOPED_TRACE(std::to_string(range.first) + " to " + std::to_string(range.last));
+            int asked = 0;
+            const JpegResult part = decodeJpeg(bytes.data(), bytes.size(), limit, [&](std::int32_t w, std::int32_t h) {
+                ++asked;
+                EXPECT_EQ(w, 83);
+                EXPECT_EQ(h, 61);
+                return range;
+            });
+            ASSERT_EQ(asked, 1);
+            ASSERT_EQ(part.outcome, JpegOutcome::decoded);
+            const int first = std::max(range.first, 0);
+            const int last = std::min(range.last, 60);
+            EXPECT_EQ(part.firstRow, first);
+            EXPECT_EQ(part.height, 61);
+            ASSERT_EQ(part.image.height(), last - first + 1);
+            ASSERT_EQ(part.image.width(), 83);
+            for (int y = first; y <= last; ++y)
+                ASSERT_EQ(std::memcmp(part.image.constScanLine(y - first), whole.image.constScanLine(y), 83 * 4), 0)
+                    << "row " << y;
+        }
+        // Cut short, or a stray marker in the first scan, both far from the
+        // rows kept.
+        const auto lastRowsOnly = [](std::int32_t, std::int32_t h) { return RowRange{h - 2, h - 1}; };
+        const auto firstRowsOnly = [](std::int32_t, std::int32_t) { return RowRange{0, 1}; };
+        EXPECT_EQ(decodeJpeg(bytes.data(), bytes.size() - 3, limit, firstRowsOnly).outcome, JpegOutcome::damaged);
+        if (!e.arithmetic) {
+            const std::vector<std::size_t> starts = scanStarts(bytes);
+            const std::size_t next = starts.size() > 1 ? starts[1] : bytes.size() - 2;
+            std::vector<std::uint8_t> stray = bytes;
+            stray[(starts.front() + next) / 2] = 0xFF;
+            stray[(starts.front() + next) / 2 + 1] = 0xD9;
+            EXPECT_EQ(decodeJpeg(stray.data(), stray.size(), limit, lastRowsOnly).outcome, JpegOutcome::damaged);
+            EXPECT_EQ(decodeJpeg(stray.data(), stray.size(), limit, firstRowsOnly).outcome, JpegOutcome::damaged);
+        }
     }
 }
