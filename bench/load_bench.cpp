@@ -73,12 +73,6 @@ const QString& samplePath()
     return path;
 }
 
-const QString& referencePath()
-{
-    static const QString path = photograph(folder().path(), "reference.jpg", 2);
-    return path;
-}
-
 std::vector<unsigned char> fileBytes(const QString& path)
 {
     QFile file(path);
@@ -172,9 +166,9 @@ int memoryReport()
     // The photographs are made first, in a child, so that their making
     // leaves nothing behind in this process.
     QTemporaryDir where;
-    const std::string command = "\"" + QCoreApplication::applicationFilePath().toStdString() +
-                                "\" --make-photographs \"" + where.path().toStdString() + "\"";
-    if (std::system(command.c_str()) != 0)
+    const QString command = QStringLiteral("\"%1\" --make-photographs \"%2\"")
+                                .arg(QCoreApplication::applicationFilePath(), where.path());
+    if (std::system(command.toLocal8Bit().constData()) != 0)
         return 1;
     SilentPrompts prompts;
     ProgramWindows windows(prompts);

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
+
+#include <unistd.h>
 
 // jpeglib.h needs FILE and size_t declared first, and its configuration
 // decides which messages jerror.h declares.
@@ -24,7 +27,84 @@ struct Session {
     std::jmp_buf landing;
     int failureCode;
     char failureText[JMSG_LENGTH_MAX];
+    int readErrno;  // when reading the file failed
 };
+
+// Where the coded bytes come from: memory, or a file read a piece at a
+// time into one small buffer, so that a photograph's file is never held
+// whole in memory nor copied into fresh pages.
+struct Input {
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+    int fd = -1;
+};
+
+constexpr std::size_t kReadPiece = std::size_t{1} << 16;
+
+struct FileSource {
+    jpeg_source_mgr pub;
+    int fd;
+    JOCTET* buffer;
+};
+
+void startFile(j_decompress_ptr) {}
+void endFile(j_decompress_ptr) {}
+
+Session& sessionOf(j_common_ptr info);
+
+boolean fillFromFile(j_decompress_ptr info)
+{
+    auto* source = reinterpret_cast<FileSource*>(info->src);
+    ssize_t n;
+    do
+        n = ::read(source->fd, source->buffer, kReadPiece);
+    while (n < 0 && errno == EINTR);
+    if (n < 0) {
+        sessionOf(reinterpret_cast<j_common_ptr>(info)).readErrno = errno;
+        ERREXIT(info, JERR_FILE_READ);
+    }
+    if (n == 0) {
+        // The file ends before the picture: a warning, which fails the
+        // decoding; should it not, the usual end marker closes the data.
+        WARNMS(info, JWRN_JPEG_EOF);
+        source->buffer[0] = 0xFF;
+        source->buffer[1] = JPEG_EOI;
+        n = 2;
+    }
+    source->pub.next_input_byte = source->buffer;
+    source->pub.bytes_in_buffer = static_cast<std::size_t>(n);
+    return TRUE;
+}
+
+void skipInFile(j_decompress_ptr info, long count)
+{
+    jpeg_source_mgr* source = info->src;
+    while (count > static_cast<long>(source->bytes_in_buffer)) {
+        count -= static_cast<long>(source->bytes_in_buffer);
+        fillFromFile(info);
+    }
+    if (count > 0) {
+        source->next_input_byte += count;
+        source->bytes_in_buffer -= static_cast<std::size_t>(count);
+    }
+}
+
+void readFromFile(j_decompress_ptr info, int fd)
+{
+    auto* source = static_cast<FileSource*>(
+        (*info->mem->alloc_small)(reinterpret_cast<j_common_ptr>(info), JPOOL_PERMANENT, sizeof(FileSource)));
+    source->buffer = static_cast<JOCTET*>(
+        (*info->mem->alloc_small)(reinterpret_cast<j_common_ptr>(info), JPOOL_PERMANENT, kReadPiece));
+    source->fd = fd;
+    source->pub.init_source = startFile;
+    source->pub.fill_input_buffer = fillFromFile;
+    source->pub.skip_input_data = skipInFile;
+    source->pub.resync_to_restart = jpeg_resync_to_restart;
+    source->pub.term_source = endFile;
+    source->pub.bytes_in_buffer = 0;
+    source->pub.next_input_byte = nullptr;
+    info->src = &source->pub;
+}
 
 Session& sessionOf(j_common_ptr info)
 {
@@ -87,12 +167,15 @@ bool isCmyk(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK
 
 // Reads the header and chooses the output colour space.  False when the
 // library gave up, with the reason in the session.
-bool readHeader(Session& s, const std::uint8_t* data, std::size_t size)
+bool readHeader(Session& s, const Input& input)
 {
     if (setjmp(s.landing))
         return false;
     jpeg_create_decompress(&s.info);
-    jpeg_mem_src(&s.info, data, static_cast<unsigned long>(size));
+    if (input.fd >= 0)
+        readFromFile(&s.info, input.fd);
+    else
+        jpeg_mem_src(&s.info, input.data, static_cast<unsigned long>(input.size));
     jpeg_read_header(&s.info, TRUE);
     switch (s.info.jpeg_color_space) {
     case JCS_GRAYSCALE:
@@ -164,12 +247,16 @@ bool readPixels(Session& s, std::uint8_t* pixels, std::size_t stride, JDIMENSION
 
 JpegOutcome outcomeOf(const Session& s)
 {
+    if (s.readErrno != 0)
+        return JpegOutcome::unreadable;
     return s.failureCode == JERR_OUT_OF_MEMORY ? JpegOutcome::outOfMemory : JpegOutcome::damaged;
 }
 
 // What went wrong, in words a user can act on.
 std::string damageOf(const Session& s)
 {
+    if (s.readErrno != 0)
+        return std::strerror(s.readErrno);
     switch (s.failureCode) {
     case JWRN_JPEG_EOF:
     case JERR_INPUT_EOF:
@@ -191,9 +278,7 @@ std::string damageOf(const Session& s)
     }
 }
 
-}  // namespace
-
-JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t limitBytes, const RowChoice& rows)
+JpegResult decode(const Input& input, std::size_t limitBytes, const RowChoice& rows)
 {
     JpegResult result;
     Session s;
@@ -204,7 +289,7 @@ JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t li
         ~Ending() { jpeg_destroy_decompress(&s.info); }
     } ending{s};
 
-    if (!readHeader(s, data, size)) {
+    if (!readHeader(s, input)) {
         result.outcome = outcomeOf(s);
         result.detail = damageOf(s);
         return result;
@@ -240,4 +325,21 @@ JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t li
     result.outcome = JpegOutcome::decoded;
     result.image = std::move(image);
     return result;
+}
+
+}  // namespace
+
+JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t limitBytes, const RowChoice& rows)
+{
+    Input input;
+    input.data = data;
+    input.size = size;
+    return decode(input, limitBytes, rows);
+}
+
+JpegResult decodeJpegFile(int fd, std::size_t limitBytes, const RowChoice& rows)
+{
+    Input input;
+    input.fd = fd;
+    return decode(input, limitBytes, rows);
 }

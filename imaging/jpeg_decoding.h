@@ -15,6 +15,7 @@ enum class JpegOutcome {
     damaged,      // not a JPEG, or its data is corrupt or ends too early
     tooLarge,     // beyond the decoding limit, refused before any allocation
     outOfMemory,  // the pixels or the decoder's tables could not be had
+    unreadable,   // reading the file failed
 };
 
 // The rows to keep of a picture of the given size; they must lie inside it
@@ -37,3 +38,6 @@ struct JpegResult {
 // with grey and carry on.  `limitBytes` bounds the whole decoded picture.
 JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t limitBytes,
                       const RowChoice& rows = {});
+
+// The same, reading an open file from where it stands, a piece at a time.
+JpegResult decodeJpegFile(int fd, std::size_t limitBytes, const RowChoice& rows = {});

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
-#include <new>
 
 #include <cerrno>
 #include <system_error>
@@ -98,41 +97,16 @@ void toPaneLayout(QImage& image)
     }
 }
 
-// The whole file in memory, for the JPEG decoder; null when the memory
-// cannot be had.  A file that shrinks while it is read yields what is left.
-std::unique_ptr<std::uint8_t[]> readWhole(int fd, std::size_t expected, std::size_t& got, const std::string& path)
+Picture loadJpeg(int fd, const std::string& path, const RowChoice& rows)
 {
-    std::unique_ptr<std::uint8_t[]> bytes(new (std::nothrow) std::uint8_t[expected ? expected : 1]);
-    if (!bytes)
-        return bytes;
-    got = 0;
-    while (got < expected) {
-        const ssize_t n = ::read(fd, bytes.get() + got, expected - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            unreadable(path, QString::fromStdString(std::system_category().message(errno)));
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    return bytes;
-}
-
-Picture loadJpeg(int fd, const struct stat& info, const std::string& path, const RowChoice& rows)
-{
-    const std::size_t expected = static_cast<std::size_t>(info.st_size);
-    std::size_t got = 0;
-    const auto bytes = readWhole(fd, expected, got, path);
-    if (!bytes)
-        throw PictureError(PictureFailure::outOfMemory, "Not enough memory to read the picture " + quoted(path) +
-                                                            ": the file holds " + std::to_string(expected) + " bytes");
-    JpegResult decoded = decodeJpeg(bytes.get(), got, std::size_t(decodeLimitMegabytes) << 20, rows);
+    JpegResult decoded = decodeJpegFile(fd, std::size_t(decodeLimitMegabytes) << 20, rows);
     switch (decoded.outcome) {
     case JpegOutcome::decoded:
         break;
     case JpegOutcome::outOfMemory:
         outOfMemory(path, QSize(decoded.width, decoded.height));
+    case JpegOutcome::unreadable:
+        unreadable(path, QString::fromStdString(decoded.detail));
     case JpegOutcome::damaged:
     case JpegOutcome::tooLarge:
         throw PictureError(PictureFailure::notAPicture, kNotAPictureText, decoded.detail);
@@ -281,7 +255,7 @@ Picture loadPicture(const std::string& path, const RowChoice& rows)
             int fd;
             ~Closing() { ::close(fd); }
         } closing{fd};
-        return loadJpeg(fd, info, path, rows);
+        return loadJpeg(fd, path, rows);
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

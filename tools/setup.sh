@@ -11,6 +11,7 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(
     clang libclang-rt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libjpeg-turbo-progs
   )
 fi
 missing=()
