@@ -461,3 +461,67 @@ TEST_F(PlotTest, ClippedStretchesAreShadedAndNamedAfterThePlot)
     EXPECT_EQ(chart.note(), QString());
     EXPECT_TRUE(chart.shadings().empty());
 }
+
+// The batch tool decodes only the rows a band can read, the window every
+// row; their exports agree for bands of every kind, on JPEGs whose bands lie
+// far from the top and the bottom.
+TEST_F(PlotTest, JpegBandsMatchTheBatchToolWhichKeepsOnlyTheirRows)
+{
+    const auto textured = [](int width, int height, int seed) {
+        QImage image(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, qRgb((x * 7 + y * 3 + seed) % 256, (x * y + seed) % 200, (x + 2 * y) % 256));
+        return image;
+    };
+    const QString sample = folder.filePath(QStringLiteral("tall-sample.jpg"));
+    const QString reference = folder.filePath(QStringLiteral("tall-reference.jpg"));
+    ASSERT_TRUE(textured(240, 180, 11).save(sample, "JPEG", 85));
+    ASSERT_TRUE(textured(250, 190, 47).save(reference, "JPEG", 85));
+    const struct {
+        int ends[8];  // sample blue x, y, red x, y; then the reference's
+        int width;
+    } cases[] = {
+        {{10, 90, 230, 90, 12, 95, 240, 95}, 9},
+        {{10, 150, 230, 30, 12, 160, 240, 40}, 25},
+        {{100, 170, 130, 10, 110, 180, 140, 12}, 15},
+        {{10, 172, 230, 175, 12, 183, 240, 184}, 5},
+        {{10, 60, 230, 61, 12, 70, 240, 71}, 1},
+    };
+    const char* fields[] = {"Edit2", "Edit3", "Edit5", "Edit6", "Edit9", "Edit10", "Edit12", "Edit13"};
+    auto* updown = form.findChild<UpDown*>(QStringLiteral("UpDown1"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        prompts.messages.clear();
+        for (int i = 0; i < 8; ++i)
+            setField(fields[i], QString::number(c.ends[i]));
+        while (updown->position() < c.width)
+            updown->stepUp();
+        while (updown->position() > c.width)
+            updown->stepDown();
+        form.Openfile(sample, TSpecImData::sample);
+        form.Openfile(reference, TSpecImData::reference);
+        plot(Trace::transmittance, Abscissa::wavelength);
+        ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+
+        const QString file = folder.filePath(QStringLiteral("batch-%1.txt").arg(++exports));
+        const auto at = [&](int i, int j) { return QStringLiteral("%1,%2").arg(c.ends[i]).arg(c.ends[j]); };
+        QProcess batch;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        batch.setProcessEnvironment(environment);
+        batch.start(QStringLiteral(VANTREL_BATCH_PATH),
+                    {QStringLiteral("--sample"), sample, QStringLiteral("--reference"), reference,
+                     QStringLiteral("--sample-blue"), at(0, 1), QStringLiteral("--sample-red"), at(2, 3),
+                     QStringLiteral("--reference-blue"), at(4, 5), QStringLiteral("--reference-red"), at(6, 7),
+                     QStringLiteral("--width"), QString::number(c.width), QStringLiteral("--trace"),
+                     QStringLiteral("transmittance"), QStringLiteral("--export"), file});
+        ASSERT_TRUE(batch.waitForFinished(60000));
+        ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray fromWindow = windowExport();
+        EXPECT_GT(fromWindow.count("\r\n"), 20);
+        EXPECT_EQ(fromWindow, written.readAll());
+    }
+}
