@@ -1,5 +1,6 @@
 #include "windows/main_window.h"
 
+#include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
 #include "widgets/file_lists.h"
 #include "widgets/native_names.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -53,7 +56,10 @@ void TForm1::Openfile(const QString& filename, TSpecImData Whichone)
     Pane p = pane(Whichone);
     Picture loaded;
     try {
-        loaded = loadPicture(toNativeName(filename).toStdString());
+        const std::string native = toNativeName(filename).toStdString();
+        struct stat info;
+        const BusyCursor busy(::stat(native.c_str(), &info) == 0 && info.st_size >= kBusyFileBytes);
+        loaded = loadPicture(native);
     } catch (const PictureError& error) {
         if (error.kind() == PictureFailure::notAPicture) {
             prompts_.message(kNotAPicture);

@@ -4,10 +4,13 @@
 #include "chart/chart_filling.h"
 #include "core/plot_rules.h"
 #include "export/tab_export.h"
+#include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
 #include "windows/prompts.h"
 
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +38,9 @@ void TForm1::Button1Click()
         if (needsReference(trace))
             readinputs(TSpecImData::reference);
 
+        const auto pixels = [](const Picture& p) { return static_cast<long long>(p.width()) * p.height(); };
+        const BusyCursor busy(std::max(Pic1Loaded ? pixels(ScratchPicture1) : 0, Pic2Loaded ? pixels(ScratchPicture2) : 0)
+                              >= kBusyPixels);
         const RasterView sampleView = ScratchPicture1.view();
         const RasterView referenceView = ScratchPicture2.view();
         PlotComputation computation;

@@ -2,6 +2,7 @@
 
 #include "core/identity.h"
 
+#include "widgets/busy_cursor.h"
 #include "windows/point_meaning_dialog.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ QString dialogFilter(const QString& selection)
 
 void QtPrompts::message(const QString& text)
 {
+    const OrdinaryCursor waiting;  // the user, not the program, is awaited
     // Some texts join their lines with a lone carriage return.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -48,6 +50,7 @@ void QtPrompts::message(const QString& text)
 
 TSpecButVal QtPrompts::pointMeaning()
 {
+    const OrdinaryCursor waiting;
     if (!pointDialog_)
         return TSpecButVal::neither;
     int result = 0;
@@ -61,6 +64,7 @@ TSpecButVal QtPrompts::pointMeaning()
 
 std::optional<QString> QtPrompts::openPicture(const QString& filter)
 {
+    const OrdinaryCursor waiting;
     QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Open Picture"), QDir::currentPath(),
                        dialogFilter(filter));
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -92,6 +96,7 @@ std::optional<QString> QtPrompts::openPicture(const QString& filter)
 std::optional<QString> QtPrompts::saveFile(const QString& fileName, const QString& defaultSuffix,
                                            const QString& filter)
 {
+    const OrdinaryCursor waiting;
     QFileDialog dialog(QApplication::activeWindow(), QString(), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
@@ -104,12 +109,14 @@ std::optional<QString> QtPrompts::saveFile(const QString& fileName, const QStrin
 
 bool QtPrompts::print(QPrinter& printer)
 {
+    const OrdinaryCursor waiting;
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPrompts::printSetup(QPrinter& printer)
 {
+    const OrdinaryCursor waiting;
     // The print dialog without a page range: the printer, its properties and
     // the paper, chosen for every later print; nothing changes on cancel.
     QPrintDialog dialog(&printer, QApplication::activeWindow());
@@ -124,5 +131,6 @@ bool QtPrompts::printSetup(QPrinter& printer)
 
 int QtPrompts::exec(QDialog& dialog)
 {
+    const OrdinaryCursor waiting;
     return dialog.exec();
 }

@@ -16,7 +16,12 @@
 // takes the answers the test queued (a default when none is queued).
 class ScriptedPrompts final : public Prompts {
 public:
-    void message(const QString& text) override { messages << text; }
+    void message(const QString& text) override
+    {
+        messages << text;
+        if (onMessage)
+            onMessage();
+    }
 
     TSpecButVal pointMeaning() override
     {
@@ -69,6 +74,7 @@ public:
     }
 
     QStringList messages;
+    std::function<void()> onMessage;  // runs as each message is shown
     int pointQuestions = 0;
     std::deque<TSpecButVal> pointAnswers;
     QStringList openFilters;

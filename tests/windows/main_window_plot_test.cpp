@@ -525,3 +525,37 @@ TEST_F(PlotTest, JpegBandsMatchTheBatchToolWhichKeepsOnlyTheirRows)
         EXPECT_EQ(fromWindow, written.readAll());
     }
 }
+
+// A plot over a large picture runs under the wait cursor, one over a small
+// picture does not; either way the cursor is the ordinary one afterwards.
+TEST_F(PlotTest, LargePicturesPlotUnderTheWaitCursor)
+{
+    const QString large = folder.filePath(QStringLiteral("large.bmp"));
+    const QString small = folder.filePath(QStringLiteral("small.bmp"));
+    ASSERT_TRUE(bandPicture(2100, 2000, 40).save(large));
+    ASSERT_TRUE(bandPicture(120, 200, 40).save(small));
+    // Near vertical and 11 wide: the box comes out a point and the walk says
+    // so in the middle of the plot.
+    const char* fields[] = {"Edit2", "Edit3", "Edit5", "Edit6"};
+    const char* values[] = {"50", "150", "53", "50"};
+    for (int i = 0; i < 4; ++i)
+        setField(fields[i], QString::fromLatin1(values[i]));
+    auto* updown = form.findChild<UpDown*>(QStringLiteral("UpDown1"));
+    while (updown->position() < 11)
+        updown->stepUp();
+    int during = -2;
+    prompts.onMessage = [&] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        during = cursor ? static_cast<int>(cursor->shape()) : -1;
+    };
+    for (const auto& [file, expected] : {std::pair{large, int(Qt::WaitCursor)}, {small, -1}}) {
+        SCOPED_TRACE(file.toStdString());
+        during = -2;
+        form.Openfile(file, TSpecImData::sample);
+        prompts.messages.clear();
+        plot(Trace::intensitySample, Abscissa::pixelNumber);
+        EXPECT_EQ(prompts.messages.value(0), QStringLiteral("Is the box a point?"));
+        EXPECT_EQ(during, expected);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
