@@ -5,6 +5,7 @@
 // photographs with their outlines, against the bytes of the two pictures.
 #include "widgets/controls.h"
 #include "widgets/file_lists.h"
+#include "silent_prompts.h"
 #include "windows/program_windows.h"
 
 #include <QApplication>
@@ -29,18 +30,6 @@ namespace {
 
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
-
-class SilentPrompts final : public Prompts {
-public:
-    void message(const QString&) override { ++messages; }
-    TSpecButVal pointMeaning() override { return TSpecButVal::neither; }
-    std::optional<QString> openPicture(const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    bool print(QPrinter&) override { return false; }
-    bool printSetup(QPrinter&) override { return false; }
-    int exec(QDialog&) override { return QDialog::Rejected; }
-    int messages = 0;
-};
 
 // A band of colour across noise, as a camera gives it, at the quality of a
 // phone's photograph.
@@ -143,21 +132,13 @@ void BM_LoadIntoPane(benchmark::State& state)
 }
 BENCHMARK(BM_LoadIntoPane)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-long residentKiB()
+// A figure of /proc/self/status ("VmRSS", "VmHWM"), in KiB.
+long statusKiB(const std::string& field)
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
-
-long peakKiB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
     return -1;
 }
 
@@ -174,19 +155,20 @@ int memoryReport()
     ProgramWindows windows(prompts);
     prepare(windows.form1);
     QApplication::processEvents();
-    const long empty = residentKiB();
+    const long empty = statusKiB("VmRSS");
     doubleClick(windows.form1, "FileListBox1", where.filePath(QStringLiteral("sample.jpg")));
     doubleClick(windows.form1, "FileListBox2", where.filePath(QStringLiteral("reference.jpg")));
     if (prompts.messages || !windows.form1.pic1Loaded() || !windows.form1.pic2Loaded()) {
         std::fprintf(stderr, "the loads showed a message\n");
         return 1;
     }
-    const long loaded = residentKiB();
+    const long loaded = statusKiB("VmRSS");
+    const long peak = statusKiB("VmHWM");
     const double pictures = 2.0 * kWidth * kHeight * 4 / 1024;
     std::printf("two %d x %d photographs: pictures %.0f MiB\n", kWidth, kHeight, pictures / 1024);
     std::printf("resident: empty window %.0f MiB, with both %.0f MiB (%.2f x the pictures), peak %.0f MiB "
                 "(%.2f x)\n",
-                empty / 1024.0, loaded / 1024.0, loaded / pictures, peakKiB() / 1024.0, peakKiB() / pictures);
+                empty / 1024.0, loaded / 1024.0, loaded / pictures, peak / 1024.0, peak / pictures);
     std::printf("added by the two loads: %.0f MiB (%.2f x the pictures)\n", (loaded - empty) / 1024.0,
                 (loaded - empty) / pictures);
     return 0;

@@ -2,6 +2,7 @@
 // bands, from the click to the chart's redraw, for each trace.
 #include "chart/chart_filling.h"
 #include "widgets/controls.h"
+#include "silent_prompts.h"
 #include "windows/program_windows.h"
 
 #include <QApplication>
@@ -16,18 +17,6 @@
 namespace {
 
 // Answers nothing: the benchmark shows no dialog.
-class SilentPrompts final : public Prompts {
-public:
-    void message(const QString&) override { ++messages; }
-    TSpecButVal pointMeaning() override { return TSpecButVal::neither; }
-    std::optional<QString> openPicture(const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    bool print(QPrinter&) override { return false; }
-    bool printSetup(QPrinter&) override { return false; }
-    int exec(QDialog&) override { return QDialog::Rejected; }
-    int messages = 0;
-};
-
 QString photograph(const QTemporaryDir& folder, const char* name, int seed)
 {
     QImage image(6000, 4000, QImage::Format_RGB32);

@@ -99,19 +99,24 @@ protected:
     // The batch tool's block for loadBoth()'s bands at the given width.
     QByteArray batchExport(int width)
     {
+        return batchExport({QStringLiteral("--sample"), samplePath, QStringLiteral("--reference"), referencePath,
+                            QStringLiteral("--sample-blue"), QStringLiteral("5,15"), QStringLiteral("--sample-red"),
+                            QStringLiteral("55,15"), QStringLiteral("--reference-blue"), QStringLiteral("3,15"),
+                            QStringLiteral("--reference-red"), QStringLiteral("66,14"), QStringLiteral("--sample-nm"),
+                            QStringLiteral("400,700"), QStringLiteral("--reference-nm"), QStringLiteral("420,720"),
+                            QStringLiteral("--width"), QString::number(width), QStringLiteral("--trace"),
+                            QStringLiteral("transmittance")});
+    }
+
+    // The batch tool's block for these options, which name no export file.
+    QByteArray batchExport(const QStringList& options)
+    {
         const QString file = folder.filePath(QStringLiteral("batch-%1.txt").arg(++exports));
         QProcess batch;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         batch.setProcessEnvironment(environment);
-        batch.start(QStringLiteral(VANTREL_BATCH_PATH),
-                    {QStringLiteral("--sample"), samplePath, QStringLiteral("--reference"), referencePath,
-                     QStringLiteral("--sample-blue"), QStringLiteral("5,15"), QStringLiteral("--sample-red"),
-                     QStringLiteral("55,15"), QStringLiteral("--reference-blue"), QStringLiteral("3,15"),
-                     QStringLiteral("--reference-red"), QStringLiteral("66,14"), QStringLiteral("--sample-nm"),
-                     QStringLiteral("400,700"), QStringLiteral("--reference-nm"), QStringLiteral("420,720"),
-                     QStringLiteral("--width"), QString::number(width), QStringLiteral("--trace"),
-                     QStringLiteral("transmittance"), QStringLiteral("--export"), file});
+        batch.start(QStringLiteral(VANTREL_BATCH_PATH), options + QStringList{QStringLiteral("--export"), file});
         EXPECT_TRUE(batch.waitForFinished(60000));
         EXPECT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
         QFile written(file);
@@ -504,25 +509,16 @@ TEST_F(PlotTest, JpegBandsMatchTheBatchToolWhichKeepsOnlyTheirRows)
         plot(Trace::transmittance, Abscissa::wavelength);
         ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
 
-        const QString file = folder.filePath(QStringLiteral("batch-%1.txt").arg(++exports));
         const auto at = [&](int i, int j) { return QStringLiteral("%1,%2").arg(c.ends[i]).arg(c.ends[j]); };
-        QProcess batch;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        batch.setProcessEnvironment(environment);
-        batch.start(QStringLiteral(VANTREL_BATCH_PATH),
-                    {QStringLiteral("--sample"), sample, QStringLiteral("--reference"), reference,
-                     QStringLiteral("--sample-blue"), at(0, 1), QStringLiteral("--sample-red"), at(2, 3),
-                     QStringLiteral("--reference-blue"), at(4, 5), QStringLiteral("--reference-red"), at(6, 7),
-                     QStringLiteral("--width"), QString::number(c.width), QStringLiteral("--trace"),
-                     QStringLiteral("transmittance"), QStringLiteral("--export"), file});
-        ASSERT_TRUE(batch.waitForFinished(60000));
-        ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
-        QFile written(file);
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray fromBatch =
+            batchExport({QStringLiteral("--sample"), sample, QStringLiteral("--reference"), reference,
+                         QStringLiteral("--sample-blue"), at(0, 1), QStringLiteral("--sample-red"), at(2, 3),
+                         QStringLiteral("--reference-blue"), at(4, 5), QStringLiteral("--reference-red"), at(6, 7),
+                         QStringLiteral("--width"), QString::number(c.width), QStringLiteral("--trace"),
+                         QStringLiteral("transmittance")});
         const QByteArray fromWindow = windowExport();
         EXPECT_GT(fromWindow.count("\r\n"), 20);
-        EXPECT_EQ(fromWindow, written.readAll());
+        EXPECT_EQ(fromWindow, fromBatch);
     }
 }
 
