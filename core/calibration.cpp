@@ -1,0 +1,505 @@
+#include "calibration.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+// Wavelengths in air.  Mercury, neon and hydrogen: the NIST Atomic Spectra
+// Database (strong lines of Hg I, Ne I and H I).  The phosphor lines of a
+// fluorescent lamp (terbium green and blue, europium red and orange in the
+// usual triphosphor blend) are narrow bands whose centres are those of the
+// published spectra of tri-phosphor lamps (Tb3+ 5D4 -> 7F6, 7F5; Eu3+ 5D0 ->
+// 7F1, 7F2); they vary by a few tenths of a nanometre with the phosphor.
+const std::vector<LampLine> fluorescentLines = {
+    {404.656, "Hg"},
+    {435.833, "Hg"},
+    {487.7, "Tb3+"},
+    {542.4, "Tb3+"},
+    {546.074, "Hg"},
+    {576.960, "Hg"},
+    {578.0, "Hg 576.96 + 579.07", true},  // the yellow pair, unresolved
+    {579.066, "Hg"},
+    {587.6, "Eu3+"},
+    {611.6, "Eu3+"},
+};
+
+const std::vector<LampLine> neonLines = {
+    {540.056, "Ne"}, {585.249, "Ne"}, {588.190, "Ne"}, {594.483, "Ne"}, {597.553, "Ne"}, {602.999, "Ne"},
+    {607.434, "Ne"}, {609.616, "Ne"}, {614.306, "Ne"}, {616.359, "Ne"}, {621.728, "Ne"}, {626.650, "Ne"},
+    {630.479, "Ne"}, {633.443, "Ne"}, {638.299, "Ne"}, {640.225, "Ne"}, {650.653, "Ne"}, {653.288, "Ne"},
+    {659.895, "Ne"}, {667.828, "Ne"}, {671.704, "Ne"}, {692.947, "Ne"}, {703.241, "Ne"},
+};
+
+const std::vector<LampLine> hydrogenLines = {
+    {410.174, "H (delta)"},
+    {434.047, "H (gamma)"},
+    {486.133, "H (beta)"},
+    {656.279, "H (alpha)"},
+};
+
+// Weight of a line in the fit.
+double weightOf(const LampLine& line) { return line.blend ? 0.25 : 1.0; }
+
+// Light smoothing, [1 4 6 4 1] / 16, edges held: noise maxima fall away,
+// a line's centre stays where it is.
+std::vector<double> smoothed(const std::vector<double>& v)
+{
+    const std::size_t n = v.size();
+    std::vector<double> s(n);
+    const auto at = [&](std::ptrdiff_t i) {
+        return v[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(i, 0, std::ptrdiff_t(n) - 1))];
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto k = static_cast<std::ptrdiff_t>(i);
+        s[i] = (at(k - 2) + 4 * at(k - 1) + 6 * at(k) + 4 * at(k + 1) + at(k + 2)) / 16;
+    }
+    return s;
+}
+
+// The noise of the raw intensities: from the median step between
+// neighbours, which a smooth continuum hardly moves.
+double noiseOf(const std::vector<double>& v)
+{
+    std::vector<double> steps;
+    steps.reserve(v.size());
+    for (std::size_t i = 1; i < v.size(); ++i)
+        steps.push_back(std::fabs(v[i] - v[i - 1]));
+    if (steps.empty())
+        return 0;
+    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+    return steps[steps.size() / 2] / (0.6745 * std::sqrt(2.0));
+}
+
+struct Line2 {
+    double a = 0;  // wavelength at point 0
+    double b = 0;  // nm per point
+};
+
+}  // namespace
+
+const std::vector<LampLine>& lampLines(LampKind kind)
+{
+    switch (kind) {
+    case LampKind::neon:
+        return neonLines;
+    case LampKind::hydrogen:
+        return hydrogenLines;
+    case LampKind::fluorescent:
+        break;
+    }
+    return fluorescentLines;
+}
+
+const char* lampName(LampKind kind)
+{
+    switch (kind) {
+    case LampKind::neon:
+        return "neon lamp";
+    case LampKind::hydrogen:
+        return "hydrogen lamp";
+    case LampKind::fluorescent:
+        break;
+    }
+    return "fluorescent lamp";
+}
+
+std::vector<SpectralPeak> findPeaks(const std::vector<double>& intensity)
+{
+    std::vector<SpectralPeak> peaks;
+    const std::size_t n = intensity.size();
+    if (n < 5)
+        return peaks;
+    for (const double v : intensity)
+        if (!std::isfinite(v))
+            return peaks;
+    const std::vector<double> s = smoothed(intensity);
+    // Smoothing over five points leaves about half the noise.
+    const double noise = noiseOf(intensity) * 0.5;
+
+    struct Candidate {
+        std::size_t top;
+        double prominence;
+    };
+    std::vector<Candidate> candidates;
+    double strongest = 0;
+    for (std::size_t i = 1; i + 1 < n;) {
+        if (!(s[i] > s[i - 1])) {
+            ++i;
+            continue;
+        }
+        // A run of equal values (a clipped top) counts as one maximum.
+        std::size_t j = i;
+        while (j + 1 < n && s[j + 1] == s[i])
+            ++j;
+        if (j + 1 >= n || s[j + 1] > s[j]) {
+            i = j + 1;
+            continue;
+        }
+        const std::size_t top = (i + j) / 2;
+        double leftMin = s[i];
+        for (std::size_t k = i; k-- > 0 && s[k] <= s[top];)
+            leftMin = std::min(leftMin, s[k]);
+        double rightMin = s[j];
+        for (std::size_t k = j + 1; k < n && s[k] <= s[top]; ++k)
+            rightMin = std::min(rightMin, s[k]);
+        const double prominence = s[top] - std::max(leftMin, rightMin);
+        candidates.push_back({top, prominence});
+        strongest = std::max(strongest, prominence);
+        i = j + 1;
+    }
+    const double threshold = std::max(6 * noise, 0.02 * strongest);
+    for (const Candidate& c : candidates) {
+        if (c.prominence <= threshold || c.prominence <= 0)
+            continue;
+        const double level = s[c.top] - c.prominence / 2;
+        std::size_t l = c.top;
+        while (l > 0 && s[l - 1] > level)
+            --l;
+        std::size_t r = c.top;
+        while (r + 1 < n && s[r + 1] > level)
+            ++r;
+        // Where the flanks cross half the prominence, between samples.
+        const double left = l == 0 ? 0.0 : double(l) - (s[l] - level) / (s[l] - s[l - 1]);
+        const double right = r + 1 >= n ? double(n - 1) : double(r) + (s[r] - level) / (s[r] - s[r + 1]);
+        const double width = right - left;
+        // A hump as wide as an eighth of the band is a phosphor's glow, not a line.
+        if (width > double(n) / 8)
+            continue;
+        peaks.push_back({(left + right) / 2, c.prominence, width});
+    }
+    // Lines share the instrument's width; a peak several times wider than
+    // most is a phosphor's glow or a fold of the continuum.
+    if (peaks.size() >= 3) {
+        std::vector<double> widths;
+        for (const SpectralPeak& p : peaks)
+            widths.push_back(p.width);
+        std::nth_element(widths.begin(), widths.begin() + widths.size() / 2, widths.end());
+        const double usual = widths[widths.size() / 2];
+        peaks.erase(std::remove_if(peaks.begin(), peaks.end(),
+                                   [usual](const SpectralPeak& p) { return p.width > 4 * usual && p.width > 8; }),
+                    peaks.end());
+    }
+    return peaks;
+}
+
+double WavelengthFit::at(double position) const
+{
+    double v = 0;
+    for (std::size_t k = coefficients.size(); k-- > 0;)
+        v = v * position + coefficients[k];
+    return v;
+}
+
+namespace {
+
+// Weighted least squares of the given degree (1 or 2) through points
+// (p, nm, weight); positions are centred and scaled for the solve.
+std::vector<double> solveFit(const std::vector<std::array<double, 3>>& points, int degree)
+{
+    double m = 0;
+    double total = 0;
+    for (const auto& p : points) {
+        m += p[2] * p[0];
+        total += p[2];
+    }
+    m /= total;
+    double scale = 0;
+    for (const auto& p : points)
+        scale = std::max(scale, std::fabs(p[0] - m));
+    if (scale == 0)
+        scale = 1;
+    const int size = degree + 1;
+    double a[3][4] = {};
+    for (const auto& p : points) {
+        const double t = (p[0] - m) / scale;
+        const double powers[3] = {1, t, t * t};
+        for (int r = 0; r < size; ++r) {
+            for (int c = 0; c < size; ++c)
+                a[r][c] += p[2] * powers[r] * powers[c];
+            a[r][size] += p[2] * powers[r] * p[1];
+        }
+    }
+    // Gaussian elimination with partial pivoting.
+    for (int c = 0; c < size; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < size; ++r)
+            if (std::fabs(a[r][c]) > std::fabs(a[pivot][c]))
+                pivot = r;
+        if (std::fabs(a[pivot][c]) < 1e-12)
+            throw CalibrationError("The lamp lines lie too close together to fit a curve through them.");
+        for (int k = 0; k <= size; ++k)
+            std::swap(a[c][k], a[pivot][k]);
+        for (int r = 0; r < size; ++r) {
+            if (r == c)
+                continue;
+            const double f = a[r][c] / a[c][c];
+            for (int k = c; k <= size; ++k)
+                a[r][k] -= f * a[c][k];
+        }
+    }
+    double d[3] = {};
+    for (int r = 0; r < size; ++r)
+        d[r] = a[r][size] / a[r][r];
+    // Back from t = (p - m) / scale to p.
+    if (degree == 1)
+        return {d[0] - d[1] * m / scale, d[1] / scale};
+    const double s2 = scale * scale;
+    return {d[0] - d[1] * m / scale + d[2] * m * m / s2, d[1] / scale - 2 * d[2] * m / s2, d[2] / s2};
+}
+
+double evaluate(const std::vector<double>& c, double p)
+{
+    double v = 0;
+    for (std::size_t k = c.size(); k-- > 0;)
+        v = v * p + c[k];
+    return v;
+}
+
+// The rms of each point predicted by the fit of the others.
+double leaveOneOut(const std::vector<std::array<double, 3>>& points, int degree)
+{
+    if (points.size() <= std::size_t(degree + 1))
+        return 0;
+    double sum = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        std::vector<std::array<double, 3>> others = points;
+        others.erase(others.begin() + std::ptrdiff_t(i));
+        const double miss = points[i][1] - evaluate(solveFit(others, degree), points[i][0]);
+        sum += miss * miss;
+    }
+    return std::sqrt(sum / double(points.size()));
+}
+
+// Pairs each line with the nearest peak within the tolerance, each peak
+// with one line at most (the nearer); returns (line index, peak index).
+std::vector<std::pair<std::size_t, std::size_t>> match(const std::vector<LampLine>& lines,
+                                                      const std::vector<SpectralPeak>& peaks,
+                                                      const std::vector<double>& fitted,  // c0, c1[, c2]
+                                                      double toleranceNm)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    std::vector<double> distance(peaks.size(), HUGE_VAL);
+    std::vector<std::ptrdiff_t> owner(peaks.size(), -1);
+    for (std::size_t j = 0; j < lines.size(); ++j) {
+        std::ptrdiff_t best = -1;
+        double bestMiss = toleranceNm;
+        for (std::size_t i = 0; i < peaks.size(); ++i) {
+            const double miss = std::fabs(evaluate(fitted, peaks[i].position) - lines[j].nm);
+            if (miss <= bestMiss) {
+                bestMiss = miss;
+                best = std::ptrdiff_t(i);
+            }
+        }
+        if (best < 0)
+            continue;
+        const auto i = std::size_t(best);
+        if (bestMiss < distance[i]) {
+            distance[i] = bestMiss;
+            owner[i] = std::ptrdiff_t(j);
+        }
+    }
+    for (std::size_t i = 0; i < peaks.size(); ++i)
+        if (owner[i] >= 0)
+            pairs.emplace_back(std::size_t(owner[i]), i);
+    std::sort(pairs.begin(), pairs.end(), [&](const auto& x, const auto& y) { return x.second < y.second; });
+    return pairs;
+}
+
+struct Hypothesis {
+    std::vector<double> fit;
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    double score = -1;
+    double rms = 0;
+};
+
+// Refines a straight-line guess: match, fit, match again more tightly.
+Hypothesis refine(const std::vector<LampLine>& lines, const std::vector<SpectralPeak>& peaks, Line2 guess,
+                  double strongest, double points)
+{
+    Hypothesis h;
+    h.fit = {guess.a, guess.b};
+    double tolerance = std::max(1.5, 2.5 * std::fabs(guess.b));
+    for (int round = 0; round < 4; ++round) {
+        h.pairs = match(lines, peaks, h.fit, tolerance);
+        // Fewer than three lines make no calibration: not worth refining.
+        if (h.pairs.size() < kMinimumLampLines)
+            return h;
+        std::vector<std::array<double, 3>> used;
+        for (const auto& [j, i] : h.pairs)
+            used.push_back({peaks[i].position, lines[j].nm, weightOf(lines[j])});
+        // A bent dispersion strays from any straight line at the band's ends:
+        // with enough lines the matching follows a curve, if a gentle one.
+        std::vector<double> next = solveFit(used, 1);
+        if (used.size() >= 5) {
+            const std::vector<double> bent = solveFit(used, 2);
+            if (std::fabs(bent[2]) * points * points < 0.2 * std::fabs(bent[1]) * points)
+                next = bent;
+        }
+        const double slopeStart = next[1];
+        const double slopeEnd = next[1] + (next.size() == 3 ? 2 * next[2] * points : 0);
+        if (slopeStart * guess.b <= 0 || slopeEnd * guess.b <= 0)
+            return h;  // the refit turned the direction over: no hypothesis of this side
+        h.fit = next;
+        tolerance = std::max(1.0, 2.0 * std::fabs(guess.b));
+    }
+    double sum = 0;
+    double prominence = 0;
+    for (const auto& [j, i] : h.pairs) {
+        const double miss = lines[j].nm - evaluate(h.fit, peaks[i].position);
+        sum += miss * miss;
+        prominence += peaks[i].prominence / strongest;
+    }
+    h.rms = std::sqrt(sum / double(h.pairs.size()));
+    std::size_t distinct = 0;
+    for (const auto& [j, i] : h.pairs)
+        distinct += lines[j].blend ? 0 : 1;
+    // More lines first; among as many, the stronger peaks and the closer fit.
+    h.score = double(distinct) + 0.5 * double(h.pairs.size() - distinct) + 0.2 * prominence / double(h.pairs.size()) -
+              0.05 * h.rms;
+    return h;
+}
+
+std::string fixed(double value, int decimals)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+}
+
+std::string signedFixed(double value, int decimals)
+{
+    return (value >= 0 ? "+" : "") + fixed(value, decimals);
+}
+
+}  // namespace
+
+WavelengthFit fitLines(std::vector<IdentifiedLine>& lines)
+{
+    std::vector<std::array<double, 3>> used;
+    for (const IdentifiedLine& l : lines)
+        if (l.used)
+            used.push_back({l.position, l.line.nm, weightOf(l.line)});
+    if (used.size() < 2)
+        throw CalibrationError("At least two lamp lines are needed for a calibration.");
+    WavelengthFit fit;
+    fit.coefficients = solveFit(used, 1);
+    fit.leaveOneOut = leaveOneOut(used, 1);
+    if (used.size() >= 4) {
+        const double quadraticMiss = leaveOneOut(used, 2);
+        if (quadraticMiss < fit.leaveOneOut) {
+            fit.coefficients = solveFit(used, 2);
+            fit.leaveOneOut = quadraticMiss;
+        }
+    }
+    double sum = 0;
+    for (IdentifiedLine& l : lines) {
+        l.residual = l.line.nm - fit.at(l.position);
+        if (l.used)
+            sum += l.residual * l.residual;
+    }
+    fit.rms = std::sqrt(sum / double(used.size()));
+    return fit;
+}
+
+Calibration calibrate(const std::vector<double>& intensity, LampKind kind)
+{
+    Calibration result;
+    result.lamp = kind;
+    result.points = intensity.size();
+    result.peaks = findPeaks(intensity);
+    const std::vector<LampLine>& lines = lampLines(kind);
+    const std::vector<SpectralPeak>& peaks = result.peaks;
+
+    // Hypotheses come from pairs of the strongest peaks and pairs of lines.
+    std::vector<std::size_t> strong(peaks.size());
+    std::iota(strong.begin(), strong.end(), 0);
+    std::sort(strong.begin(), strong.end(),
+              [&](std::size_t x, std::size_t y) { return peaks[x].prominence > peaks[y].prominence; });
+    strong.resize(std::min<std::size_t>(strong.size(), 12));
+    const double strongestProminence = peaks.empty() ? 1.0 : peaks[strong.front()].prominence;
+    const double last = double(std::max<std::size_t>(intensity.size(), 2) - 1);
+
+    Hypothesis rising;
+    Hypothesis falling;
+    for (const std::size_t x : strong)
+        for (const std::size_t y : strong) {
+            if (peaks[y].position <= peaks[x].position)
+                continue;
+            const double span = peaks[y].position - peaks[x].position;
+            for (std::size_t j = 0; j < lines.size(); ++j)
+                for (std::size_t k = j + 1; k < lines.size(); ++k) {
+                    if (lines[j].blend || lines[k].blend)
+                        continue;
+                    for (const int direction : {1, -1}) {
+                        const double b = direction * (lines[k].nm - lines[j].nm) / span;
+                        // Between 50 points a nanometre and 5 nm a point.
+                        if (std::fabs(b) < 0.02 || std::fabs(b) > 5)
+                            continue;
+                        const double at = direction > 0 ? lines[j].nm : lines[k].nm;
+                        const double a = at - b * peaks[x].position;
+                        const double lo = std::min(a, a + b * last);
+                        const double hi = std::max(a, a + b * last);
+                        if (lo < 200 || hi > 1200)
+                            continue;
+                        const Hypothesis h = refine(lines, peaks, {a, b}, strongestProminence, last);
+                        Hypothesis& best = direction > 0 ? rising : falling;
+                        if (h.score > best.score)
+                            best = h;
+                    }
+                }
+        }
+
+    const auto distinctLines = [&](const Hypothesis& h) {
+        std::size_t count = 0;
+        for (const auto& [j, i] : h.pairs)
+            count += lines[j].blend ? 0 : 1;
+        return count;
+    };
+    // A band marked backwards may still match three lines by chance the
+    // right way round; it matches clearly more the wrong way round.
+    const bool backwards = distinctLines(falling) >= kMinimumLampLines &&
+                           distinctLines(falling) >= distinctLines(rising) + 2;
+    if (distinctLines(rising) < kMinimumLampLines || backwards) {
+        if (distinctLines(falling) >= kMinimumLampLines)
+            throw CalibrationError(std::string("The ") + lampName(kind) +
+                                   "'s lines were found in reverse order: the band's blue end seems to lie at its "
+                                   "red end.  Mark the ends the other way round.");
+        throw CalibrationError("No lamp lines found in this band: " + std::to_string(peaks.size()) +
+                               " peaks stand out, and fewer than three of them match the " + lampName(kind) +
+                               "'s lines.  Mark the band along the lamp's spectrum, or choose another lamp.");
+    }
+    for (const auto& [j, i] : rising.pairs) {
+        IdentifiedLine line;
+        line.line = lines[j];
+        line.position = peaks[i].position;
+        line.prominence = peaks[i].prominence;
+        result.lines.push_back(line);
+    }
+    result.fit = fitLines(result.lines);
+    return result;
+}
+
+std::vector<std::string> calibrationReport(const Calibration& calibration)
+{
+    std::vector<std::string> report;
+    std::size_t used = 0;
+    for (const IdentifiedLine& l : calibration.lines) {
+        used += l.used ? 1 : 0;
+        report.push_back("lamp line " + std::string(l.line.emitter) + " " + fixed(l.line.nm, 2) + " nm at band point " +
+                         fixed(l.position, 2) + ", residual " + signedFixed(l.residual, 2) + " nm" +
+                         (l.used ? "" : " (not used)"));
+    }
+    const WavelengthFit& f = calibration.fit;
+    std::string curve = fixed(f.coefficients.at(0), 3) + " " + (f.coefficients.at(1) < 0 ? "- " : "+ ") +
+                        fixed(std::fabs(f.coefficients.at(1)), 6) + " x point";
+    if (f.quadratic())
+        curve += std::string(" ") + (f.coefficients[2] < 0 ? "- " : "+ ") + fixed(std::fabs(f.coefficients[2]), 10) +
+                 " x point^2";
+    report.push_back(std::string("lamp fit ") + (f.quadratic() ? "quadratic" : "straight") + ": nm = " + curve +
+                     "; rms " + fixed(f.rms, 2) + " nm over " + std::to_string(used) + " lines");
+    return report;
+}
