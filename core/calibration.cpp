@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <numeric>
+#include <string_view>
 
 namespace {
 
@@ -363,6 +365,15 @@ Hypothesis refine(const std::vector<LampLine>& lines, const std::vector<Spectral
     return h;
 }
 
+// Pieces of text one after the other.
+std::string joined(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (const std::string_view part : parts)
+        text += part;
+    return text;
+}
+
 std::string fixed(double value, int decimals)
 {
     char buffer[64];
@@ -372,7 +383,9 @@ std::string fixed(double value, int decimals)
 
 std::string signedFixed(double value, int decimals)
 {
-    return (value >= 0 ? "+" : "") + fixed(value, decimals);
+    std::string text = value >= 0 ? "+" : "";
+    text += fixed(value, decimals);
+    return text;
 }
 
 }  // namespace
@@ -465,12 +478,12 @@ Calibration calibrate(const std::vector<double>& intensity, LampKind kind)
                            distinctLines(falling) >= distinctLines(rising) + 2;
     if (distinctLines(rising) < kMinimumLampLines || backwards) {
         if (distinctLines(falling) >= kMinimumLampLines)
-            throw CalibrationError(std::string("The ") + lampName(kind) +
-                                   "'s lines were found in reverse order: the band's blue end seems to lie at its "
-                                   "red end.  Mark the ends the other way round.");
-        throw CalibrationError("No lamp lines found in this band: " + std::to_string(peaks.size()) +
-                               " peaks stand out, and fewer than three of them match the " + lampName(kind) +
-                               "'s lines.  Mark the band along the lamp's spectrum, or choose another lamp.");
+            throw CalibrationError(joined({"The ", lampName(kind),
+                                           "'s lines were found in reverse order: the band's blue end seems to lie "
+                                           "at its red end.  Mark the ends the other way round."}));
+        throw CalibrationError(joined({"No lamp lines found in this band: ", std::to_string(peaks.size()),
+                                       " peaks stand out, and fewer than three of them match the ", lampName(kind),
+                                       "'s lines.  Mark the band along the lamp's spectrum, or choose another lamp."}));
     }
     for (const auto& [j, i] : rising.pairs) {
         IdentifiedLine line;
@@ -489,17 +502,46 @@ std::vector<std::string> calibrationReport(const Calibration& calibration)
     std::size_t used = 0;
     for (const IdentifiedLine& l : calibration.lines) {
         used += l.used ? 1 : 0;
-        report.push_back("lamp line " + std::string(l.line.emitter) + " " + fixed(l.line.nm, 2) + " nm at band point " +
-                         fixed(l.position, 2) + ", residual " + signedFixed(l.residual, 2) + " nm" +
-                         (l.used ? "" : " (not used)"));
+        report.push_back(joined({"lamp line ", l.line.emitter, " ", fixed(l.line.nm, 2), " nm at band point ",
+                                 fixed(l.position, 2), ", residual ", signedFixed(l.residual, 2), " nm",
+                                 l.used ? "" : " (not used)"}));
     }
     const WavelengthFit& f = calibration.fit;
-    std::string curve = fixed(f.coefficients.at(0), 3) + " " + (f.coefficients.at(1) < 0 ? "- " : "+ ") +
-                        fixed(std::fabs(f.coefficients.at(1)), 6) + " x point";
-    if (f.quadratic())
-        curve += std::string(" ") + (f.coefficients[2] < 0 ? "- " : "+ ") + fixed(std::fabs(f.coefficients[2]), 10) +
-                 " x point^2";
-    report.push_back(std::string("lamp fit ") + (f.quadratic() ? "quadratic" : "straight") + ": nm = " + curve +
-                     "; rms " + fixed(f.rms, 2) + " nm over " + std::to_string(used) + " lines");
+    const std::string square =
+        f.quadratic() ? joined({f.coefficients[2] < 0 ? " - " : " + ", fixed(std::fabs(f.coefficients[2]), 10),
+                                " x point^2"})
+                      : std::string();
+    report.push_back(joined({"lamp fit ", f.quadratic() ? "quadratic" : "straight", ": nm = ",
+                             fixed(f.coefficients.at(0), 3), f.coefficients.at(1) < 0 ? " - " : " + ",
+                             fixed(std::fabs(f.coefficients.at(1)), 6), " x point", square, "; rms ", fixed(f.rms, 2),
+                             " nm over ", std::to_string(used), " lines"}));
     return report;
+}
+
+double lampPosition(const LampBand& lamp, double x, double y)
+{
+    const double dx = lamp.xRed - lamp.xBlue;
+    const double dy = lamp.yRed - lamp.yBlue;
+    const double length = std::hypot(dx, dy);
+    if (length == 0 || lamp.points < 2)
+        return 0;
+    const double along = ((x - lamp.xBlue) * dx + (y - lamp.yBlue) * dy) / length;
+    return along * double(lamp.points - 1) / length;
+}
+
+double lampWavelength(const LampBand& lamp, double x, double y)
+{
+    return lamp.fit.at(lampPosition(lamp, x, y));
+}
+
+void followLampCurve(TSpectrum& band, const LampBand& lamp)
+{
+    const auto n = static_cast<std::size_t>(std::max(band.numlambda, 0));
+    std::vector<double> wavelengths(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = n > 1 ? double(i) / double(n - 1) : 0.0;
+        wavelengths[i] = lampWavelength(lamp, band.xminpixel + t * (band.xmaxpixel - band.xminpixel),
+                                        band.yminpixel + t * (band.ymaxpixel - band.yminpixel));
+    }
+    band.wavelength = SpectrumArray(wavelengths);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/messages.h"
+#include "core/spectrum.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -89,3 +90,23 @@ WavelengthFit fitLines(std::vector<IdentifiedLine>& lines);
 
 // One line per identified line and one for the fit, for people and scripts.
 std::vector<std::string> calibrationReport(const Calibration& calibration);
+
+// A calibrated lamp band: where it lies on the lamp's photograph, how many
+// points it has, and its fit.  Photographs taken with the same set-up share
+// its geometry: a point of theirs has the wavelength of the lamp band point
+// it falls on, projected across the lamp band.
+struct LampBand {
+    double xBlue = 0, yBlue = 0, xRed = 0, yRed = 0;
+    std::int64_t points = 0;
+    WavelengthFit fit;
+};
+
+// The lamp band point a point of the photograph falls on.
+double lampPosition(const LampBand& lamp, double x, double y);
+// The wavelength there.
+double lampWavelength(const LampBand& lamp, double x, double y);
+
+// Gives each point of an extracted band the wavelength of the lamp's curve
+// where it falls (for a quadratic fit, which the straight model between the
+// ends cannot follow).
+void followLampCurve(TSpectrum& band, const LampBand& lamp);

@@ -203,3 +203,37 @@ TEST(LampCalibration, ReportIsOneLinePerLineAndOneForTheFit)
     EXPECT_EQ(report.back().rfind("lamp fit straight: nm = ", 0), 0u) << report.back();
     EXPECT_NE(report.back().find("; rms "), std::string::npos);
 }
+
+// Another photograph of the same set-up takes its wavelengths from the lamp
+// band: each point across from the lamp band point it lies against.
+TEST(LampCalibration, OtherBandsTakeTheWavelengthsOfTheLampBandAcrossFromThem)
+{
+    LampBand lamp;
+    lamp.xBlue = 100, lamp.yBlue = 50, lamp.xRed = 700, lamp.yRed = 50;
+    lamp.points = 601;
+    lamp.fit.coefficients = {400, 0.5};
+    const struct {
+        double x, y, nm;
+    } points[] = {{100, 50, 400}, {700, 50, 700}, {150, 200, 425}, {650, -30, 675}, {90, 10, 395}};
+    for (const auto& p : points)
+        EXPECT_NEAR(lampWavelength(lamp, p.x, p.y), p.nm, 1e-9) << p.x << "," << p.y;
+
+    // A lamp band tilted by 3-4-5: along it 5 pixels are 5 points.
+    LampBand tilted = lamp;
+    tilted.xRed = 100 + 480, tilted.yRed = 50 + 360;  // 600 pixels long
+    EXPECT_NEAR(lampPosition(tilted, 100 + 4, 50 + 3), 5.0, 1e-9);
+    EXPECT_NEAR(lampPosition(tilted, 100 + 4 - 30, 50 + 3 + 40), 5.0, 1e-9);  // across the band: the same
+
+    // A curve is followed point by point along another band.
+    LampBand bent = lamp;
+    bent.fit.coefficients = {400, 0.5, 0.0001};
+    TSpectrum band;
+    band.xminpixel = 200, band.yminpixel = 120, band.xmaxpixel = 600, band.ymaxpixel = 120;
+    band.numlambda = 401;
+    followLampCurve(band, bent);
+    ASSERT_EQ(band.wavelength.size(), 401u);
+    for (const int i : {0, 1, 200, 400}) {
+        const double p = 100 + i;
+        EXPECT_NEAR(band.wavelength[std::size_t(i)], 400 + 0.5 * p + 0.0001 * p * p, 1e-9) << i;
+    }
+}
