@@ -33,6 +33,10 @@ const char* const batchUsage =
     "                           (both ends of every photograph given are required)\n"
     "  --sample-nm BLUE,RED     wavelengths of the sample's ends in nm (default 400,720)\n"
     "  --reference-nm BLUE,RED  wavelengths of the reference's ends (default 400,720)\n"
+    "  --lamp FILE              a photograph of a fluorescent lamp taken with the same\n"
+    "                           set-up: its lines calibrate the wavelengths\n"
+    "  --lamp-blue X,Y          blue end of the lamp's band (required with --lamp)\n"
+    "  --lamp-red X,Y           red end of the lamp's band; --width applies to it too\n"
     "  --width N                band width in pixels, 1 to 99 (default 1)\n"
     "  --trace TRACE            intensity-sample, intensity-reference, intensity-both,\n"
     "                           transmittance or absorbance (default: the intensities\n"
@@ -57,6 +61,16 @@ const char* const batchUsage =
     "photograph not given keeps its ends at 0,0.  Otherwise the scale message is\n"
     "printed and no chart is drawn (with --plot: exit status 1).  The export is\n"
     "written all the same, since it holds the extracted records, not the chart.\n"
+    "\n"
+    "With --lamp the lamp's band is extracted and its lines found and named; each\n"
+    "end of the other bands takes the wavelength of the lamp band where it lies\n"
+    "across from it, and --sample-nm and --reference-nm may be left out (given,\n"
+    "they win for their photograph).  When the lamp's curve is bent, every band\n"
+    "point takes its wavelength from the curve.  Standard error gets one line per\n"
+    "line used and one for the fit:\n"
+    "  lamp line Hg 546.07 nm at band point 271.35, residual +0.12 nm\n"
+    "  lamp fit straight: nm = 399.871 + 0.544120 x point; rms 0.21 nm over 6 lines\n"
+    "A lamp band without three recognisable lines ends the run with status 2.\n"
     "\n"
     "A photograph with a channel at 255 inside its band was clipped by the camera:\n"
     "after its extraction one line on standard error names the band points (the\n"
@@ -252,7 +266,8 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
         static const std::set<std::string> known = {
             "--sample",        "--reference",     "--sample-blue", "--sample-red", "--reference-blue",
             "--reference-red", "--sample-nm",     "--reference-nm", "--width",     "--trace",
-            "--export",        "--plot",          "--plot-size",   "--abscissa",
+            "--export",        "--plot",          "--plot-size",   "--abscissa",  "--lamp",
+            "--lamp-blue",     "--lamp-red",
         };
         if (!known.count(option)) {
             if (option.rfind("-", 0) == 0)
@@ -267,9 +282,10 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
             value = args[++i];
         }
 
-        const bool forSample = option.rfind("--sample", 0) == 0;
-        PhotographOptions& photograph = forSample ? o.sample : o.reference;
-        if (option == "--sample" || option == "--reference") {
+        PhotographOptions& photograph = option.rfind("--sample", 0) == 0 ? o.sample
+                                        : option.rfind("--lamp", 0) == 0 ? o.lamp
+                                                                         : o.reference;
+        if (option == "--sample" || option == "--reference" || option == "--lamp") {
             if (value->empty())
                 refuse(option, "needs a file name");
             photograph.file = *value;
@@ -309,6 +325,8 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
     checkPhotographUse(o.reference, "--reference");
     checkEndsGiven(o.sample, "--sample", "sample");
     checkEndsGiven(o.reference, "--reference", "reference");
+    checkPhotographUse(o.lamp, "--lamp");
+    checkEndsGiven(o.lamp, "--lamp", "lamp");
     o.trace = trace.value_or(o.sample.given && o.reference.given ? Trace::intensityBoth
                              : o.sample.given                     ? Trace::intensitySample
                                                                   : Trace::intensityReference);
@@ -324,6 +342,24 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
     if (plotSizeGiven && o.plotPath.empty())
         refuse("--plot-size", "needs --plot");
     return o;
+}
+
+bool wavelengthsGiven(const PhotographOptions& photograph)
+{
+    return std::any_of(photograph.optionsGiven.begin(), photograph.optionsGiven.end(),
+                       [](const std::string& option) { return option.ends_with("-nm"); });
+}
+
+void takeLampWavelengths(PhotographOptions& photograph, const std::string& option, double blueNm, double redNm)
+{
+    const double blue = oneDecimalValue(blueNm);
+    const double red = oneDecimalValue(redNm);
+    if (!(blue <= red - 1))
+        refuse(option + "-blue", "the lamp gives this end " + oneDecimalText(blue, ".") + " nm and the red end " +
+                                      oneDecimalText(red, ".") +
+                                      " nm: the band must run from blue to red at least 1 nm apart, as the lamp's does");
+    photograph.blueNm = blue;
+    photograph.redNm = red;
 }
 
 void checkPositions(const PhotographOptions& photograph, const std::string& option, std::int32_t width,

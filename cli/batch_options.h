@@ -27,6 +27,9 @@ struct PhotographOptions {
 struct BatchOptions {
     PhotographOptions sample;
     PhotographOptions reference;
+    // A lamp photograph of the same set-up whose band calibrates the others'
+    // wavelengths (its own wavelength settings are not used).
+    PhotographOptions lamp;
     std::int32_t width = 1;
     // The window's trace and abscissa a run reproduces: they decide which
     // photographs are needed, whether the ratio is computed and the figure.
@@ -49,6 +52,14 @@ public:
 // that can be checked before the photographs are decoded is checked here.
 // Throws BadInput.
 BatchOptions parseBatchOptions(const std::vector<std::string>& args);
+
+// Whether the photograph's wavelengths were given (--sample-nm, ...).
+bool wavelengthsGiven(const PhotographOptions& photograph);
+
+// Sets a photograph's end wavelengths from a lamp calibration, rounded as
+// given ones are; refuses ends whose wavelengths are not 1 nm apart and
+// rising (a band marked backwards against the lamp's).  Throws BadInput.
+void takeLampWavelengths(PhotographOptions& photograph, const std::string& option, double blueNm, double redNm);
 
 // The position checks that need each photograph's size.  Throws BadInput.
 void checkPositions(const PhotographOptions& photograph, const std::string& option, std::int32_t width,

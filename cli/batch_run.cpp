@@ -2,6 +2,7 @@
 
 #include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
+#include "core/calibration.h"
 #include "core/extraction.h"
 #include "core/plot_rules.h"
 #include "export/tab_export.h"
@@ -210,10 +211,46 @@ int writeFigure(const BatchOptions& options, const TSpectrum& sample, const TSpe
     return 0;
 }
 
+// Decodes the lamp photograph, finds and names the lines of its band and
+// tells them on standard error.  Throws BadInput or NoMemory.
+LampBand calibrateWithLamp(const BatchOptions& options, std::ostream& err)
+{
+    Picture picture;
+    {
+        const QuietStandardError quiet;
+        picture = decode(options.lamp, "--lamp", options.width);
+    }
+    checkPositions(options.lamp, "--lamp", picture.width(), picture.height());
+    TSpectrum band = record(options.lamp, options.width);
+    StreamSink sink(err);
+    Calibration calibration;
+    try {
+        extractspectrum(band, picture.view(), options.width, sink);
+        calibration = calibrate(std::vector<double>(band.totalintense.begin(), band.totalintense.end()));
+    } catch (const VantrelError& e) {
+        throw BadInput(std::string("--lamp: ") + e.what());
+    }
+    for (const std::string& line : calibrationReport(calibration))
+        err << line << '\n';
+    err << std::flush;
+    LampBand lamp;
+    lamp.xBlue = options.lamp.blue.x;
+    lamp.yBlue = options.lamp.blue.y;
+    lamp.xRed = options.lamp.red.x;
+    lamp.yRed = options.lamp.red.y;
+    lamp.points = band.numlambda;
+    lamp.fit = calibration.fit;
+    return lamp;
+}
+
 }  // namespace
 
-int runBatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
+int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
 {
+    BatchOptions options = given;  // a lamp may set the wavelengths
+    std::optional<LampBand> lamp;
+    bool sampleFollowsLamp = false;
+    bool referenceFollowsLamp = false;
     std::optional<Picture> samplePicture;
     std::optional<Picture> referencePicture;
     try {
@@ -262,6 +299,18 @@ int runBatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
             referencePicture.emplace(std::move(decodedReference));
             checkPositions(options.reference, "--reference", referencePicture->width(), referencePicture->height());
         }
+        if (options.lamp.given) {
+            lamp = calibrateWithLamp(options, err);
+            const auto take = [&](PhotographOptions& photograph, const char* option) {
+                if (!photograph.given || wavelengthsGiven(photograph))
+                    return false;
+                takeLampWavelengths(photograph, option, lampWavelength(*lamp, photograph.blue.x, photograph.blue.y),
+                                    lampWavelength(*lamp, photograph.red.x, photograph.red.y));
+                return lamp->fit.quadratic();
+            };
+            sampleFollowsLamp = take(options.sample, "--sample");
+            referenceFollowsLamp = take(options.reference, "--reference");
+        }
     } catch (const BadInput& e) {
         err << e.what() << std::endl;
         return 2;
@@ -286,10 +335,17 @@ int runBatch(const BatchOptions& options, std::ostream& out, std::ostream& err)
         plot.reference = {&reference, referencePicture ? &referenceView : nullptr, &referenceClipping};
         plot.ratio = &ratio;
         computePlot(plot, sink, [&](TSpecImData which) {
-            if (which == TSpecImData::sample)
+            // A bent lamp curve gives every band point its own wavelength,
+            // before the ratio merges the two bands' wavelengths.
+            if (which == TSpecImData::sample) {
                 warnIfClipped("sample", sampleClipping, err);
-            else
+                if (sampleFollowsLamp)
+                    followLampCurve(sample, *lamp);
+            } else {
                 warnIfClipped("reference", referenceClipping, err);
+                if (referenceFollowsLamp)
+                    followLampCurve(reference, *lamp);
+            }
         });
     } catch (const VantrelError& e) {
         err << e.what() << std::endl;

@@ -43,6 +43,9 @@ const std::vector<LampLine> hydrogenLines = {
     {656.279, "H (alpha)"},
 };
 
+constexpr double kWidestLineNm = 10;
+constexpr double kLeastRise = 0.25;
+
 // Weight of a line in the fit.
 double weightOf(const LampLine& line) { return line.blend ? 0.25 : 1.0; }
 
@@ -171,7 +174,7 @@ std::vector<SpectralPeak> findPeaks(const std::vector<double>& intensity)
         // A hump as wide as an eighth of the band is a phosphor's glow, not a line.
         if (width > double(n) / 8)
             continue;
-        peaks.push_back({(left + right) / 2, c.prominence, width});
+        peaks.push_back({(left + right) / 2, c.prominence, width, s[c.top]});
     }
     // Lines share the instrument's width; a peak several times wider than
     // most is a phosphor's glow or a fold of the continuum.
@@ -290,6 +293,15 @@ std::vector<std::pair<std::size_t, std::size_t>> match(const std::vector<LampLin
         std::ptrdiff_t best = -1;
         double bestMiss = toleranceNm;
         for (std::size_t i = 0; i < peaks.size(); ++i) {
+            // Blurred as a photograph may be, a lamp's line is no broader than
+            // this; a broader peak is a glow or a fold of a continuum.
+            const double slope = fitted[1] + (fitted.size() == 3 ? 2 * fitted[2] * peaks[i].position : 0);
+            if (peaks[i].width * std::fabs(slope) > kWidestLineNm)
+                continue;
+            // A lamp's line rises well above what lies under it; a ripple on
+            // a bright continuum does not.
+            if (peaks[i].prominence < kLeastRise * peaks[i].height)
+                continue;
             const double miss = std::fabs(evaluate(fitted, peaks[i].position) - lines[j].nm);
             if (miss <= bestMiss) {
                 bestMiss = miss;
@@ -493,6 +505,22 @@ Calibration calibrate(const std::vector<double>& intensity, LampKind kind)
         result.lines.push_back(line);
     }
     result.fit = fitLines(result.lines);
+    // A line that misses the curve of the others by far (a blend of two
+    // lines, a reflection beside a line) is left out while enough remain.
+    for (;;) {
+        std::size_t used = 0;
+        IdentifiedLine* worst = nullptr;
+        for (IdentifiedLine& l : result.lines)
+            if (l.used) {
+                ++used;
+                if (!worst || std::fabs(l.residual) > std::fabs(worst->residual))
+                    worst = &l;
+            }
+        if (used <= 4 || !worst || std::fabs(worst->residual) <= std::max(0.6, 3 * result.fit.rms))
+            break;
+        worst->used = false;
+        result.fit = fitLines(result.lines);
+    }
     return result;
 }
 

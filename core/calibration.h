@@ -31,11 +31,12 @@ const char* lampName(LampKind kind);
 // A peak of the intensities: sub-pixel centre (the middle of its width at
 // half its prominence, so a clipped plateau gives its middle), prominence
 // above the higher of its two surrounding minima, and that width (of the
-// lightly smoothed intensities).
+// lightly smoothed intensities), and the intensity at its top.
 struct SpectralPeak {
     double position = 0;
     double prominence = 0;
     double width = 0;
+    double height = 0;  // the intensity at its top
 };
 
 // The peaks that stand out of the noise and are not much wider than most

@@ -782,3 +782,91 @@ TEST_F(BatchRuns, PixelAbscissaStopsThePlotOnPointLikeEnds)
         }
     }
 }
+
+// A fluorescent lamp's lines as a grating spreads them: 380 nm at column 0,
+// 0.5 nm a column, across rows 10 to 50 of a dark picture.
+QImage lampPicture()
+{
+    const std::pair<double, double> lines[] = {{404.656, 0.3}, {435.833, 0.6}, {487.7, 0.35}, {546.074, 1.0},
+                                               {576.960, 0.15}, {579.066, 0.17}, {611.6, 0.8}};
+    QImage image(600, 60, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 0));
+    for (int x = 0; x < 600; ++x) {
+        double value = 0;
+        for (const auto& [nm, height] : lines) {
+            const double d = x - (nm - 380) / 0.5;
+            value += height * std::exp(-d * d / (2 * 1.8 * 1.8));
+        }
+        const int level = std::min(255, int(std::lround(230 * value)));
+        for (int y = 10; y <= 50; ++y)
+            image.setPixel(x, y, qRgb(level, level, level));
+    }
+    return image;
+}
+
+TEST_F(BatchRuns, ALampPhotographGivesTheWavelengths)
+{
+    save(lampPicture(), "lamp.png", "PNG");
+    save(bandImage(600, 60, QRect(0, 0, 600, 60), qRgb(120, 130, 140)), "white.png", "PNG");
+    const std::vector<std::string> lamp = {"--lamp", path("lamp.png"), "--lamp-blue", "0,30", "--lamp-red", "599,30",
+                                           "--width", "9", "--export", "-"};
+    const auto withLamp = [&](std::vector<std::string> more) {
+        more.insert(more.end(), lamp.begin(), lamp.end());
+        return run(more);
+    };
+    // The first and the last wavelength of the export's first block.
+    const auto ends = [](const std::string& exported) {
+        const std::vector<std::string> rows = lines(exported, "\r\n");
+        EXPECT_GT(rows.size(), 3u);
+        const auto second = [](const std::string& row) { return row.substr(row.find('\t') + 1, row.find('\t', row.find('\t') + 1) - row.find('\t') - 1); };
+        std::size_t last = rows.size() - 1;
+        while (last > 1 && rows[last].rfind(" ", 0) == 0)
+            --last;  // the block ends with a row of blanks
+        return std::pair{second(rows[1]), second(rows[last])};
+    };
+
+    // Across the lamp's band, and tilted across it: 400.0 to 660.0 nm.
+    for (const auto& [blue, red] : {std::pair{"40,30", "560,30"}, {"40,5", "560,55"}}) {
+        SCOPED_TRACE(std::string(blue) + " to " + red);
+        const Outcome r = withLamp({"--sample", path("white.png"), "--sample-blue", blue, "--sample-red", red});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(ends(r.out), (std::pair<std::string, std::string>{"400", "660"}));
+        const std::vector<std::string> said = lines(r.err, "\n");
+        ASSERT_GE(said.size(), 6u) << r.err;
+        for (std::size_t i = 0; i + 1 < said.size(); ++i)
+            EXPECT_EQ(said[i].rfind("lamp line ", 0), 0u) << said[i];
+        EXPECT_EQ(said.back().rfind("lamp fit straight: nm = ", 0), 0u) << said.back();
+    }
+
+    // Wavelengths given win for their photograph.
+    const Outcome given = withLamp(
+        {"--sample", path("white.png"), "--sample-blue", "40,30", "--sample-red", "560,30", "--sample-nm", "410,700"});
+    EXPECT_EQ(given.exitCode, 0) << given.err;
+    EXPECT_EQ(ends(given.out), (std::pair<std::string, std::string>{"410", "700"}));
+
+    // A band marked backwards against the lamp's; a lamp without lines; a
+    // lamp without its ends: refused, nothing written.
+    const struct {
+        std::vector<std::string> args;
+        std::string starts;
+    } refusals[] = {
+        {{"--sample", path("white.png"), "--sample-blue", "560,30", "--sample-red", "40,30", "--lamp", path("lamp.png"),
+          "--lamp-blue", "0,30", "--lamp-red", "599,30", "--export", path("out.txt")},
+         "--sample-blue: the lamp gives this end 660.0 nm"},
+        {{"--sample", path("white.png"), "--sample-blue", "40,30", "--sample-red", "560,30", "--lamp",
+          path("white.png"), "--lamp-blue", "0,30", "--lamp-red", "599,30", "--export", path("out.txt")},
+         "--lamp: No lamp lines found"},
+        {{"--sample", path("white.png"), "--sample-blue", "40,30", "--sample-red", "560,30", "--lamp", path("lamp.png"),
+          "--lamp-red", "599,30", "--export", path("out.txt")},
+         "--lamp-blue: missing"},
+    };
+    for (const auto& refusal : refusals) {
+        const Outcome r = run(refusal.args);
+        EXPECT_EQ(r.exitCode, 2);
+        // The lamp's lines, when found, are told first; the refusal is the last line.
+        const std::vector<std::string> said = lines(r.err, "\n");
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.back().rfind(refusal.starts, 0), 0u) << r.err;
+        EXPECT_FALSE(exists("out.txt"));
+    }
+}

@@ -40,8 +40,13 @@ struct LampSpectrum {
         std::uniform_real_distribution<double> anywhere(0, points - 1);
         std::vector<double> v(static_cast<std::size_t>(points));
         std::vector<double> extra;
-        for (int k = 0; k < spurious; ++k)
-            extra.push_back(anywhere(rng));
+        // Extra peaks (another gas, a reflection) away from the lamp's lines.
+        while (int(extra.size()) < spurious) {
+            const double at = anywhere(rng);
+            if (std::all_of(lines.begin(), lines.end(),
+                            [&](const auto& line) { return std::fabs(at - positionOf(line.first)) > 6 * sigma; }))
+                extra.push_back(at);
+        }
         for (int p = 0; p < points; ++p) {
             const double nm = truth(p);
             // The phosphors' glow: broad humps in the blue-green and the red.
@@ -141,7 +146,15 @@ TEST(LampCalibration, RefusesBandsWithoutLinesOrMarkedBackwards)
         glow[p] = 0.2 + 0.6 * double(p) / 900 + noise(rng);
     LampSpectrum two;
     two.missing = {404.656, 487.7, 542.4, 576.960, 579.066, 587.6, 611.6};
-    for (const auto& band : {glow, two.render(), std::vector<double>(50, 1.0), std::vector<double>{}}) {
+    // White light through a solution: bright, with a few broad swells that
+    // some line triple's spacing would match.
+    std::vector<double> swells(640);
+    for (std::size_t p = 0; p < swells.size(); ++p) {
+        const double x = double(p);
+        swells[p] = 1.0 + 0.15 * std::exp(-std::pow((x - 244) / 14, 2)) + 0.17 * std::exp(-std::pow((x - 404) / 10, 2)) +
+                    0.12 * std::exp(-std::pow((x - 492) / 11, 2)) + noise(rng) * 0.2;
+    }
+    for (const auto& band : {glow, swells, two.render(), std::vector<double>(50, 1.0), std::vector<double>{}}) {
         try {
             calibrate(band);
             ADD_FAILURE() << "calibrated a band of " << band.size() << " points without lines";
