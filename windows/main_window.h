@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calibration.h"
 #include "core/clipping.h"
 #include "core/spectrum.h"
 #include "imaging/picture.h"
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -81,6 +83,15 @@ public:
     QImage displayedPicture(TSpecImData which) const;
     QPrinter& printer();
     const Picture& workingPicture(TSpecImData which) const;
+
+    // Gives both bands the wavelengths of a lamp calibration of the same
+    // set-up at their marked ends (the wavelength fields); with a bent
+    // curve every band point follows it until that photograph's wavelength
+    // fields are edited.  A band whose ends would not run from blue to red
+    // keeps its wavelengths, with a message.
+    void applyLamp(const LampBand& lamp);
+    bool followsLamp(TSpecImData which) const { return followsLamp_[static_cast<int>(which)]; }
+    const std::optional<LampBand>& lamp() const { return lamp_; }
 
 public slots:
     void TrackBar1Change();
@@ -162,6 +173,8 @@ private:
     BandClipping referenceClipping_;
     LocationOverlay overlay1_;
     LocationOverlay overlay2_;
+    std::optional<LampBand> lamp_;
+    std::array<bool, 2> followsLamp_{};  // by TSpecImData
     std::unique_ptr<QPrinter> printer_;
     TForm2* about_ = nullptr;
     TPtInfo* pixelInfo_ = nullptr;

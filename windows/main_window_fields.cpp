@@ -1,5 +1,6 @@
 #include "windows/main_window.h"
 
+#include "core/one_decimal.h"
 #include "widgets/controls.h"
 #include "widgets/field_text.h"
 #include "widgets/file_lists.h"
@@ -103,6 +104,27 @@ void TForm1::Edit7Exit()
     });
 }
 
+void TForm1::applyLamp(const LampBand& lamp)
+{
+    lamp_ = lamp;
+    for (const TSpecImData which : {TSpecImData::sample, TSpecImData::reference}) {
+        TSpectrum& record = *pane(which).record;
+        const double blue = oneDecimalValue(lampWavelength(lamp, record.xminpixel, record.yminpixel));
+        const double red = oneDecimalValue(lampWavelength(lamp, record.xmaxpixel, record.ymaxpixel));
+        if (!(blue >= 200.0 && red <= 999.9 && blue <= red - 1)) {
+            prompts_.message(QStringLiteral("The lamp gives the %1 band's ends %2 and %3 nm: mark the band from its blue "
+                                            "end to its red end, between 200 and 999.9 nm, and apply again.")
+                                 .arg(which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference"),
+                                      formatF(blue, VantrelFormatSettings), formatF(red, VantrelFormatSettings)));
+            continue;
+        }
+        record.SpecInputs[0]->setText(formatF(blue, VantrelFormatSettings));
+        record.SpecInputs[1]->setText(formatF(red, VantrelFormatSettings));
+        inputschanged(which);
+        followsLamp_[static_cast<int>(which)] = lamp.fit.quadratic();
+    }
+}
+
 void TForm1::connectHandlers()
 {
     using S = TSpecImData;
@@ -111,6 +133,12 @@ void TForm1::connectHandlers()
         connect(field, &EntryField::exited, this,
                 [this, field, partner, which, blue] { wavelengthFieldExit(field, partner, which, blue); });
     };
+    // A wavelength typed over the lamp's returns that photograph to the
+    // straight model between its fields.
+    for (const auto& [field, which] : {std::pair{e[0], S::sample}, {e[3], S::sample}, {e[7], S::reference},
+                                       {e[10], S::reference}})
+        connect(field, &QLineEdit::textEdited, this,
+                [this, which = which] { followsLamp_[static_cast<int>(which)] = false; });
     wavelength(e[0], e[3], S::sample, true);
     wavelength(e[3], e[0], S::sample, false);
     wavelength(e[7], e[10], S::reference, true);

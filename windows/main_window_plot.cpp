@@ -49,7 +49,12 @@ void TForm1::Button1Click()
         computation.sample = {&SampleSpectrum, Pic1Loaded ? &sampleView : nullptr, &sampleClipping_};
         computation.reference = {&ReferenceSpectrum, Pic2Loaded ? &referenceView : nullptr, &referenceClipping_};
         computation.ratio = &RatioSpec;
-        computePlot(computation, sink);
+        computePlot(computation, sink, [this](TSpecImData which) {
+            // A bent lamp curve gives each band point its own wavelength,
+            // before the ratio merges the two bands'.
+            if (lamp_ && followsLamp(which))
+                followLampCurve(which == TSpecImData::sample ? SampleSpectrum : ReferenceSpectrum, *lamp_);
+        });
 
         if (!setAbscissa(*Chart1, abscissa, SampleSpectrum, ReferenceSpectrum, sink))
             return;

@@ -555,3 +555,52 @@ TEST_F(PlotTest, LargePicturesPlotUnderTheWaitCursor)
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }
+
+// A lamp calibration gives both bands their ends' wavelengths; a bent one
+// gives every point its own until a wavelength is typed over it.
+TEST_F(PlotTest, ALampCalibrationSetsTheWavelengthsAndABentOneEveryPoint)
+{
+    loadBoth();  // sample 5,15 to 55,15; reference 3,15 to 66,14
+    LampBand lamp;
+    lamp.xBlue = 0, lamp.yBlue = 20, lamp.xRed = 100, lamp.yRed = 20;
+    lamp.points = 101;
+    lamp.fit.coefficients = {390, 2.5};
+    form.applyLamp(lamp);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    const auto text = [&](const char* name) { return form.findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
+    EXPECT_EQ(text("Edit1"), QStringLiteral("402.5"));  // 390 + 2.5 x 5
+    EXPECT_EQ(text("Edit4"), QStringLiteral("527.5"));  // 390 + 2.5 x 55
+    EXPECT_EQ(text("Edit8"), QStringLiteral("397.5"));
+    EXPECT_EQ(text("Edit11"), QStringLiteral("555.0"));
+    EXPECT_FALSE(form.followsLamp(TSpecImData::sample));
+    plot(Trace::intensitySample, Abscissa::wavelength);
+    EXPECT_DOUBLE_EQ(form.sampleSpectrum().wavelength[0], 402.5);
+    EXPECT_DOUBLE_EQ(form.sampleSpectrum().wavelength[25], 465.0);  // evenly between the ends
+
+    lamp.fit.coefficients = {390, 2.5, 0.01};
+    form.applyLamp(lamp);
+    EXPECT_TRUE(form.followsLamp(TSpecImData::sample));
+    EXPECT_TRUE(form.followsLamp(TSpecImData::reference));
+    plot(Trace::transmittance, Abscissa::wavelength);
+    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    const SpectrumArray& bent = form.sampleSpectrum().wavelength;
+    EXPECT_NEAR(bent[0], 390 + 2.5 * 5 + 0.01 * 25, 1e-9);
+    EXPECT_NEAR(bent[25], 390 + 2.5 * 30 + 0.01 * 900, 1e-9);  // on the curve, not the chord
+    EXPECT_EQ(windowExport().count("\r\n"), 1 + 64 + 1);     // the ratio of the bent bands is made
+
+    // A wavelength typed by hand: that photograph is straight again.
+    auto* field = form.findChild<EntryField*>(QStringLiteral("Edit1"));
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("400.0"));
+    EXPECT_FALSE(form.followsLamp(TSpecImData::sample));
+    EXPECT_TRUE(form.followsLamp(TSpecImData::reference));
+
+    // A band marked backwards against the lamp keeps its wavelengths.
+    prompts.messages.clear();
+    lamp.xBlue = 100, lamp.xRed = 0;
+    form.applyLamp(lamp);
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_TRUE(prompts.messages[0].startsWith(QStringLiteral("The lamp gives the sample band's ends")))
+        << prompts.messages[0].toStdString();
+    EXPECT_EQ(text("Edit8"), QStringLiteral("397.6"));  // as the bent curve left it
+}
