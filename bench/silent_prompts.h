@@ -11,6 +11,7 @@ public:
     void message(const QString&) override { ++messages; }
     TSpecButVal pointMeaning() override { return TSpecButVal::neither; }
     std::optional<QString> openPicture(const QString&) override { return std::nullopt; }
+    std::optional<QString> openFile(const QString&) override { return std::nullopt; }
     std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
     bool print(QPrinter&) override { return false; }
     bool printSetup(QPrinter&) override { return false; }

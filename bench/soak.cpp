@@ -63,6 +63,7 @@ public:
         return answer;
     }
     std::optional<QString> openPicture(const QString&) override { return std::nullopt; }
+    std::optional<QString> openFile(const QString&) override { return std::nullopt; }
     std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return exportFile; }
     bool print(QPrinter&) override { return false; }
     bool printSetup(QPrinter&) override { return false; }

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPicture>
 #include <QSvgGenerator>
@@ -142,6 +143,8 @@ struct ChartAdapter::Impl {
     QCPTextElement* note = nullptr;  // the layout's last row, only while it has text
     std::vector<QCPItemRect*> shadingItems;
     std::vector<ChartShading> shadings;
+    std::vector<QCPItemText*> labelItems;
+    std::vector<ChartLabel> labels;
     std::vector<SeriesState> series;
     AxisState left;
     AxisState bottom;
@@ -250,6 +253,10 @@ ChartAdapter::ChartAdapter(QWidget* parent) : QWidget(parent), d_(std::make_uniq
 
     d_->setupAxis(Axis::left);
     d_->setupAxis(Axis::bottom);
+    connect(plot, &QCustomPlot::mousePress, this, [this](QMouseEvent* event) {
+        if (event->button() == Qt::LeftButton)
+            emit clickedAt(d_->plot->xAxis->pixelToCoord(event->position().x()));
+    });
 
     plot->legend->setVisible(false);
     plot->legend->setBrush(Qt::white);
@@ -593,6 +600,28 @@ void ChartAdapter::setShadings(const std::vector<ChartShading>& shadings)
 std::vector<ChartShading> ChartAdapter::shadings() const
 {
     return d_->shadings;
+}
+
+void ChartAdapter::setLabels(const std::vector<ChartLabel>& labels)
+{
+    for (QCPItemText* item : d_->labelItems)
+        d_->plot->removeItem(item);
+    d_->labelItems.clear();
+    for (const ChartLabel& label : labels) {
+        auto* item = new QCPItemText(d_->plot);
+        item->position->setType(QCPItemPosition::ptPlotCoords);
+        item->position->setCoords(label.x, label.y);
+        item->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        item->setText(label.text);
+        item->setClipToAxisRect(false);
+        d_->labelItems.push_back(item);
+    }
+    d_->labels = labels;
+}
+
+std::vector<ChartLabel> ChartAdapter::labels() const
+{
+    return d_->labels;
 }
 
 void ChartAdapter::setNote(const QString& text)

@@ -26,6 +26,14 @@ struct ChartShading {
     QColor colour;
 };
 
+// A short text at a point of the chart, in axis units; it stands above
+// the point, centred on it.
+struct ChartLabel {
+    double x = 0.0;
+    double y = 0.0;
+    QString text;
+};
+
 // The main window's line chart: line series in a fixed order, a title, a
 // legend, a left and a bottom axis.  The only door to the plotting library.
 class ChartAdapter final : public QWidget {
@@ -99,6 +107,9 @@ public:
     // One short line of text along the chart's foot; empty for none.
     void setNote(const QString& text);
     QString note() const;
+    // Texts at points of the chart, replacing any earlier.
+    void setLabels(const std::vector<ChartLabel>& labels);
+    std::vector<ChartLabel> labels() const;
 
     // Redraws now.
     void replot();
@@ -106,6 +117,10 @@ public:
     // size; the format follows the extension (.png, .svg, .pdf).
     void saveAs(const QString& path, const QSize& size);
     void print(QPainter& painter, const QRect& area);
+
+signals:
+    // A left click in the plot, at this value of the bottom axis.
+    void clickedAt(double x);
 
 private:
     struct Impl;

@@ -573,3 +573,89 @@ void followLampCurve(TSpectrum& band, const LampBand& lamp)
     }
     band.wavelength = SpectrumArray(wavelengths);
 }
+
+namespace {
+
+constexpr std::string_view kFileHeading = "Vantrel Spectrometer lamp calibration 1";
+
+std::string shortest(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::vector<std::string_view> fieldsOf(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        if (tab == std::string_view::npos)
+            return fields;
+        start = tab + 1;
+    }
+}
+
+double numberIn(std::string_view text)
+{
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
+        throw CalibrationError("This is not a calibration file: \"" + std::string(text) + "\" is not a number.");
+    return value;
+}
+
+}  // namespace
+
+std::string calibrationFileText(const LampBand& lamp, LampKind kind, const std::vector<IdentifiedLine>& lines)
+{
+    std::string text(kFileHeading);
+    text += "\nlamp\t";
+    text += kind == LampKind::neon ? "neon" : kind == LampKind::hydrogen ? "hydrogen" : "fluorescent";
+    text += joined({"\nband\t", shortest(lamp.xBlue), "\t", shortest(lamp.yBlue), "\t", shortest(lamp.xRed), "\t",
+                    shortest(lamp.yRed), "\t", std::to_string(lamp.points), "\nfit"});
+    for (const double c : lamp.fit.coefficients)
+        text += joined({"\t", shortest(c)});
+    text += joined({"\nrms\t", shortest(lamp.fit.rms), "\n"});
+    for (const IdentifiedLine& l : lines)
+        text += joined({"line\t", shortest(l.line.nm), "\t", shortest(l.position), "\t", l.used ? "used" : "unused", "\n"});
+    return text;
+}
+
+LampBand readCalibrationFile(const std::string& text)
+{
+    std::string_view rest(text);
+    const auto nextLine = [&rest]() {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        return line;
+    };
+    if (nextLine() != kFileHeading)
+        throw CalibrationError("This is not a calibration file of this program.");
+    LampBand lamp;
+    bool band = false;
+    while (!rest.empty()) {
+        const std::vector<std::string_view> fields = fieldsOf(nextLine());
+        if (fields.front() == "band" && fields.size() == 6) {
+            lamp.xBlue = numberIn(fields[1]);
+            lamp.yBlue = numberIn(fields[2]);
+            lamp.xRed = numberIn(fields[3]);
+            lamp.yRed = numberIn(fields[4]);
+            lamp.points = static_cast<std::int64_t>(numberIn(fields[5]));
+            band = true;
+        } else if (fields.front() == "fit" && (fields.size() == 3 || fields.size() == 4)) {
+            lamp.fit.coefficients.clear();
+            for (std::size_t i = 1; i < fields.size(); ++i)
+                lamp.fit.coefficients.push_back(numberIn(fields[i]));
+        } else if (fields.front() == "rms" && fields.size() == 2) {
+            lamp.fit.rms = numberIn(fields[1]);
+        }
+    }
+    if (!band || lamp.points < 2 || lamp.fit.coefficients.size() < 2)
+        throw CalibrationError("The calibration file lacks its band or its fit.");
+    return lamp;
+}

@@ -107,6 +107,12 @@ double lampPosition(const LampBand& lamp, double x, double y);
 // The wavelength there.
 double lampWavelength(const LampBand& lamp, double x, double y);
 
+// A calibration as a small text file, to use again with photographs of the
+// same set-up: the lamp, its band, the fit and the lines.
+std::string calibrationFileText(const LampBand& lamp, LampKind kind, const std::vector<IdentifiedLine>& lines);
+// Reads such a text back; throws CalibrationError on anything else.
+LampBand readCalibrationFile(const std::string& text);
+
 // Gives each point of an extracted band the wavelength of the lamp's curve
 // where it falls (for a quadratic fit, which the straight model between the
 // ends cannot follow).

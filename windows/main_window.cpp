@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "windows/calibration_window.h"
+
 #include "chart/chart_adapter.h"
 #include "chart/chart_editor.h"
 #include "chart/chart_filling.h"
@@ -71,12 +73,27 @@ void TForm1::setSecondaryWindows(TForm2* about, TPtInfo* pixelInfo)
     pixelInfo_ = pixelInfo;
 }
 
+void TForm1::calibrateFromLamp()
+{
+    guarded(prompts_, [this] {
+        if (!calibration_)
+            calibration_ = std::make_unique<CalibrationWindow>(*this, prompts_, this);
+        calibration_->setSource(TSpecImData::sample);
+        calibration_->recalibrate();
+        calibration_->show();
+        calibration_->raise();
+    });
+}
+
 void TForm1::createMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     File1 = named(file->menuAction(), "File1");
     LoadSampleLeft1 = named(file->addAction(QStringLiteral("Load Sample (&Left)")), "LoadSampleLeft1");
     LoadReferenceRight1 = named(file->addAction(QStringLiteral("Load Reference (&Right)")), "LoadReferenceRight1");
+    QAction* calibrate = file->addAction(QStringLiteral("&Calibrate from Lamp Photograph…"));
+    calibrate->setObjectName(QStringLiteral("calibrateFromLamp"));
+    connect(calibrate, &QAction::triggered, this, &TForm1::calibrateFromLamp);
     named(file->addSeparator(), "N1");
     Print1 = named(file->addAction(QStringLiteral("&Print")), "Print1");
     PrintSetup1 = named(file->addAction(QStringLiteral("Print Setup")), "PrintSetup1");

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+class CalibrationWindow;
 class ChartAdapter;
 class DirectoryListBox;
 class DriveComboBox;
@@ -92,6 +93,7 @@ public:
     void applyLamp(const LampBand& lamp);
     bool followsLamp(TSpecImData which) const { return followsLamp_[static_cast<int>(which)]; }
     const std::optional<LampBand>& lamp() const { return lamp_; }
+    CalibrationWindow* calibrationWindow() const { return calibration_.get(); }
 
 public slots:
     void TrackBar1Change();
@@ -113,6 +115,8 @@ public slots:
     void About1Click();
     void Print1Click();
     void PrintSetup1Click();
+    // Opens the lamp calibration window on the sample pane's band.
+    void calibrateFromLamp();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -174,6 +178,7 @@ private:
     LocationOverlay overlay1_;
     LocationOverlay overlay2_;
     std::optional<LampBand> lamp_;
+    std::unique_ptr<CalibrationWindow> calibration_;
     std::array<bool, 2> followsLamp_{};  // by TSpecImData
     std::unique_ptr<QPrinter> printer_;
     TForm2* about_ = nullptr;

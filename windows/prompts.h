@@ -25,6 +25,10 @@ public:
     // The open-picture dialog; empty when the user cancels.
     virtual std::optional<QString> openPicture(const QString& filter) = 0;
 
+    // An open dialog for any other file, with a Qt filter ("Name (*.ext)");
+    // empty when the user cancels.
+    virtual std::optional<QString> openFile(const QString& filter) = 0;
+
     // The printer set-up dialog on the given printer; false when the user
     // cancels.
     virtual bool printSetup(QPrinter& printer) = 0;

@@ -93,6 +93,16 @@ std::optional<QString> QtPrompts::openPicture(const QString& filter)
     return dialog.selectedFiles().front();
 }
 
+std::optional<QString> QtPrompts::openFile(const QString& filter)
+{
+    const OrdinaryCursor waiting;
+    QFileDialog dialog(QApplication::activeWindow(), QString(), QDir::currentPath(), filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
 std::optional<QString> QtPrompts::saveFile(const QString& fileName, const QString& defaultSuffix,
                                            const QString& filter)
 {

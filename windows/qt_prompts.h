@@ -12,6 +12,7 @@ public:
     void message(const QString& text) override;
     TSpecButVal pointMeaning() override;
     std::optional<QString> openPicture(const QString& filter) override;
+    std::optional<QString> openFile(const QString& filter) override;
     std::optional<QString> saveFile(const QString& fileName, const QString& defaultSuffix,
                                     const QString& filter) override;
     bool print(QPrinter& printer) override;

@@ -250,3 +250,25 @@ TEST(LampCalibration, OtherBandsTakeTheWavelengthsOfTheLampBandAcrossFromThem)
         EXPECT_NEAR(band.wavelength[std::size_t(i)], 400 + 0.5 * p + 0.0001 * p * p, 1e-9) << i;
     }
 }
+
+TEST(LampCalibration, AFileGivesBackTheSameBandAndFit)
+{
+    LampSpectrum bentLamp;
+    bentLamp.a = 370, bentLamp.b = 0.56, bentLamp.c = -0.00008, bentLamp.noise = 0.002;
+    const Calibration c = calibrate(bentLamp.render());
+    LampBand lamp;
+    lamp.xBlue = 12.5, lamp.yBlue = 40, lamp.xRed = 811, lamp.yRed = 33;
+    lamp.points = 800;
+    lamp.fit = c.fit;
+    const std::string text = calibrationFileText(lamp, LampKind::fluorescent, c.lines);
+    const LampBand back = readCalibrationFile(text);
+    EXPECT_EQ(back.xBlue, 12.5);
+    EXPECT_EQ(back.yRed, 33);
+    EXPECT_EQ(back.points, 800);
+    EXPECT_EQ(back.fit.coefficients, lamp.fit.coefficients);  // every digit
+    EXPECT_EQ(back.fit.rms, lamp.fit.rms);
+
+    for (const std::string& bad : {std::string(), std::string("hello\n"), text.substr(0, text.find("\nfit")),
+                                   std::string(text).replace(text.find("band\t") + 5, 4, "x2.5")})
+        EXPECT_THROW(readCalibrationFile(bad), CalibrationError) << bad;
+}

@@ -35,6 +35,12 @@ public:
         return take(openAnswers, std::optional<QString>());
     }
 
+    std::optional<QString> openFile(const QString& filter) override
+    {
+        openFilters << filter;
+        return take(openAnswers, std::optional<QString>());
+    }
+
     std::optional<QString> saveFile(const QString& fileName, const QString& defaultSuffix,
                                     const QString& filter) override
     {

@@ -1,0 +1,183 @@
+#include "chart/chart_adapter.h"
+#include "support/scripted_prompts.h"
+#include "windows/calibration_window.h"
+#include "windows/program_windows.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A fluorescent lamp through a grating: 380 nm at column 0, 0.5 nm a
+// column, rows 10 to 50 of a dark picture.
+QImage lampPicture()
+{
+    const std::pair<double, double> lines[] = {{404.656, 0.3}, {435.833, 0.6}, {487.7, 0.35}, {546.074, 1.0},
+                                               {576.960, 0.15}, {579.066, 0.17}, {611.6, 0.8}};
+    QImage image(600, 60, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 0));
+    for (int x = 0; x < 600; ++x) {
+        double value = 0;
+        for (const auto& [nm, height] : lines) {
+            const double d = x - (nm - 380) / 0.5;
+            value += height * std::exp(-d * d / (2 * 1.8 * 1.8));
+        }
+        const int level = std::min(255, int(std::lround(230 * value)));
+        for (int y = 10; y <= 50; ++y)
+            image.setPixel(x, y, qRgb(level, level, level));
+    }
+    return image;
+}
+
+class CalibrationTest : public ::testing::Test {
+protected:
+    CalibrationTest()
+    {
+        QLocale::setDefault(QLocale::c());
+        lampPicture().save(folder.filePath(QStringLiteral("lamp.png")));
+        QImage white(600, 60, QImage::Format_RGB32);
+        white.fill(qRgb(150, 150, 150));
+        white.save(folder.filePath(QStringLiteral("white.png")));
+    }
+    ~CalibrationTest() override { QLocale::setDefault(QLocale::system()); }
+
+    void setField(const char* name, const QString& text)
+    {
+        form.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
+    }
+    QString field(const char* name) const { return form.findChild<QLineEdit*>(QString::fromLatin1(name))->text(); }
+
+    // The lamp in the sample pane, its band across it; the reference pane
+    // holds a white picture with a band from column 40 to 560.
+    void loadLampAndWhite(const char* lamp = "lamp.png")
+    {
+        const char* sampleEnds[] = {"Edit2", "Edit3", "Edit5", "Edit6"};
+        const char* sampleValues[] = {"0", "30", "599", "30"};
+        const char* referenceEnds[] = {"Edit9", "Edit10", "Edit12", "Edit13"};
+        const char* referenceValues[] = {"40", "30", "560", "30"};
+        for (int i = 0; i < 4; ++i) {
+            setField(sampleEnds[i], QString::fromLatin1(sampleValues[i]));
+            setField(referenceEnds[i], QString::fromLatin1(referenceValues[i]));
+        }
+        form.Openfile(folder.filePath(QString::fromLatin1(lamp)), TSpecImData::sample);
+        form.Openfile(folder.filePath(QStringLiteral("white.png")), TSpecImData::reference);
+    }
+
+    QTemporaryDir folder;
+    ScriptedPrompts prompts;
+    ProgramWindows windows{prompts};
+    TForm1& form = windows.form1;
+};
+
+}  // namespace
+
+TEST_F(CalibrationTest, FromAMarkedLampBandToAppliedWavelengthsInTwoClicks)
+{
+    loadLampAndWhite();
+    // One: the menu command; the lines are found and named at once.
+    form.findChild<QAction*>(QStringLiteral("calibrateFromLamp"))->trigger();
+    CalibrationWindow* window = form.calibrationWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    const auto assigned = std::count_if(window->assignments().begin(), window->assignments().end(),
+                                        [](int line) { return line >= 0; });
+    EXPECT_GE(assigned, 6);
+    ASSERT_TRUE(window->fit().has_value());
+    EXPECT_TRUE(window->fitText().startsWith(QStringLiteral("Straight fit over"))) << window->fitText().toStdString();
+    EXPECT_NEAR(window->fit()->at(0), 380.0, 0.2);
+    EXPECT_EQ(window->findChild<QTableWidget*>(QStringLiteral("lampLines"))->rowCount(), int(window->peaks().size()));
+    EXPECT_EQ(long(window->findChild<ChartAdapter*>(QStringLiteral("lampChart"))->labels().size()), long(assigned));
+
+    // Two: Apply.  Both bands' ends take the lamp's wavelengths.
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("lampApply")), Qt::LeftButton);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(field("Edit1"), QStringLiteral("380.0"));
+    EXPECT_EQ(field("Edit4"), QStringLiteral("679.5"));
+    EXPECT_EQ(field("Edit8"), QStringLiteral("400.0"));
+    EXPECT_EQ(field("Edit11"), QStringLiteral("660.0"));
+    EXPECT_TRUE(form.lamp().has_value());
+}
+
+TEST_F(CalibrationTest, LinesCanBeLeftOutAndPeaksGivenLines)
+{
+    loadLampAndWhite();
+    form.calibrateFromLamp();
+    CalibrationWindow& window = *form.calibrationWindow();
+    const double rms = window.fit()->rms;
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("lampLines"));
+    const int row = int(std::find_if(window.assignments().begin(), window.assignments().end(),
+                                     [](int line) { return line >= 0; }) - window.assignments().begin());
+
+    // A wrong line spoils the fit; unticked through the table, it is left out.
+    const int wrong = (window.assignments()[std::size_t(row)] + 3) % int(lampLines(LampKind::fluorescent).size());
+    window.assign(row, wrong);
+    EXPECT_GT(window.fit()->rms, rms + 1);
+    table->item(row, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_LT(window.fit()->rms, 0.2);
+    EXPECT_FALSE(table->item(row, 3)->text().isEmpty());  // its residual is still shown
+
+    // A click on the chart near a peak picks that peak's row.
+    emit window.findChild<ChartAdapter*>(QStringLiteral("lampChart"))->clickedAt(window.peaks().back().position + 1);
+    EXPECT_EQ(table->currentRow(), int(window.peaks().size()) - 1);
+
+    // With every line taken away there is no fit and nothing to apply.
+    for (int r = 0; r < table->rowCount(); ++r)
+        window.assign(r, -1);
+    EXPECT_FALSE(window.fit().has_value());
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("lampApply"))->isEnabled());
+}
+
+TEST_F(CalibrationTest, APictureWithoutLinesIsRefusedInTheWindow)
+{
+    loadLampAndWhite("white.png");
+    form.calibrateFromLamp();
+    CalibrationWindow& window = *form.calibrationWindow();
+    EXPECT_FALSE(window.fit().has_value());
+    EXPECT_TRUE(window.fitText().startsWith(QStringLiteral("No lamp lines found"))) << window.fitText().toStdString();
+    EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("lampApply"))->isEnabled());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(CalibrationTest, ASavedCalibrationLoadsAndAppliesAgain)
+{
+    loadLampAndWhite();
+    form.calibrateFromLamp();
+    CalibrationWindow& window = *form.calibrationWindow();
+    const QString file = folder.filePath(QStringLiteral("set-up.calibration"));
+    prompts.saveAnswers = {file};
+    window.saveCalibration();
+    ASSERT_TRUE(QFile::exists(file));
+
+    // Another day: other wavelengths typed, then the saved calibration.
+    setField("Edit8", QStringLiteral("410.0"));
+    setField("Edit11", QStringLiteral("650.0"));
+    form.readinputs(TSpecImData::reference);
+    prompts.openAnswers = {file};
+    window.loadCalibration();
+    const QString said = window.findChild<QLabel*>(QStringLiteral("lampFit"))->text();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Loaded from \"") + file)) << said.toStdString();
+    window.apply();
+    EXPECT_EQ(field("Edit8"), QStringLiteral("400.0"));
+    EXPECT_EQ(field("Edit11"), QStringLiteral("660.0"));
+
+    // A file that is not a calibration: a message, nothing changes.
+    QFile other(folder.filePath(QStringLiteral("other.txt")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("not a calibration\n");
+    other.close();
+    prompts.openAnswers = {other.fileName()};
+    EXPECT_THROW(window.loadCalibration(), CalibrationError);
+    EXPECT_EQ(field("Edit8"), QStringLiteral("400.0"));
+}

@@ -1,0 +1,400 @@
+#include "calibration_window.h"
+
+#include "chart/chart_adapter.h"
+#include "core/extraction.h"
+#include "widgets/controls.h"
+#include "widgets/location_overlay.h"
+#include "windows/main_window.h"
+#include "windows/prompts.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+enum Column { useColumn, pointColumn, lineColumn, residualColumn };
+
+QString lineName(const LampLine& line)
+{
+    return QStringLiteral("%1 %2 nm").arg(QString::fromUtf8(line.emitter), QString::number(line.nm, 'f', 2));
+}
+
+}  // namespace
+
+CalibrationWindow::CalibrationWindow(TForm1& form, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), form_(form), prompts_(prompts)
+{
+    setWindowTitle(QStringLiteral("Calibrate from Lamp Photograph"));
+    buildControls();
+    resize(760, 720);
+}
+
+CalibrationWindow::~CalibrationWindow() = default;
+
+void CalibrationWindow::buildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(new QLabel(QStringLiteral("Lamp photograph:"), this));
+    source_ = new QComboBox(this);
+    source_->setObjectName(QStringLiteral("lampSource"));
+    source_->addItems({QStringLiteral("the sample pane's, with its band"),
+                       QStringLiteral("the reference pane's, with its band")});
+    choices->addWidget(source_);
+    choices->addSpacing(16);
+    choices->addWidget(new QLabel(QStringLiteral("Lamp:"), this));
+    lamp_ = new QComboBox(this);
+    lamp_->setObjectName(QStringLiteral("lampKind"));
+    for (const LampKind kind : {LampKind::fluorescent, LampKind::neon, LampKind::hydrogen}) {
+        QString name = QString::fromLatin1(lampName(kind));
+        name[0] = name[0].toUpper();
+        lamp_->addItem(name);
+    }
+    choices->addWidget(lamp_);
+    choices->addStretch();
+    layout->addLayout(choices);
+
+    auto* box = new QScrollArea(this);
+    picture_ = new PictureView(box);
+    picture_->setObjectName(QStringLiteral("lampPicture"));
+    box->setWidget(picture_);
+    box->setFixedHeight(150);
+    layout->addWidget(box);
+
+    chart_ = new ChartAdapter(this);
+    chart_->setObjectName(QStringLiteral("lampChart"));
+    chart_->appendSeries();
+    chart_->setSeriesColor(0, Qt::black);
+    chart_->setPenColor(0, Qt::black);
+    chart_->setAxisTitle(ChartAdapter::Axis::bottom, QStringLiteral("Band point"));
+    chart_->setAxisTitle(ChartAdapter::Axis::left, QStringLiteral("Intensity"));
+    chart_->setMinimumHeight(220);
+    layout->addWidget(chart_, 1);
+
+    table_ = new QTableWidget(0, 4, this);
+    table_->setObjectName(QStringLiteral("lampLines"));
+    table_->setHorizontalHeaderLabels(
+        {QStringLiteral("Use"), QStringLiteral("Band point"), QStringLiteral("Line"), QStringLiteral("Residual (nm)")});
+    table_->horizontalHeader()->setSectionResizeMode(lineColumn, QHeaderView::Stretch);
+    table_->verticalHeader()->hide();
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setMinimumHeight(160);
+    layout->addWidget(table_, 1);
+
+    fitLabel_ = new QLabel(this);
+    fitLabel_->setObjectName(QStringLiteral("lampFit"));
+    fitLabel_->setWordWrap(true);
+    layout->addWidget(fitLabel_);
+
+    auto* buttons = new QHBoxLayout;
+    apply_ = new QPushButton(QStringLiteral("Apply"), this);
+    apply_->setObjectName(QStringLiteral("lampApply"));
+    apply_->setDefault(true);
+    save_ = new QPushButton(QStringLiteral("Save Calibration…"), this);
+    auto* load = new QPushButton(QStringLiteral("Load Calibration…"), this);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    buttons->addWidget(apply_);
+    buttons->addStretch();
+    buttons->addWidget(save_);
+    buttons->addWidget(load);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    connect(source_, &QComboBox::currentIndexChanged, this, [this] { guarded(prompts_, [this] { recalibrate(); }); });
+    connect(lamp_, &QComboBox::currentIndexChanged, this, [this] { guarded(prompts_, [this] { recalibrate(); }); });
+    connect(apply_, &QPushButton::clicked, this, [this] { guarded(prompts_, [this] { apply(); }); });
+    connect(save_, &QPushButton::clicked, this, [this] { guarded(prompts_, [this] { saveCalibration(); }); });
+    connect(load, &QPushButton::clicked, this, [this] { guarded(prompts_, [this] { loadCalibration(); }); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!filling_ && item->column() == useColumn)
+            guarded(prompts_, [&] { setUsed(item->row(), item->checkState() == Qt::Checked); });
+    });
+    // A click on the chart picks the nearest peak's row, to give it a line.
+    connect(chart_, &ChartAdapter::clickedAt, this, [this](double x) {
+        int nearest = -1;
+        for (int i = 0; i < int(peaks_.size()); ++i)
+            if (nearest < 0 || std::fabs(peaks_[i].position - x) < std::fabs(peaks_[nearest].position - x))
+                nearest = i;
+        if (nearest < 0)
+            return;
+        table_->selectRow(nearest);
+        if (QWidget* choice = table_->cellWidget(nearest, lineColumn))
+            choice->setFocus();
+    });
+}
+
+LampKind CalibrationWindow::lampKind() const
+{
+    return static_cast<LampKind>(lamp_->currentIndex());
+}
+
+void CalibrationWindow::setSource(TSpecImData which)
+{
+    source_->setCurrentIndex(which == TSpecImData::sample ? 0 : 1);
+}
+
+void CalibrationWindow::setLamp(LampKind kind)
+{
+    lamp_->setCurrentIndex(static_cast<int>(kind));
+}
+
+void CalibrationWindow::recalibrate()
+{
+    const TSpecImData which = source_->currentIndex() == 0 ? TSpecImData::sample : TSpecImData::reference;
+    const bool loaded = which == TSpecImData::sample ? form_.pic1Loaded() : form_.pic2Loaded();
+    TSpectrum band = which == TSpecImData::sample ? form_.sampleSpectrum() : form_.referenceSpectrum();
+    const Picture& picture = form_.workingPicture(which);
+    intensity_.clear();
+    peaks_.clear();
+    assigned_.clear();
+    used_.clear();
+    fit_.reset();
+    problem_.clear();
+    band_ = LampBand{};
+    band_.xBlue = band.xminpixel;
+    band_.yBlue = band.yminpixel;
+    band_.xRed = band.xmaxpixel;
+    band_.yRed = band.ymaxpixel;
+
+    picture_->setPicture(loaded ? picture.image() : QImage());
+    LocationOverlay outline;
+    outline.draw(picture_->picture().size(), band);
+    picture_->setOutline(outline.pixels());
+
+    if (!loaded) {
+        problem_ = QStringLiteral("Load the lamp photograph into the %1 pane and mark its band.")
+                       .arg(which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference"));
+    } else {
+        try {
+            MessageLog messages;
+            extractspectrum(band, picture.view(), form_.bandWidth(), messages);
+            intensity_.assign(band.totalintense.begin(), band.totalintense.end());
+            band_.points = band.numlambda;
+            const Calibration found = calibrate(intensity_, lampKind());
+            peaks_ = found.peaks;
+            assigned_.assign(peaks_.size(), -1);
+            used_.assign(peaks_.size(), true);
+            const std::vector<LampLine>& table = lampLines(lampKind());
+            for (const IdentifiedLine& line : found.lines)
+                for (std::size_t i = 0; i < peaks_.size(); ++i)
+                    if (peaks_[i].position == line.position)
+                        for (std::size_t j = 0; j < table.size(); ++j)
+                            if (table[j].nm == line.line.nm) {
+                                assigned_[i] = int(j);
+                                used_[i] = line.used;
+                            }
+        } catch (const VantrelError& e) {
+            problem_ = QString::fromStdString(e.what());
+            peaks_ = findPeaks(intensity_);
+            assigned_.assign(peaks_.size(), -1);
+            used_.assign(peaks_.size(), true);
+        }
+    }
+    showTable();
+    refit();
+}
+
+std::vector<IdentifiedLine> CalibrationWindow::identifiedLines() const
+{
+    std::vector<IdentifiedLine> lines;
+    const std::vector<LampLine>& table = lampLines(lampKind());
+    for (std::size_t i = 0; i < peaks_.size(); ++i) {
+        if (assigned_[i] < 0)
+            continue;
+        IdentifiedLine line;
+        line.line = table[std::size_t(assigned_[i])];
+        line.position = peaks_[i].position;
+        line.prominence = peaks_[i].prominence;
+        line.used = used_[i];
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void CalibrationWindow::assign(int row, int line)
+{
+    if (row < 0 || row >= int(peaks_.size()))
+        return;
+    assigned_[std::size_t(row)] = line;
+    if (auto* choice = qobject_cast<QComboBox*>(table_->cellWidget(row, lineColumn))) {
+        const bool was = filling_;
+        filling_ = true;
+        choice->setCurrentIndex(line + 1);
+        filling_ = was;
+    }
+    problem_.clear();
+    refit();
+}
+
+void CalibrationWindow::setUsed(int row, bool used)
+{
+    if (row < 0 || row >= int(peaks_.size()))
+        return;
+    used_[std::size_t(row)] = used;
+    if (QTableWidgetItem* item = table_->item(row, useColumn)) {
+        const bool was = filling_;
+        filling_ = true;
+        item->setCheckState(used ? Qt::Checked : Qt::Unchecked);
+        filling_ = was;
+    }
+    refit();
+}
+
+void CalibrationWindow::refit()
+{
+    std::vector<IdentifiedLine> lines = identifiedLines();
+    std::size_t used = 0;
+    for (const IdentifiedLine& l : lines)
+        used += l.used ? 1 : 0;
+    fit_.reset();
+    if (problem_.isEmpty() && used < 2)
+        problem_ = QStringLiteral("Give at least two peaks a lamp line, in the table or by clicking them in the chart.");
+    if (used >= 2 && (problem_.isEmpty() || !assigned_.empty())) {
+        try {
+            fit_ = fitLines(lines);
+            problem_.clear();
+        } catch (const CalibrationError& e) {
+            problem_ = QString::fromStdString(e.what());
+        }
+    }
+    // Residuals beside their peaks.
+    filling_ = true;
+    std::size_t next = 0;
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        QString residual;
+        if (assigned_[std::size_t(row)] >= 0) {
+            if (fit_)
+                residual = QString::number(lines[next].residual, 'f', 2);
+            ++next;
+        }
+        table_->item(row, residualColumn)->setText(residual);
+    }
+    filling_ = false;
+    if (fit_)
+        band_.fit = *fit_;
+    fitLabel_->setText(fitText());
+    apply_->setEnabled(fit_.has_value());
+    save_->setEnabled(fit_.has_value());
+    showChart();
+}
+
+QString CalibrationWindow::fitText() const
+{
+    if (!fit_)
+        return problem_;
+    const std::vector<IdentifiedLine> lines = identifiedLines();
+    const auto used = std::count_if(lines.begin(), lines.end(), [](const IdentifiedLine& l) { return l.used; });
+    const QString over = lines.empty() ? QString() : QStringLiteral(" over %1 lines").arg(used);
+    const double red = fit_->at(double(std::max<std::int64_t>(band_.points, 1) - 1));
+    return QStringLiteral("%1 fit%2: %3 nm at the blue end, %4 nm at the red end; RMS residual %5 nm.")
+        .arg(fit_->quadratic() ? QStringLiteral("Curved") : QStringLiteral("Straight"), over,
+             QString::number(fit_->at(0), 'f', 1), QString::number(red, 'f', 1), QString::number(fit_->rms, 'f', 2));
+}
+
+void CalibrationWindow::showTable()
+{
+    filling_ = true;
+    table_->setRowCount(int(peaks_.size()));
+    const std::vector<LampLine>& table = lampLines(lampKind());
+    for (int row = 0; row < int(peaks_.size()); ++row) {
+        auto* use = new QTableWidgetItem;
+        use->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        use->setCheckState(used_[std::size_t(row)] ? Qt::Checked : Qt::Unchecked);
+        table_->setItem(row, useColumn, use);
+        auto* point = new QTableWidgetItem(QString::number(peaks_[std::size_t(row)].position, 'f', 2));
+        point->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        table_->setItem(row, pointColumn, point);
+        auto* choice = new QComboBox;
+        choice->addItem(QStringLiteral("—"));
+        for (const LampLine& line : table)
+            choice->addItem(lineName(line));
+        choice->setCurrentIndex(assigned_[std::size_t(row)] + 1);
+        connect(choice, &QComboBox::currentIndexChanged, this, [this, row](int index) {
+            if (!filling_)
+                guarded(prompts_, [&] { assign(row, index - 1); });
+        });
+        table_->setCellWidget(row, lineColumn, choice);
+        auto* residual = new QTableWidgetItem;
+        residual->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        table_->setItem(row, residualColumn, residual);
+    }
+    filling_ = false;
+}
+
+void CalibrationWindow::showChart()
+{
+    std::vector<double> xs(intensity_.size());
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        xs[i] = double(i);
+    chart_->setSeriesPoints(0, xs, intensity_);
+    std::vector<ChartLabel> labels;
+    const std::vector<LampLine>& table = lampLines(lampKind());
+    for (std::size_t i = 0; i < peaks_.size(); ++i) {
+        if (assigned_[i] < 0 || intensity_.empty())
+            continue;
+        const auto at = std::min(intensity_.size() - 1, std::size_t(std::lround(std::max(0.0, peaks_[i].position))));
+        labels.push_back({peaks_[i].position, intensity_[at], QString::number(table[std::size_t(assigned_[i])].nm, 'f', 1)});
+    }
+    chart_->setLabels(labels);
+    chart_->setAxisAutomatic(ChartAdapter::Axis::bottom, true);
+    chart_->setAxisAutomatic(ChartAdapter::Axis::left, true);
+    chart_->replot();
+}
+
+void CalibrationWindow::apply()
+{
+    if (!fit_)
+        return;
+    form_.applyLamp(band_);
+    accept();
+}
+
+void CalibrationWindow::saveCalibration()
+{
+    if (!fit_)
+        return;
+    const std::optional<QString> path = prompts_.saveFile(QStringLiteral("lamp.calibration"),
+                                                          QStringLiteral("calibration"),
+                                                          QStringLiteral("Calibrations (*.calibration);;All files (*)"));
+    if (!path)
+        return;
+    QFile file(*path);
+    const QByteArray text = QByteArray::fromStdString(calibrationFileText(band_, lampKind(), identifiedLines()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush())
+        throw VantrelError("Cannot write the calibration to \"" + path->toStdString() + "\": " +
+                           file.errorString().toStdString());
+}
+
+void CalibrationWindow::loadCalibration()
+{
+    const std::optional<QString> path = prompts_.openFile(QStringLiteral("Calibrations (*.calibration);;All files (*)"));
+    if (!path)
+        return;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw VantrelError("Cannot read the calibration \"" + path->toStdString() + "\": " +
+                           file.errorString().toStdString());
+    const LampBand loaded = readCalibrationFile(file.read(1 << 20).toStdString());
+    band_ = loaded;
+    intensity_.clear();
+    peaks_.clear();
+    assigned_.clear();
+    used_.clear();
+    showTable();
+    fit_ = loaded.fit;
+    fitLabel_->setText(QStringLiteral("Loaded from \"%1\": %2").arg(*path, fitText()));
+    apply_->setEnabled(true);
+    save_->setEnabled(true);
+    showChart();
+}
