@@ -23,7 +23,7 @@ const std::vector<LampLine> fluorescentLines = {
     {542.4, "Tb3+"},
     {546.074, "Hg"},
     {576.960, "Hg"},
-    {578.0, "Hg 576.96 + 579.07", true},  // the yellow pair, unresolved
+    {578.0, "Hg (576.96 + 579.07)", true},  // the yellow pair, unresolved
     {579.066, "Hg"},
     {587.6, "Eu3+"},
     {611.6, "Eu3+"},
