@@ -316,6 +316,26 @@ std::vector<std::pair<std::size_t, std::size_t>> match(const std::vector<LampLin
             owner[i] = std::ptrdiff_t(j);
         }
     }
+    // One peak on one line of an unresolved pair, none on the other: the
+    // peak is the pair's blend.
+    for (std::size_t b = 0; b < lines.size(); ++b) {
+        if (!lines[b].blend)
+            continue;
+        std::ptrdiff_t shared = -1;
+        int onComponents = 0;
+        for (std::size_t i = 0; i < peaks.size(); ++i) {
+            if (owner[i] < 0 || std::size_t(owner[i]) == b)
+                continue;
+            const LampLine& line = lines[std::size_t(owner[i])];
+            if (!line.blend && std::fabs(line.nm - lines[b].nm) < 1.5) {
+                ++onComponents;
+                shared = std::ptrdiff_t(i);
+            }
+        }
+        if (onComponents == 1 &&
+            std::fabs(evaluate(fitted, peaks[std::size_t(shared)].position) - lines[b].nm) <= toleranceNm)
+            owner[std::size_t(shared)] = std::ptrdiff_t(b);
+    }
     for (std::size_t i = 0; i < peaks.size(); ++i)
         if (owner[i] >= 0)
             pairs.emplace_back(std::size_t(owner[i]), i);
@@ -358,7 +378,7 @@ Hypothesis refine(const std::vector<LampLine>& lines, const std::vector<Spectral
         if (slopeStart * guess.b <= 0 || slopeEnd * guess.b <= 0)
             return h;  // the refit turned the direction over: no hypothesis of this side
         h.fit = next;
-        tolerance = std::max(1.0, 2.0 * std::fabs(guess.b));
+        tolerance = std::max(1.2, 2.0 * std::fabs(guess.b));
     }
     double sum = 0;
     double prominence = 0;

@@ -783,9 +783,10 @@ TEST_F(BatchRuns, PixelAbscissaStopsThePlotOnPointLikeEnds)
     }
 }
 
-// A fluorescent lamp's lines as a grating spreads them: 380 nm at column 0,
-// 0.5 nm a column, across rows 10 to 50 of a dark picture.
-QImage lampPicture()
+// A fluorescent lamp's lines as a grating spreads them, across rows 10 to 50
+// of a dark picture: by default 380 nm at column 0 and 0.5 nm a column; with
+// `bend`, nm = 370 + 0.56 x + bend x^2.
+QImage lampPicture(double bend = 0)
 {
     const std::pair<double, double> lines[] = {{404.656, 0.3}, {435.833, 0.6}, {487.7, 0.35}, {546.074, 1.0},
                                                {576.960, 0.15}, {579.066, 0.17}, {611.6, 0.8}};
@@ -794,7 +795,9 @@ QImage lampPicture()
     for (int x = 0; x < 600; ++x) {
         double value = 0;
         for (const auto& [nm, height] : lines) {
-            const double d = x - (nm - 380) / 0.5;
+            const double column = bend == 0 ? (nm - 380) / 0.5
+                                            : (-0.56 + std::sqrt(0.56 * 0.56 - 4 * bend * (370 - nm))) / (2 * bend);
+            const double d = x - column;
             value += height * std::exp(-d * d / (2 * 1.8 * 1.8));
         }
         const int level = std::min(255, int(std::lround(230 * value)));
@@ -802,6 +805,27 @@ QImage lampPicture()
             image.setPixel(x, y, qRgb(level, level, level));
     }
     return image;
+}
+
+TEST_F(BatchRuns, ABentLampCurveGivesEveryBandPointItsWavelength)
+{
+    save(lampPicture(-0.00008), "bent.png", "PNG");
+    save(bandImage(600, 60, QRect(0, 0, 600, 60), qRgb(120, 130, 140)), "white.png", "PNG");
+    const Outcome r = run({"--lamp", path("bent.png"), "--lamp-blue", "0,30", "--lamp-red", "599,30", "--sample",
+                           path("white.png"), "--sample-blue", "40,30", "--sample-red", "560,30", "--width", "9",
+                           "--export", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("lamp fit quadratic: nm = "), std::string::npos) << r.err;
+    const std::vector<std::string> rows = lines(r.out, "\r\n");
+    ASSERT_GT(rows.size(), 520u);
+    const auto truth = [](double x) { return 370 + 0.56 * x - 0.00008 * x * x; };
+    // Band point i lies at column 40 + i; the wavelength column is the second.
+    for (const int i : {0, 130, 260, 390, 520}) {
+        const std::string& row = rows[std::size_t(i) + 1];
+        const std::size_t tab = row.find('\t');
+        const double nm = std::stod(row.substr(tab + 1, row.find('\t', tab + 1) - tab - 1));
+        EXPECT_NEAR(nm, truth(40 + i), 0.3) << "band point " << i;
+    }
 }
 
 TEST_F(BatchRuns, ALampPhotographGivesTheWavelengths)
