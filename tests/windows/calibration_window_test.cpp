@@ -1,4 +1,5 @@
 #include "chart/chart_adapter.h"
+#include "support/lamp_picture.h"
 #include "support/scripted_prompts.h"
 #include "windows/calibration_window.h"
 #include "windows/program_windows.h"
@@ -18,27 +19,6 @@
 #include <cmath>
 
 namespace {
-
-// A fluorescent lamp through a grating: 380 nm at column 0, 0.5 nm a
-// column, rows 10 to 50 of a dark picture.
-QImage lampPicture()
-{
-    const std::pair<double, double> lines[] = {{404.656, 0.3}, {435.833, 0.6}, {487.7, 0.35}, {546.074, 1.0},
-                                               {576.960, 0.15}, {579.066, 0.17}, {611.6, 0.8}};
-    QImage image(600, 60, QImage::Format_RGB32);
-    image.fill(qRgb(0, 0, 0));
-    for (int x = 0; x < 600; ++x) {
-        double value = 0;
-        for (const auto& [nm, height] : lines) {
-            const double d = x - (nm - 380) / 0.5;
-            value += height * std::exp(-d * d / (2 * 1.8 * 1.8));
-        }
-        const int level = std::min(255, int(std::lround(230 * value)));
-        for (int y = 10; y <= 50; ++y)
-            image.setPixel(x, y, qRgb(level, level, level));
-    }
-    return image;
-}
 
 class CalibrationTest : public ::testing::Test {
 protected:
