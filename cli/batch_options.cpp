@@ -38,6 +38,8 @@ const char* const batchUsage =
     "  --lamp-blue X,Y          blue end of the lamp's band (required with --lamp)\n"
     "  --lamp-red X,Y           red end of the lamp's band; --width applies to it too\n"
     "  --width N                band width in pixels, 1 to 99 (default 1)\n"
+    "  --find-band              propose the band of each photograph given without\n"
+    "                           its ends (and the width, unless --width is given)\n"
     "  --trace TRACE            intensity-sample, intensity-reference, intensity-both,\n"
     "                           transmittance or absorbance (default: the intensities\n"
     "                           of the photographs given)\n"
@@ -71,6 +73,12 @@ const char* const batchUsage =
     "  lamp line Hg 546.07 nm at band point 271.35, residual +0.12 nm\n"
     "  lamp fit straight: nm = 399.871 + 0.544120 x point; rms 0.21 nm over 6 lines\n"
     "A lamp band without three recognisable lines ends the run with status 2.\n"
+    "\n"
+    "With --find-band a photograph given without its ends gets the band of its\n"
+    "bright coloured strip, blue end told from red by hue, and one line says so:\n"
+    "  band: the sample photograph's band runs from blue end 97,127 to red end\n"
+    "  685,113, width 41\n"
+    "(on one line).  The first proposed width is the run's unless --width is given.\n"
     "\n"
     "A photograph with a channel at 255 inside its band was clipped by the camera:\n"
     "after its extraction one line on standard error names the band points (the\n"
@@ -263,6 +271,14 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
             o.help = true;
             return o;
         }
+        if (option == "--find-band") {
+            if (value)
+                refuse(option, "takes no value");
+            if (!seen.insert(option).second)
+                refuse(option, "given twice");
+            o.findBand = true;
+            continue;
+        }
         static const std::set<std::string> known = {
             "--sample",        "--reference",     "--sample-blue", "--sample-red", "--reference-blue",
             "--reference-red", "--sample-nm",     "--reference-nm", "--width",     "--trace",
@@ -303,6 +319,7 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
             if (*width < 1 || *width > 99)
                 refuse(option, std::to_string(*width) + " is outside 1 to 99");
             o.width = *width;
+            o.widthGiven = true;
         } else if (option == "--trace") {
             trace = traceNamed(*value);
         } else if (option == "--abscissa") {
@@ -323,8 +340,15 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
         refuse("--sample", "give --sample, --reference or both (see --help)");
     checkPhotographUse(o.sample, "--sample");
     checkPhotographUse(o.reference, "--reference");
-    checkEndsGiven(o.sample, "--sample", "sample");
-    checkEndsGiven(o.reference, "--reference", "reference");
+    // With --find-band a photograph may come without its ends (not with one).
+    const auto noEnds = [](const PhotographOptions& p) {
+        return std::none_of(p.optionsGiven.begin(), p.optionsGiven.end(),
+                            [](const std::string& g) { return g.ends_with("-blue") || g.ends_with("-red"); });
+    };
+    if (!(o.findBand && noEnds(o.sample)))
+        checkEndsGiven(o.sample, "--sample", "sample");
+    if (!(o.findBand && noEnds(o.reference)))
+        checkEndsGiven(o.reference, "--reference", "reference");
     checkPhotographUse(o.lamp, "--lamp");
     checkEndsGiven(o.lamp, "--lamp", "lamp");
     o.trace = trace.value_or(o.sample.given && o.reference.given ? Trace::intensityBoth
@@ -342,6 +366,15 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
     if (plotSizeGiven && o.plotPath.empty())
         refuse("--plot-size", "needs --plot");
     return o;
+}
+
+bool endsGiven(const PhotographOptions& photograph)
+{
+    const auto has = [&](const char* end) {
+        return std::any_of(photograph.optionsGiven.begin(), photograph.optionsGiven.end(),
+                           [end](const std::string& option) { return option.ends_with(end); });
+    };
+    return has("-blue") && has("-red");
 }
 
 bool wavelengthsGiven(const PhotographOptions& photograph)

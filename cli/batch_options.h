@@ -40,6 +40,9 @@ struct BatchOptions {
     std::int32_t plotWidth = 1200;  // pixels
     std::int32_t plotHeight = 800;
     bool help = false;
+    // Photographs given without ends get the band the program proposes.
+    bool findBand = false;
+    bool widthGiven = false;
 };
 
 // Input the tool refuses; the text is one line that starts with the option.
@@ -52,6 +55,9 @@ public:
 // that can be checked before the photographs are decoded is checked here.
 // Throws BadInput.
 BatchOptions parseBatchOptions(const std::vector<std::string>& args);
+
+// Whether the photograph's ends were given (--sample-blue, --sample-red).
+bool endsGiven(const PhotographOptions& photograph);
 
 // Whether the photograph's wavelengths were given (--sample-nm, ...).
 bool wavelengthsGiven(const PhotographOptions& photograph);

@@ -2,6 +2,7 @@
 
 #include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
+#include "core/band_finding.h"
 #include "core/calibration.h"
 #include "core/extraction.h"
 #include "core/plot_rules.h"
@@ -92,13 +93,15 @@ TSpectrum record(const PhotographOptions& photograph, std::int32_t width)
     return s;
 }
 
-// Decodes a photograph, keeping only the rows its band can read.  Call it
-// with standard error quiet.
-Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width)
+// Decodes a photograph, keeping only the rows its band can read (every row
+// when the band is still to be found).  Call it with standard error quiet.
+Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width, bool whole = false)
 {
     try {
         const TSpectrum band = record(photograph, width);
-        return loadPicture(photograph.file, [&band, width](std::int32_t, std::int32_t height) {
+        return loadPicture(photograph.file, [&band, width, whole](std::int32_t, std::int32_t height) {
+            if (whole)
+                return RowRange{0, height - 1};
             const RowRange rows = bandRows(band, width, height);
             // A band wholly outside the picture reads no row; one is kept all the same.
             return rows.empty() ? RowRange{0, 0} : rows;
@@ -211,6 +214,25 @@ int writeFigure(const BatchOptions& options, const TSpectrum& sample, const TSpe
     return 0;
 }
 
+// Gives a photograph without ends the band the program proposes, and says
+// so on standard error in the words scripts read.  Throws BadInput.
+void proposeBand(PhotographOptions& photograph, const char* name, const std::string& option, const Picture& picture,
+                 BatchOptions& options, bool& widthTaken, std::ostream& err)
+{
+    const std::optional<BandProposal> band = findBand(picture.view());
+    if (!band)
+        throw BadInput(option + ": no bright strip stands out of the photograph to propose a band; give " + option +
+                       "-blue and " + option + "-red");
+    photograph.blue = {band->xBlue, band->yBlue};
+    photograph.red = {band->xRed, band->yRed};
+    if (!options.widthGiven && !widthTaken) {
+        options.width = band->width;
+        widthTaken = true;
+    }
+    err << "band: the " << name << " photograph's band runs from blue end " << band->xBlue << ',' << band->yBlue
+        << " to red end " << band->xRed << ',' << band->yRed << ", width " << band->width << std::endl;
+}
+
 // Decodes the lamp photograph, finds and names the lines of its band and
 // tells them on standard error.  Throws BadInput or NoMemory.
 LampBand calibrateWithLamp(const BatchOptions& options, std::ostream& err)
@@ -247,7 +269,7 @@ LampBand calibrateWithLamp(const BatchOptions& options, std::ostream& err)
 
 int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
 {
-    BatchOptions options = given;  // a lamp may set the wavelengths
+    BatchOptions options = given;  // a lamp or a proposed band may change it
     std::optional<LampBand> lamp;
     bool sampleFollowsLamp = false;
     bool referenceFollowsLamp = false;
@@ -270,7 +292,7 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
             if (options.reference.given) {
                 referenceJob.reset(QThread::create([&] {
                     try {
-                        decodedReference = decode(options.reference, "--reference", options.width);
+                        decodedReference = decode(options.reference, "--reference", options.width, options.findBand);
                     } catch (...) {
                         referenceFailure = std::current_exception();
                     }
@@ -279,7 +301,7 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
             }
             if (options.sample.given) {
                 try {
-                    decodedSample = decode(options.sample, "--sample", options.width);
+                    decodedSample = decode(options.sample, "--sample", options.width, options.findBand);
                 } catch (...) {
                     sampleFailure = std::current_exception();
                 }
@@ -289,14 +311,19 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
         }
         if (sampleFailure)
             std::rethrow_exception(sampleFailure);
+        bool widthTaken = false;
         if (options.sample.given) {
             samplePicture.emplace(std::move(decodedSample));
+            if (options.findBand && !endsGiven(options.sample))
+                proposeBand(options.sample, "sample", "--sample", *samplePicture, options, widthTaken, err);
             checkPositions(options.sample, "--sample", samplePicture->width(), samplePicture->height());
         }
         if (options.reference.given) {
             if (referenceFailure)
                 std::rethrow_exception(referenceFailure);
             referencePicture.emplace(std::move(decodedReference));
+            if (options.findBand && !endsGiven(options.reference))
+                proposeBand(options.reference, "reference", "--reference", *referencePicture, options, widthTaken, err);
             checkPositions(options.reference, "--reference", referencePicture->width(), referencePicture->height());
         }
         if (options.lamp.given) {

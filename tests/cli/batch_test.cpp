@@ -9,7 +9,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -871,4 +873,57 @@ TEST_F(BatchRuns, ALampPhotographGivesTheWavelengths)
         EXPECT_EQ(said.back().rfind(refusal.starts, 0), 0u) << r.err;
         EXPECT_FALSE(exists("out.txt"));
     }
+}
+
+TEST_F(BatchRuns, FindBandProposesTheEndsOfPhotographsGivenWithout)
+{
+    // A rainbow strip, 60 pixels across, from (100,120) blue to (560,150) red.
+    QImage strip(660, 260, QImage::Format_RGB32);
+    strip.fill(qRgb(8, 8, 8));
+    const double dx = 460, dy = 30, length = std::hypot(dx, dy);
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x) {
+            const double along = ((x - 100) * dx + (y - 120) * dy) / length / length;
+            const double across = std::fabs((x - 100) * dy - (y - 120) * dx) / length;
+            if (along < 0 || along > 1 || across > 30)
+                continue;
+            strip.setPixel(x, y, qRgb(int(220 * std::clamp(2 * along - 0.6, 0.0, 1.0)),
+                                      int(220 * std::max(0.0, 1 - std::fabs(along - 0.5) * 2.2)),
+                                      int(220 * std::clamp(1 - 2 * along, 0.0, 1.0))));
+        }
+    save(strip, "strip.png", "PNG");
+    QImage dark(300, 200, QImage::Format_RGB32);
+    dark.fill(qRgb(20, 20, 20));
+    save(dark, "dark.png", "PNG");
+
+    const Outcome r = run({"--sample", path("strip.png"), "--find-band", "--export", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> said = lines(r.err, "\n");
+    ASSERT_EQ(said.size(), 1u) << r.err;
+    int xb = 0, yb = 0, xr = 0, yr = 0, width = 0;
+    ASSERT_EQ(std::sscanf(said[0].c_str(), "band: the sample photograph's band runs from blue end %d,%d to red end %d,%d, width %d",
+                          &xb, &yb, &xr, &yr, &width),
+              5)
+        << said[0];
+    EXPECT_LT(std::hypot(xb - 100, yb - 120), 0.03 * length);
+    EXPECT_LT(std::hypot(xr - 560, yr - 150), 0.03 * length);
+    EXPECT_NEAR(width, 61, 10);
+    EXPECT_EQ(said[0], "band: the sample photograph's band runs from blue end " + std::to_string(xb) + "," +
+                           std::to_string(yb) + " to red end " + std::to_string(xr) + "," + std::to_string(yr) +
+                           ", width " + std::to_string(width));
+    EXPECT_GT(lines(r.out, "\r\n").size(), 400u);  // the proposed band was extracted
+
+    // Ends given are kept; one end alone is still refused; a photograph
+    // without a strip is refused with its reason.
+    const Outcome kept = run({"--sample", path("strip.png"), "--sample-blue", "100,120", "--sample-red", "560,150",
+                              "--find-band", "--export", "-"});
+    EXPECT_EQ(kept.exitCode, 0);
+    EXPECT_EQ(kept.err, "");
+    const Outcome half = run({"--sample", path("strip.png"), "--sample-blue", "100,120", "--find-band", "--export", "-"});
+    EXPECT_EQ(half.exitCode, 2);
+    EXPECT_EQ(half.err.rfind("--sample-red: missing", 0), 0u) << half.err;
+    const Outcome none = run({"--sample", path("dark.png"), "--find-band", "--export", path("out.txt")});
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_EQ(none.err.rfind("--sample: no bright strip stands out", 0), 0u) << none.err;
+    EXPECT_FALSE(exists("out.txt"));
 }
