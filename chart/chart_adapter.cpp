@@ -5,12 +5,14 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QPicture>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -96,10 +98,19 @@ class PlotWidget final : public QCustomPlot {
 public:
     using QCustomPlot::QCustomPlot;
 
+    std::function<void()> left;  // the pointer left the plot
+
     double legendLeftPercent = 60.0;
     double legendTopPercent = 10.0;
 
 protected:
+    void leaveEvent(QEvent* event) override
+    {
+        QCustomPlot::leaveEvent(event);
+        if (left)
+            left();
+    }
+
     void updateLayout() override
     {
         QCustomPlot::updateLayout();
@@ -145,6 +156,64 @@ struct ChartAdapter::Impl {
     std::vector<ChartShading> shadings;
     std::vector<QCPItemText*> labelItems;
     std::vector<ChartLabel> labels;
+    QCPItemStraightLine* crossX = nullptr;  // the read-out's cross-hair and text
+    QCPItemStraightLine* crossY = nullptr;
+    QCPItemText* readOut = nullptr;
+    bool userView = false;  // zoomed or panned by the user
+
+    // Output shows the plotted range without the read-out; the view the
+    // user zoomed to comes back afterwards.
+    std::pair<QCPRange, QCPRange> plottedRangeForOutput()
+    {
+        const std::pair<QCPRange, QCPRange> view{plot->xAxis->range(), plot->yAxis->range()};
+        applyScaling();
+        hideReadOut();
+        return view;
+    }
+
+    void restoreView(const std::pair<QCPRange, QCPRange>& view)
+    {
+        if (!userView)
+            return;
+        plot->xAxis->setRange(view.first);
+        plot->yAxis->setRange(view.second);
+    }
+
+    void hideReadOut()
+    {
+        if (!readOut->visible())
+            return;
+        for (QCPAbstractItem* item : {static_cast<QCPAbstractItem*>(crossX), static_cast<QCPAbstractItem*>(crossY),
+                                      static_cast<QCPAbstractItem*>(readOut)})
+            item->setVisible(false);
+        plot->replot(QCustomPlot::rpQueuedReplot);
+    }
+
+    void showReadOut(QPoint at)
+    {
+        if (!plot->axisRect()->rect().contains(at)) {
+            hideReadOut();
+            return;
+        }
+        const double x = plot->xAxis->pixelToCoord(at.x());
+        const double y = plot->yAxis->pixelToCoord(at.y());
+        const double span = plot->xAxis->range().size();
+        const int decimals = span > 100 ? 1 : span > 10 ? 2 : 3;
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        crossX->point1->setCoords(x, 0);
+        crossX->point2->setCoords(x, 1);
+        crossY->point1->setCoords(0, y);
+        crossY->point2->setCoords(1, y);
+        readOut->position->setCoords(x, y);
+        // A comma separates the two numbers unless it is the decimal separator.
+        const QString between = locale.decimalPoint() == QLatin1String(",") ? QStringLiteral("; ") : QStringLiteral(", ");
+        readOut->setText(locale.toString(x, 'f', decimals) + between + locale.toString(y, 'g', 4));
+        for (QCPAbstractItem* item : {static_cast<QCPAbstractItem*>(crossX), static_cast<QCPAbstractItem*>(crossY),
+                                      static_cast<QCPAbstractItem*>(readOut)})
+            item->setVisible(true);
+        plot->replot(QCustomPlot::rpQueuedReplot);
+    }
     std::vector<SeriesState> series;
     AxisState left;
     AxisState bottom;
@@ -258,6 +327,36 @@ ChartAdapter::ChartAdapter(QWidget* parent) : QWidget(parent), d_(std::make_uniq
             emit clickedAt(d_->plot->xAxis->pixelToCoord(event->position().x()));
     });
 
+    // The read-out, zooming and panning.
+    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    plot->setMouseTracking(true);
+    const QPen hair(QColor(120, 120, 120), 1, Qt::DashLine);
+    d_->crossX = new QCPItemStraightLine(plot);
+    d_->crossY = new QCPItemStraightLine(plot);
+    for (QCPItemStraightLine* line : {d_->crossX, d_->crossY}) {
+        line->setPen(hair);
+        line->setVisible(false);
+    }
+    d_->readOut = new QCPItemText(plot);
+    d_->readOut->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    d_->readOut->setPadding(QMargins(4, 2, 4, 2));
+    d_->readOut->setBrush(QColor(255, 255, 225));
+    d_->readOut->setPen(QPen(QColor(120, 120, 120)));
+    d_->readOut->setVisible(false);
+    connect(plot, &QCustomPlot::mouseMove, this, [this](QMouseEvent* event) {
+        if (event->buttons() & Qt::LeftButton)
+            d_->userView = true;  // a drag pans
+        d_->showReadOut(event->position().toPoint());
+    });
+    connect(plot, &QCustomPlot::mouseWheel, this, [this](QWheelEvent*) { d_->userView = true; });
+    connect(plot, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) {
+        d_->userView = false;
+        d_->applyScaling();
+        d_->hideReadOut();
+        d_->plot->replot();
+    });
+    d_->plot->left = [this] { d_->hideReadOut(); };
+
     plot->legend->setVisible(false);
     plot->legend->setBrush(Qt::white);
     plot->axisRect()->insetLayout()->setInsetPlacement(0, QCPLayoutInset::ipFree);
@@ -270,7 +369,12 @@ ChartAdapter::ChartAdapter(QWidget* parent) : QWidget(parent), d_(std::make_uniq
     d_->note->setMargins(QMargins(8, 0, 8, 4));
 
     // Every redraw, queued ones from resizing included, scales first.
-    connect(plot, &QCustomPlot::beforeReplot, this, [this] { d_->applyScaling(); });
+    // The plotted range, unless the user has zoomed or panned since the
+    // program last set the series or the axes.
+    connect(plot, &QCustomPlot::beforeReplot, this, [this] {
+        if (!d_->userView)
+            d_->applyScaling();
+    });
 }
 
 // The note, in the layout or taken out of it, stays a child of the plot.
@@ -371,6 +475,7 @@ bool ChartAdapter::seriesInLegend(int series) const
 
 void ChartAdapter::setSeriesPoints(int series, const std::vector<double>& xs, const std::vector<double>& ys)
 {
+    d_->userView = false;
     QCPCurve* curve = d_->at(series).curve;
     if (xs.size() != ys.size())
         throw ChartError(QStringLiteral("A series needs as many x values (%1) as y values (%2).")
@@ -387,6 +492,7 @@ void ChartAdapter::setSeriesPoints(int series, const std::vector<double>& xs, co
 
 void ChartAdapter::clearSeries(int series)
 {
+    d_->userView = false;
     d_->at(series).curve->data()->clear();
 }
 
@@ -495,6 +601,7 @@ bool ChartAdapter::axisTitleVisible(Axis axis) const
 
 void ChartAdapter::setAxisMinimum(Axis axis, double value)
 {
+    d_->userView = false;
     d_->checkFinite(axis, "minimum", value);
     AxisState& s = d_->state(axis);
     if (value > s.maximum)
@@ -506,6 +613,7 @@ void ChartAdapter::setAxisMinimum(Axis axis, double value)
 
 void ChartAdapter::setAxisMaximum(Axis axis, double value)
 {
+    d_->userView = false;
     d_->checkFinite(axis, "maximum", value);
     AxisState& s = d_->state(axis);
     if (value < s.minimum)
@@ -517,6 +625,7 @@ void ChartAdapter::setAxisMaximum(Axis axis, double value)
 
 void ChartAdapter::setAxisIncrement(Axis axis, double value)
 {
+    d_->userView = false;
     d_->checkFinite(axis, "increment", value);
     if (value < 0.0)
         throw ChartError(QStringLiteral("The %1 axis increment %2 cannot be negative.")
@@ -542,6 +651,7 @@ double ChartAdapter::axisIncrement(Axis axis) const
 
 void ChartAdapter::setAxisAutomatic(Axis axis, bool automatic)
 {
+    d_->userView = false;
     d_->state(axis).automatic = automatic;
 }
 
@@ -644,6 +754,22 @@ QString ChartAdapter::note() const
     return d_->note->text();
 }
 
+QString ChartAdapter::readOut() const
+{
+    return d_->readOut->visible() ? d_->readOut->text() : QString();
+}
+
+QRect ChartAdapter::plotArea() const
+{
+    return d_->plot->axisRect()->rect().translated(d_->plot->pos());
+}
+
+std::pair<double, double> ChartAdapter::visibleRange(Axis axis) const
+{
+    const QCPRange range = d_->axis(axis)->range();
+    return {range.lower, range.upper};
+}
+
 void ChartAdapter::replot()
 {
     d_->plot->replot(QCustomPlot::rpRefreshHint);
@@ -662,7 +788,7 @@ void ChartAdapter::saveAs(const QString& path, const QSize& size)
                              .arg(size.height())
                              .toStdString());
 
-    d_->applyScaling();
+    const auto view = d_->plottedRangeForOutput();
     QCustomPlot* plot = d_->plot;
     bool written = false;
     if (suffix == QLatin1String("png")) {
@@ -683,6 +809,7 @@ void ChartAdapter::saveAs(const QString& path, const QSize& size)
             written = painter.end();
         }
     }
+    d_->restoreView(view);
     const QFileInfo result(path);
     if (!written || !result.exists() || result.size() == 0)
         throw ChartError(QStringLiteral("The chart could not be written to \"%1\".").arg(path).toStdString());
@@ -692,7 +819,7 @@ void ChartAdapter::print(QPainter& painter, const QRect& area)
 {
     if (area.width() <= 0 || area.height() <= 0)
         return;
-    d_->applyScaling();
+    const auto view = d_->plottedRangeForOutput();
     // Laid out at the on-screen width so text keeps its size relative to the
     // chart, then scaled onto the area as vectors.
     const int width = std::max(400, d_->plot->width());
@@ -714,4 +841,5 @@ void ChartAdapter::print(QPainter& painter, const QRect& area)
                       double(picture.logicalDpiY()) / target->logicalDpiY());
     painter.drawPicture(0, 0, picture);
     painter.restore();
+    d_->restoreView(view);
 }

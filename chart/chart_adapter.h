@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -117,6 +118,16 @@ public:
     // size; the format follows the extension (.png, .svg, .pdf).
     void saveAs(const QString& path, const QSize& size);
     void print(QPainter& painter, const QRect& area);
+
+    // The pointer's read-out: the abscissa and value under it, in the
+    // user's number format, beside a cross-hair; empty while the pointer is
+    // not over the plot.  The wheel zooms, dragging pans and a double-click
+    // returns to the plotted range; printing and saving show that range.
+    QString readOut() const;
+    // Where the plot's axes enclose it, in this widget's pixels; the axis
+    // range shown there now.
+    QRect plotArea() const;
+    std::pair<double, double> visibleRange(Axis axis) const;
 
 signals:
     // A left click in the plot, at this value of the bottom axis.

@@ -7,6 +7,9 @@
 #include <QLocale>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <QApplication>
 
 #include <cmath>
 #include <limits>
@@ -443,3 +446,65 @@ TEST_F(ChartAdapterTest, PrintsIntoTheGivenAreaAtAnyResolution)
 }
 
 }  // namespace
+
+// The pointer's read-out, the wheel's zoom and the double-click's return, at
+// known points of axes fixed from 400 to 700 and 0 to 1.
+TEST_F(ChartAdapterTest, ReadOutZoomAndReturnToThePlottedRange)
+{
+    levelRedLine(0.5);
+    chart_.setAxisAutomatic(ChartAdapter::Axis::bottom, false);
+    chart_.setAxisAutomatic(ChartAdapter::Axis::left, false);
+    chart_.setAxisMaximum(ChartAdapter::Axis::bottom, 700);
+    chart_.setAxisMinimum(ChartAdapter::Axis::bottom, 400);
+    chart_.setAxisMaximum(ChartAdapter::Axis::left, 1);
+    chart_.setAxisMinimum(ChartAdapter::Axis::left, 0);
+    chart_.resize(640, 420);
+    chart_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart_));
+    chart_.replot();
+    const QRect area = chart_.plotArea();
+    ASSERT_GT(area.width(), 300);
+    QWidget* plot = chart_.childAt(area.center());
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(chart_.readOut(), QString());
+
+    // As the axes count: x from the left edge, y up from the bottom row.
+    struct Case {
+        QLocale locale;
+        QPoint at;
+    };
+    const Case cases[] = {{QLocale::c(), area.center()},
+                          {QLocale::c(), area.topLeft() + QPoint(10, 20)},
+                          {QLocale(QLocale::German), area.bottomRight() - QPoint(30, 5)}};
+    for (const Case& c : cases) {
+        QLocale::setDefault(c.locale);
+        QTest::mouseMove(plot, plot->mapFrom(&chart_, c.at));
+        const double x = 400 + double(c.at.x() - area.left()) / area.width() * 300;
+        const double y = double(area.bottom() - c.at.y()) / area.height();
+        const QString between = c.locale.decimalPoint() == QLatin1String(",") ? QStringLiteral("; ") : QStringLiteral(", ");
+        const QStringList parts = chart_.readOut().split(between);
+        ASSERT_EQ(parts.size(), 2) << chart_.readOut().toStdString();
+        EXPECT_NEAR(c.locale.toDouble(parts[0]), x, 0.051) << chart_.readOut().toStdString();
+        EXPECT_NEAR(c.locale.toDouble(parts[1]), y, 0.0011) << chart_.readOut().toStdString();
+    }
+    QLocale::setDefault(QLocale::c());
+
+    // The wheel zooms in around the pointer; a double-click returns.
+    QWheelEvent wheel(QPointF(plot->mapFrom(&chart_, area.center())), QPointF(plot->mapToGlobal(plot->mapFrom(&chart_, area.center()))),
+                      QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(plot, &wheel);
+    const auto [low, high] = chart_.visibleRange(ChartAdapter::Axis::bottom);
+    EXPECT_GT(low, 400.5);
+    EXPECT_LT(high, 699.5);
+    QTest::mouseDClick(plot, Qt::LeftButton, {}, plot->mapFrom(&chart_, area.center()));
+    EXPECT_EQ(chart_.visibleRange(ChartAdapter::Axis::bottom), (std::pair<double, double>{400, 700}));
+    EXPECT_EQ(chart_.visibleRange(ChartAdapter::Axis::left), (std::pair<double, double>{0, 1}));
+
+    // Outside the axes, or gone: no read-out; a saved picture never shows one.
+    QTest::mouseMove(plot, plot->mapFrom(&chart_, area.center()));
+    EXPECT_FALSE(chart_.readOut().isEmpty());
+    const QImage withReadOut = rendered(QSize(640, 420));
+    QTest::mouseMove(plot, plot->mapFrom(&chart_, area.topLeft() - QPoint(5, 5)));
+    EXPECT_EQ(chart_.readOut(), QString());
+    EXPECT_EQ(withReadOut, rendered(QSize(640, 420)));
+}
