@@ -775,7 +775,7 @@ void ChartAdapter::replot()
     d_->plot->replot(QCustomPlot::rpRefreshHint);
 }
 
-void ChartAdapter::saveAs(const QString& path, const QSize& size)
+void ChartAdapter::saveAs(const QString& path, const QSize& size, double scale, int dotsPerInch)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf"))
@@ -792,7 +792,8 @@ void ChartAdapter::saveAs(const QString& path, const QSize& size)
     QCustomPlot* plot = d_->plot;
     bool written = false;
     if (suffix == QLatin1String("png")) {
-        written = plot->savePng(path, size.width(), size.height());
+        written = plot->savePng(path, size.width(), size.height(), scale, -1, dotsPerInch > 0 ? dotsPerInch : -1,
+                                QCP::ruDotsPerInch);
     } else if (suffix == QLatin1String("pdf")) {
         written = plot->savePdf(path, size.width(), size.height());
     } else {

@@ -116,7 +116,9 @@ public:
     void replot();
     // Draws the chart as it stands into a picture or document of the given
     // size; the format follows the extension (.png, .svg, .pdf).
-    void saveAs(const QString& path, const QSize& size);
+    // A PNG may be drawn `scale` times larger than laid out (so that its
+    // text keeps its size against the chart) and carry a resolution.
+    void saveAs(const QString& path, const QSize& size, double scale = 1.0, int dotsPerInch = 0);
     void print(QPainter& painter, const QRect& area);
 
     // The pointer's read-out: the abscissa and value under it, in the

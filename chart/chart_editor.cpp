@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -121,9 +122,26 @@ ChartEditor::ChartEditor(ChartAdapter& chart, ChartDialogs& prompts, QWidget* pa
     connect(save, &QPushButton::clicked, this, &ChartEditor::saveChart);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
+    // A PNG is saved this wide, the chart laid out as on screen and drawn
+    // larger, so that it stays sharp on a slide or a page.
+    pngWidth_ = new QSpinBox;
+    pngWidth_->setObjectName(QStringLiteral("pngWidth"));
+    pngWidth_->setRange(100, 10000);
+    pngWidth_->setSuffix(QStringLiteral(" px"));
+    pngWidth_->setValue(std::max(1600, chart_.width()));
+    pngResolution_ = new QSpinBox;
+    pngResolution_->setObjectName(QStringLiteral("pngResolution"));
+    pngResolution_->setRange(72, 1200);
+    pngResolution_->setSuffix(QStringLiteral(" dpi"));
+    pngResolution_->setValue(150);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(print);
     buttons->addWidget(save);
+    buttons->addWidget(new QLabel(QStringLiteral("PNG")));
+    buttons->addWidget(pngWidth_);
+    buttons->addWidget(new QLabel(QStringLiteral("at")));
+    buttons->addWidget(pngResolution_);
     buttons->addStretch();
     buttons->addWidget(close);
 
@@ -467,8 +485,12 @@ void ChartEditor::saveChart()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".png");
     const QSize size = chart_.width() >= 100 && chart_.height() >= 100 ? chart_.size() : QSize(800, 600);
+    const bool png = QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
     try {
-        chart_.saveAs(path, size);
+        if (png)
+            chart_.saveAs(path, size, double(pngWidth_->value()) / size.width(), pngResolution_->value());
+        else
+            chart_.saveAs(path, size);
     } catch (const ChartError& error) {
         prompts_.message(QString::fromUtf8(error.what()));
     }

@@ -77,6 +77,8 @@ private:
     QLineEdit* title_ = nullptr;
     QCheckBox* legendShown_ = nullptr;
     QSpinBox* titleSize_ = nullptr;
+    QSpinBox* pngWidth_ = nullptr;       // a saved PNG's width, pixels
+    QSpinBox* pngResolution_ = nullptr;  // and resolution, dots per inch
     QSpinBox* legendSize_ = nullptr;
     AxisFields left_;
     AxisFields bottom_;

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -277,13 +278,27 @@ TEST_F(ChartEditorTest, SavesThroughTheSaveDialog)
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().contains("<svg"));
 
+    // A bare name is saved as PNG, 1600 pixels wide at least, with the
+    // chart's proportions, at 150 dots per inch.
     QTest::mouseClick(save, Qt::LeftButton);
-    EXPECT_EQ(QImage(path(QStringLiteral("chart.png"))).size(), chart_.size()) << "a bare name is saved as PNG";
+    const QImage png(path(QStringLiteral("chart.png")));
+    const int wide = std::max(1600, chart_.width());
+    EXPECT_EQ(png.size(), QSize(wide, qRound(chart_.height() * double(wide) / chart_.width())));
+    EXPECT_NEAR(png.dotsPerMeterX() * 0.0254, 150, 1);
 
     EXPECT_TRUE(prompts_.messages.empty());
     QTest::mouseClick(save, Qt::LeftButton);
     ASSERT_EQ(prompts_.messages.size(), 1u);
     EXPECT_NE(prompts_.messages[0].indexOf(QStringLiteral("missing/chart.pdf")), -1) << prompts_.messages[0].toStdString();
+
+    // A chosen width and resolution.
+    field<QSpinBox>(editor, "pngWidth")->setValue(2400);
+    field<QSpinBox>(editor, "pngResolution")->setValue(300);
+    prompts_.saveAnswers = {path(QStringLiteral("large.png"))};
+    QTest::mouseClick(save, Qt::LeftButton);
+    const QImage large(path(QStringLiteral("large.png")));
+    EXPECT_EQ(large.width(), 2400);
+    EXPECT_NEAR(large.dotsPerMeterX() * 0.0254, 300, 1);
 
     ASSERT_FALSE(prompts_.saveFilters.empty());
     for (const char* pattern : {"*.png", "*.svg", "*.pdf"})
