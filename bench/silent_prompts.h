@@ -12,6 +12,7 @@ public:
     TSpecButVal pointMeaning() override { return TSpecButVal::neither; }
     std::optional<QString> openPicture(const QString&) override { return std::nullopt; }
     std::optional<QString> openFile(const QString&) override { return std::nullopt; }
+    bool ask(const QString&) override { return false; }
     std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
     bool print(QPrinter&) override { return false; }
     bool printSetup(QPrinter&) override { return false; }

@@ -91,6 +91,12 @@ void TForm1::createMenu()
     File1 = named(file->menuAction(), "File1");
     LoadSampleLeft1 = named(file->addAction(QStringLiteral("Load Sample (&Left)")), "LoadSampleLeft1");
     LoadReferenceRight1 = named(file->addAction(QStringLiteral("Load Reference (&Right)")), "LoadReferenceRight1");
+    QAction* findSample = file->addAction(QStringLiteral("Find the Band in the &Sample"));
+    findSample->setObjectName(QStringLiteral("findSampleBand"));
+    connect(findSample, &QAction::triggered, this, [this] { findBandIn(TSpecImData::sample); });
+    QAction* findReference = file->addAction(QStringLiteral("Find the Band in the R&eference"));
+    findReference->setObjectName(QStringLiteral("findReferenceBand"));
+    connect(findReference, &QAction::triggered, this, [this] { findBandIn(TSpecImData::reference); });
     QAction* calibrate = file->addAction(QStringLiteral("&Calibrate from Lamp Photograph…"));
     calibrate->setObjectName(QStringLiteral("calibrateFromLamp"));
     connect(calibrate, &QAction::triggered, this, &TForm1::calibrateFromLamp);

@@ -117,6 +117,9 @@ public slots:
     void PrintSetup1Click();
     // Opens the lamp calibration window on the sample pane's band.
     void calibrateFromLamp();
+    // Proposes the band of the pane's photograph, shown as its outline, and
+    // marks it when the user accepts.
+    void findBandIn(TSpecImData which);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,5 +1,7 @@
 #include "windows/main_window.h"
 
+#include "core/band_finding.h"
+
 #include "widgets/controls.h"
 #include "windows/pixel_info_window.h"
 #include "windows/prompts.h"
@@ -91,4 +93,56 @@ void TForm1::Image1MouseLeave()
 {
     if (pixelInfo_)
         pixelInfo_->hide();
+}
+
+void TForm1::findBandIn(TSpecImData which)
+{
+    guarded(prompts_, [&] {
+        const Pane p = pane(which);
+        const QString name = which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference");
+        if (!*p.loaded) {
+            prompts_.message(QStringLiteral("Load a photograph into the %1 pane first.").arg(name));
+            return;
+        }
+        const std::optional<BandProposal> band = findBand(p.scratch->view());
+        if (!band) {
+            prompts_.message(QStringLiteral("No bright strip stands out of the %1 photograph: mark the band's ends by "
+                                            "hand.").arg(name));
+            return;
+        }
+        // The proposal as the outline, while the user decides.
+        TSpectrum proposal = *p.record;
+        proposal.xminpixel = band->xBlue;
+        proposal.yminpixel = band->yBlue;
+        proposal.xmaxpixel = band->xRed;
+        proposal.ymaxpixel = band->yRed;
+        proposal.pixheight = band->width;
+        LocationOverlay shown;
+        shown.draw(p.scratch->image().size(), proposal);
+        p.image->setOutline(shown.pixels());
+        p.image->repaint();
+        const bool accepted = prompts_.ask(
+            QStringLiteral("Use the band shown in the %1 pane: blue end at %2,%3, red end at %4,%5, %6 pixels wide?")
+                .arg(name)
+                .arg(band->xBlue)
+                .arg(band->yBlue)
+                .arg(band->xRed)
+                .arg(band->yRed)
+                .arg(band->width));
+        if (!accepted) {
+            p.image->setOutline(p.overlay->pixels());
+            p.image->repaint();
+            return;
+        }
+        // As two clicks and a typed width would.
+        p.record->SpecInputs[2]->setText(QString::number(band->xBlue));
+        p.record->SpecInputs[3]->setText(QString::number(band->yBlue));
+        p.record->SpecInputs[4]->setText(QString::number(band->xRed));
+        p.record->SpecInputs[5]->setText(QString::number(band->yRed));
+        edits[6]->setText(QString::number(band->width));
+        SampleSpectrum.pixheight = band->width;
+        ReferenceSpectrum.pixheight = band->width;
+        inputschanged(TSpecImData::sample);
+        inputschanged(TSpecImData::reference);
+    });
 }

@@ -29,6 +29,9 @@ public:
     // empty when the user cancels.
     virtual std::optional<QString> openFile(const QString& filter) = 0;
 
+    // A question answered Yes or No; false for No.
+    virtual bool ask(const QString& question) = 0;
+
     // The printer set-up dialog on the given printer; false when the user
     // cancels.
     virtual bool printSetup(QPrinter& printer) = 0;

@@ -93,6 +93,15 @@ std::optional<QString> QtPrompts::openPicture(const QString& filter)
     return dialog.selectedFiles().front();
 }
 
+bool QtPrompts::ask(const QString& question)
+{
+    const OrdinaryCursor waiting;
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kApplicationTitle), question,
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<QString> QtPrompts::openFile(const QString& filter)
 {
     const OrdinaryCursor waiting;

@@ -13,6 +13,7 @@ public:
     TSpecButVal pointMeaning() override;
     std::optional<QString> openPicture(const QString& filter) override;
     std::optional<QString> openFile(const QString& filter) override;
+    bool ask(const QString& question) override;
     std::optional<QString> saveFile(const QString& fileName, const QString& defaultSuffix,
                                     const QString& filter) override;
     bool print(QPrinter& printer) override;

@@ -35,6 +35,14 @@ public:
         return take(openAnswers, std::optional<QString>());
     }
 
+    bool ask(const QString& question) override
+    {
+        questions << question;
+        if (onQuestion)
+            onQuestion();
+        return take(askAnswers, false);
+    }
+
     std::optional<QString> openFile(const QString& filter) override
     {
         openFilters << filter;
@@ -81,6 +89,9 @@ public:
 
     QStringList messages;
     std::function<void()> onMessage;  // runs as each message is shown
+    QStringList questions;
+    std::deque<bool> askAnswers;
+    std::function<void()> onQuestion;  // runs while a question waits
     int pointQuestions = 0;
     std::deque<TSpecButVal> pointAnswers;
     QStringList openFilters;

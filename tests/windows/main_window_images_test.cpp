@@ -4,6 +4,7 @@
 #include "widgets/native_names.h"
 #include "windows/program_windows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -22,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -433,4 +436,56 @@ TEST_F(PaneTest, NamesThatAreNotUtf8LoadFromTheListAndByDrop)
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('/')).toStdString();
     EXPECT_TRUE(form.pic2Loaded());
     EXPECT_EQ(form.referenceSpectrum().Filename, native.toStdString());
+}
+
+TEST_F(PaneTest, TheBandFoundIsShownAndMarkedOnlyWhenAccepted)
+{
+    // A rainbow strip 40 pixels across, blue end (60,80), red end (540,100).
+    QImage strip(600, 180, QImage::Format_RGB32);
+    strip.fill(qRgb(6, 6, 6));
+    const double dx = 480, dy = 20, length = std::hypot(dx, dy);
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x) {
+            const double along = ((x - 60) * dx + (y - 80) * dy) / length / length;
+            const double across = std::fabs((x - 60) * dy - (y - 80) * dx) / length;
+            if (along >= 0 && along <= 1 && across <= 20)
+                strip.setPixel(x, y, qRgb(int(220 * std::clamp(2 * along - 0.6, 0.0, 1.0)),
+                                          int(220 * std::max(0.0, 1 - std::fabs(along - 0.5) * 2.2)),
+                                          int(220 * std::clamp(1 - 2 * along, 0.0, 1.0))));
+        }
+    write(QStringLiteral("strip.png"), strip);
+    openFromList("FileListBox1", QStringLiteral("strip.png"));
+    const auto text = [&](const char* name) { return control<QLineEdit>(form, name)->text(); };
+    auto* find = form.findChild<QAction*>(QStringLiteral("findSampleBand"));
+    ASSERT_NE(find, nullptr);
+
+    // Declined: the proposal was shown meanwhile, and nothing is marked.
+    bool outlined = false;
+    prompts.onQuestion = [&] { outlined = form.displayedPicture(TSpecImData::sample) != form.workingPicture(TSpecImData::sample).image(); };
+    prompts.askAnswers = {false};
+    const QImage before = form.displayedPicture(TSpecImData::sample);
+    find->trigger();
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_TRUE(prompts.questions[0].startsWith(QStringLiteral("Use the band shown in the sample pane"))) << prompts.questions[0].toStdString();
+    EXPECT_TRUE(outlined);
+    EXPECT_EQ(text("Edit2"), QStringLiteral("0"));
+    EXPECT_EQ(form.displayedPicture(TSpecImData::sample), before);
+
+    // Accepted: the ends and the width are marked as clicks and typing would.
+    prompts.askAnswers = {true};
+    find->trigger();
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    const TSpectrum& s = form.sampleSpectrum();
+    EXPECT_LT(std::hypot(s.xminpixel - 60, s.yminpixel - 80), 0.03 * length);
+    EXPECT_LT(std::hypot(s.xmaxpixel - 540, s.ymaxpixel - 100), 0.03 * length);
+    EXPECT_EQ(text("Edit2"), QString::number(s.xminpixel));
+    EXPECT_EQ(text("Edit6"), QString::number(s.ymaxpixel));
+    EXPECT_NEAR(form.bandWidth(), 41, 6);
+    EXPECT_NE(form.displayedPicture(TSpecImData::sample), form.workingPicture(TSpecImData::sample).image());
+
+    // An empty pane, or one without a strip, is told so.
+    prompts.messages.clear();
+    form.findChild<QAction*>(QStringLiteral("findReferenceBand"))->trigger();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages[0], QStringLiteral("Load a photograph into the reference pane first."));
 }
