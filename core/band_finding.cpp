@@ -97,26 +97,32 @@ std::optional<BandProposal> findBand(const RasterView& picture)
     const double vxy = sxy / total - cx * cy;
     const double angle = 0.5 * std::atan2(2 * vxy, vxx - vyy);
 
+    // Every sample above the threshold, with its weight: how far above.
+    const auto eachBright = [&](const auto& visit) {
+        for (int y = 0; y < h; y += step)
+            for (int x = 0; x < w; x += step) {
+                const std::uint8_t* p = picture.row(y) + 4 * x;
+                const double weight = brightness(p) - threshold;
+                if (weight > 0)
+                    visit(double(x - cx), double(y - cy), p, weight);
+            }
+    };
+
     // A continuous strip is long along its spectrum, but a lamp's lines are
     // bars across it: of the two directions, the spectrum's is the one along
     // which the colour turns from blue to red.
     const auto colourTurn = [&](double ux, double uy) {
         double n = 0, ss = 0, sr = 0, sss = 0, srr = 0, ssr = 0;
-        for (int y = 0; y < h; y += step)
-            for (int x = 0; x < w; x += step) {
-                const std::uint8_t* p = picture.row(y) + 4 * x;
-                const double weight = brightness(p) - threshold;
-                if (weight <= 0)
-                    continue;
-                const double pos = (x - cx) * ux + (y - cy) * uy;
-                const double redness = (double(p[2]) - double(p[0])) / (1.0 + p[0] + p[1] + p[2]);
-                n += weight;
-                ss += weight * pos;
-                sr += weight * redness;
-                sss += weight * pos * pos;
-                srr += weight * redness * redness;
-                ssr += weight * pos * redness;
-            }
+        eachBright([&](double dx, double dy, const std::uint8_t* p, double weight) {
+            const double pos = dx * ux + dy * uy;
+            const double redness = (double(p[2]) - double(p[0])) / (1.0 + p[0] + p[1] + p[2]);
+            n += weight;
+            ss += weight * pos;
+            sr += weight * redness;
+            sss += weight * pos * pos;
+            srr += weight * redness * redness;
+            ssr += weight * pos * redness;
+        });
         const double cov = ssr / n - (ss / n) * (sr / n);
         const double spread = std::sqrt(std::max(0.0, sss / n - (ss / n) * (ss / n)) *
                                         std::max(0.0, srr / n - (sr / n) * (sr / n)));
@@ -136,15 +142,10 @@ std::optional<BandProposal> findBand(const RasterView& picture)
     const int reachOut = int(std::ceil(std::hypot(double(w), double(h))));
     std::vector<double> along(std::size_t(2 * reachOut + 1), 0.0);
     std::vector<double> across(std::size_t(2 * reachOut + 1), 0.0);
-    for (int y = 0; y < h; y += step)
-        for (int x = 0; x < w; x += step) {
-            const double weight = brightness(picture.row(y) + 4 * x) - threshold;
-            if (weight <= 0)
-                continue;
-            const double dx = x - cx, dy = y - cy;
-            along[std::size_t(std::lround(dx * ux + dy * uy) + reachOut)] += weight;
-            across[std::size_t(std::lround(dx * nx + dy * ny) + reachOut)] += weight;
-        }
+    eachBright([&](double dx, double dy, const std::uint8_t*, double weight) {
+        along[std::size_t(std::lround(dx * ux + dy * uy) + reachOut)] += weight;
+        across[std::size_t(std::lround(dx * nx + dy * ny) + reachOut)] += weight;
+    });
     const std::vector<double> alongSmooth = smoothedProfile(along, std::max(2, step));
     const std::vector<double> acrossSmooth = smoothedProfile(across, std::max(1, step / 2));
     const double alongPeak = *std::max_element(alongSmooth.begin(), alongSmooth.end());
@@ -159,19 +160,14 @@ std::optional<BandProposal> findBand(const RasterView& picture)
     // Which end is blue: the one whose light leans to blue rather than red.
     const double length = s1 - s0;
     double lean0 = 0, lean1 = 0;
-    for (int y = 0; y < h; y += step)
-        for (int x = 0; x < w; x += step) {
-            const std::uint8_t* p = picture.row(y) + 4 * x;
-            const double weight = brightness(p) - threshold;
-            if (weight <= 0)
-                continue;
-            const double s = (x - cx) * ux + (y - cy) * uy;
-            const double blueOverRed = double(p[0]) - double(p[2]);
-            if (s <= s0 + 0.25 * length)
-                lean0 += weight * blueOverRed;
-            else if (s >= s1 - 0.25 * length)
-                lean1 += weight * blueOverRed;
-        }
+    eachBright([&](double dx, double dy, const std::uint8_t* p, double weight) {
+        const double s = dx * ux + dy * uy;
+        const double blueOverRed = double(p[0]) - double(p[2]);
+        if (s <= s0 + 0.25 * length)
+            lean0 += weight * blueOverRed;
+        else if (s >= s1 - 0.25 * length)
+            lean1 += weight * blueOverRed;
+    });
     const bool startIsBlue = lean0 >= lean1;
 
     const auto point = [&](double s) {
