@@ -5,7 +5,7 @@
 // photographs with their outlines, against the bytes of the two pictures.
 #include "widgets/controls.h"
 #include "widgets/file_lists.h"
-#include "silent_prompts.h"
+#include "bench_window.h"
 #include "windows/program_windows.h"
 
 #include <QApplication>
@@ -96,17 +96,6 @@ void BM_BareDecode(benchmark::State& state)
 }
 BENCHMARK(BM_BareDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void prepare(TForm1& form)
-{
-    form.resize(1600, 1000);
-    form.show();
-    const char* fields[] = {"Edit2", "Edit3", "Edit5", "Edit6", "Edit9", "Edit10", "Edit12", "Edit13"};
-    const char* values[] = {"50", "2100", "5950", "1900", "40", "2000", "5960", "2010"};
-    for (int i = 0; i < 8; ++i)
-        form.findChild<QLineEdit*>(QString::fromLatin1(fields[i]))->setText(QString::fromLatin1(values[i]));
-    form.findChild<QLineEdit*>(QStringLiteral("Edit7"))->setText(QStringLiteral("99"));
-}
-
 // The user's double-click on the file list, until the pane has painted.
 void doubleClick(TForm1& form, const char* list, const QString& path)
 {
@@ -124,7 +113,7 @@ void BM_LoadIntoPane(benchmark::State& state)
     const QString& path = samplePath();
     SilentPrompts prompts;
     ProgramWindows windows(prompts);
-    prepare(windows.form1);
+    showWithBands(windows.form1);
     for (auto _ : state)
         doubleClick(windows.form1, "FileListBox1", path);
     if (prompts.messages || !windows.form1.pic1Loaded())
@@ -153,7 +142,7 @@ int memoryReport()
         return 1;
     SilentPrompts prompts;
     ProgramWindows windows(prompts);
-    prepare(windows.form1);
+    showWithBands(windows.form1);
     QApplication::processEvents();
     const long empty = statusKiB("VmRSS");
     doubleClick(windows.form1, "FileListBox1", where.filePath(QStringLiteral("sample.jpg")));

@@ -2,7 +2,7 @@
 // bands, from the click to the chart's redraw, for each trace.
 #include "chart/chart_filling.h"
 #include "widgets/controls.h"
-#include "silent_prompts.h"
+#include "bench_window.h"
 #include "windows/program_windows.h"
 
 #include <QApplication>
@@ -40,13 +40,7 @@ void BM_PlotRequest(benchmark::State& state)
     SilentPrompts prompts;
     ProgramWindows windows(prompts);
     TForm1& form = windows.form1;
-    form.resize(1600, 1000);
-    form.show();
-    const char* fields[] = {"Edit2", "Edit3", "Edit5", "Edit6", "Edit9", "Edit10", "Edit12", "Edit13"};
-    const char* values[] = {"50", "2100", "5950", "1900", "40", "2000", "5960", "2010"};
-    for (int i = 0; i < 8; ++i)
-        form.findChild<QLineEdit*>(QString::fromLatin1(fields[i]))->setText(QString::fromLatin1(values[i]));
-    form.findChild<QLineEdit*>(QStringLiteral("Edit7"))->setText(QStringLiteral("99"));
+    showWithBands(form);
     auto* spinner = form.findChild<UpDown*>(QStringLiteral("UpDown1"));
     for (int i = 1; i < 99; ++i)
         spinner->stepUp();
