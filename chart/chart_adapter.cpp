@@ -3,6 +3,7 @@
 #include <qcustomplot.h>
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -98,7 +99,8 @@ class PlotWidget final : public QCustomPlot {
 public:
     using QCustomPlot::QCustomPlot;
 
-    std::function<void()> left;  // the pointer left the plot
+    std::function<void()> left;      // the pointer left the plot
+    std::function<void()> laidOut;   // the axes and the legend have their places
 
     double legendLeftPercent = 60.0;
     double legendTopPercent = 10.0;
@@ -112,6 +114,14 @@ protected:
     }
 
     void updateLayout() override
+    {
+        placeLegend();
+        if (laidOut)
+            laidOut();
+    }
+
+private:
+    void placeLegend()
     {
         QCustomPlot::updateLayout();
         QCPLayoutInset* insets = axisRect()->insetLayout();
@@ -156,6 +166,8 @@ struct ChartAdapter::Impl {
     std::vector<ChartShading> shadings;
     std::vector<QCPItemText*> labelItems;
     std::vector<ChartLabel> labels;
+    bool labelsShown = true;
+    std::vector<ShownLabel> shownLabels;
     QCPItemStraightLine* crossX = nullptr;  // the read-out's cross-hair and text
     QCPItemStraightLine* crossY = nullptr;
     QCPItemText* readOut = nullptr;
@@ -177,6 +189,54 @@ struct ChartAdapter::Impl {
             return;
         plot->xAxis->setRange(view.first);
         plot->yAxis->setRange(view.second);
+    }
+
+    // Each label above its point (below when it asks), else on the other
+    // side, where it overlaps neither the legend nor a label placed before
+    // it and stays inside the plot; otherwise it is left out.
+    void placeLabels()
+    {
+        shownLabels.clear();
+        const QRect inside = plot->axisRect()->rect();
+        std::vector<QRect> taken;
+        if (plot->legend->visible())
+            taken.push_back(plot->legend->outerRect());
+        for (std::size_t i = 0; i < labelItems.size(); ++i) {
+            QCPItemText* item = labelItems[i];
+            const ChartLabel& label = labels[i];
+            const QPointF at = item->position->pixelPosition();
+            std::optional<QRect> area;
+            if (labelsShown && inside.contains(at.toPoint())) {
+                const QMargins pad = item->padding();
+                const QRect text = QFontMetrics(item->font()).boundingRect(0, 0, 0, 0, Qt::TextDontClip, label.text);
+                const QSize size(text.width() + pad.left() + pad.right(), text.height() + pad.top() + pad.bottom());
+                // Near the plot's side a label slides inward rather than out.
+                const int left = std::clamp(static_cast<int>(std::lround(at.x() - size.width() / 2.0)), inside.left(),
+                                            std::max(inside.left(), inside.right() + 1 - size.width()));
+                const int y = static_cast<int>(std::lround(at.y()));
+                // One feature seen in two traces is named once.
+                const bool named = std::any_of(shownLabels.begin(), shownLabels.end(), [&](const ShownLabel& s) {
+                    return s.text == label.text && std::abs(s.area.center().x() - plot->pos().x() - at.x()) < size.width();
+                });
+                for (const bool below : {label.below, !label.below}) {
+                    if (named)
+                        break;
+                    const QRect candidate(QPoint(left, below ? y : y - size.height()), size);
+                    const bool free = std::none_of(taken.begin(), taken.end(),
+                                                   [&candidate](const QRect& r) { return r.intersects(candidate); });
+                    if (free && inside.contains(candidate)) {
+                        area = candidate;
+                        item->setPositionAlignment(Qt::AlignHCenter | (below ? Qt::AlignTop : Qt::AlignBottom));
+                        break;
+                    }
+                }
+            }
+            item->setVisible(area.has_value());
+            if (area) {
+                taken.push_back(*area);
+                shownLabels.push_back({label.text, area->translated(plot->pos())});
+            }
+        }
     }
 
     void hideReadOut()
@@ -356,6 +416,7 @@ ChartAdapter::ChartAdapter(QWidget* parent) : QWidget(parent), d_(std::make_uniq
         d_->plot->replot();
     });
     d_->plot->left = [this] { d_->hideReadOut(); };
+    d_->plot->laidOut = [this] { d_->placeLabels(); };
 
     plot->legend->setVisible(false);
     plot->legend->setBrush(Qt::white);
@@ -721,9 +782,12 @@ void ChartAdapter::setLabels(const std::vector<ChartLabel>& labels)
         auto* item = new QCPItemText(d_->plot);
         item->position->setType(QCPItemPosition::ptPlotCoords);
         item->position->setCoords(label.x, label.y);
-        item->setPositionAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        item->setPositionAlignment(Qt::AlignHCenter | (label.below ? Qt::AlignTop : Qt::AlignBottom));
         item->setText(label.text);
-        item->setClipToAxisRect(false);
+        item->setColor(label.colour);
+        // A gap between the point and the text.
+        item->setPadding(QMargins(1, 3, 1, 3));
+        item->setVisible(false);  // until placed
         d_->labelItems.push_back(item);
     }
     d_->labels = labels;
@@ -732,6 +796,26 @@ void ChartAdapter::setLabels(const std::vector<ChartLabel>& labels)
 std::vector<ChartLabel> ChartAdapter::labels() const
 {
     return d_->labels;
+}
+
+void ChartAdapter::setLabelsShown(bool shown)
+{
+    d_->labelsShown = shown;
+}
+
+bool ChartAdapter::labelsShown() const
+{
+    return d_->labelsShown;
+}
+
+std::vector<ShownLabel> ChartAdapter::shownLabels() const
+{
+    return d_->shownLabels;
+}
+
+QRect ChartAdapter::legendArea() const
+{
+    return d_->plot->legend->visible() ? d_->plot->legend->outerRect().translated(d_->plot->pos()) : QRect();
 }
 
 void ChartAdapter::setNote(const QString& text)

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -28,11 +29,19 @@ struct ChartShading {
 };
 
 // A short text at a point of the chart, in axis units; it stands above
-// the point, centred on it.
+// the point (or below it), centred on it, in its colour.
 struct ChartLabel {
     double x = 0.0;
     double y = 0.0;
     QString text;
+    QColor colour = Qt::black;
+    bool below = false;
+};
+
+// A label as drawn, in the chart widget's pixels.
+struct ShownLabel {
+    QString text;
+    QRect area;
 };
 
 // The main window's line chart: line series in a fixed order, a title, a
@@ -108,9 +117,18 @@ public:
     // One short line of text along the chart's foot; empty for none.
     void setNote(const QString& text);
     QString note() const;
-    // Texts at points of the chart, replacing any earlier.
+    // Texts at points of the chart, replacing any earlier, the most
+    // important first: a label that would overlap one before it or the
+    // legend, or leave the plot, is tried on the point's other side and
+    // otherwise left out.  They may be hidden as a whole.
     void setLabels(const std::vector<ChartLabel>& labels);
     std::vector<ChartLabel> labels() const;
+    void setLabelsShown(bool shown);
+    bool labelsShown() const;
+    // The labels drawn at the last redraw, and where the legend stood (empty
+    // when hidden).
+    std::vector<ShownLabel> shownLabels() const;
+    QRect legendArea() const;
 
     // Redraws now.
     void replot();

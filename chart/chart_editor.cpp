@@ -190,6 +190,12 @@ QWidget* ChartEditor::buildChartPage()
     connect(legendSize_, &QSpinBox::valueChanged, this,
             [this](int points) { applyChange([this, points] { chart_.setLegendFontSize(points); }); });
     form->addRow(QStringLiteral("Legend font size:"), legendSize_);
+
+    peakLabels_ = new QCheckBox(QStringLiteral("Label the main peaks"));
+    peakLabels_->setObjectName(QStringLiteral("peakLabels"));
+    connect(peakLabels_, &QCheckBox::toggled, this,
+            [this](bool on) { applyChange([this, on] { chart_.setLabelsShown(on); }); });
+    form->addRow(peakLabels_);
     return page;
 }
 
@@ -335,6 +341,7 @@ void ChartEditor::loadFromChart()
     titleSize_->setValue(chart_.titleFontSize());
     legendShown_->setChecked(chart_.legendVisible());
     legendSize_->setValue(chart_.legendFontSize());
+    peakLabels_->setChecked(chart_.labelsShown());
 
     const int chosen = series_->currentIndex();
     series_->clear();

@@ -80,6 +80,7 @@ private:
     QSpinBox* pngWidth_ = nullptr;       // a saved PNG's width, pixels
     QSpinBox* pngResolution_ = nullptr;  // and resolution, dots per inch
     QSpinBox* legendSize_ = nullptr;
+    QCheckBox* peakLabels_ = nullptr;
     AxisFields left_;
     AxisFields bottom_;
     QComboBox* series_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "chart/chart_adapter.h"
 #include "core/geometry.h"
+#include "core/main_peaks.h"
 #include "core/number_format.h"
 #include "core/rounding.h"
 
@@ -285,5 +286,23 @@ void drawTraces(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpec
     if (trace == Trace::absorbance)
         fillRatio(chart, ratio, ratio.abs);
     markClipping(chart, trace, abscissa, sample, reference, clipping);
+    labelPeaks(chart, trace, abscissa, sample, reference, ratio);
     chart.replot();
+}
+
+void labelPeaks(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
+                const TSpectrum& reference, const TTA& ratio)
+{
+    std::vector<PlotPeak> peaks = plotPeaks(trace, abscissa, sample, reference, ratio);
+    // Traces take turns by how much each feature stands out of its own trace.
+    std::stable_sort(peaks.begin(), peaks.end(),
+                     [](const PlotPeak& a, const PlotPeak& b) { return a.prominence > b.prominence; });
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    std::vector<ChartLabel> labels;
+    for (const PlotPeak& p : peaks)
+        labels.push_back({p.abscissa, p.value,
+                          locale.toString(p.abscissa, 'f', abscissa == Abscissa::pixelNumber ? 0 : 1),
+                          chart.penColor(p.series), trace == Trace::transmittance});
+    chart.setLabels(labels);
 }

@@ -29,9 +29,14 @@ struct PlotClipping {
 
 // Shows the bottom axis title, sets the left axis, the legend and the
 // series' roles, fills the series from the records and marks the clipped
-// stretches (markClipping); then redraws.
+// stretches (markClipping) and the main peaks (labelPeaks); then redraws.
 void drawTraces(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
                 const TSpectrum& reference, const TTA& ratio, const PlotClipping& clipping = {});
+
+// Labels the plot's main peaks (or a transmittance's dips) with their
+// abscissa in the user's number format, the most prominent first.
+void labelPeaks(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
+                const TSpectrum& reference, const TTA& ratio);
 
 // Shades, behind the traces, the stretches of the photographs the trace uses
 // where a channel reached 255, in the units the traces are drawn in, and

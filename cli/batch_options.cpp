@@ -22,7 +22,7 @@ const char* const batchUsage =
     "when the trace asks for them, as the window's plot request would.  --export\n"
     "appends one tab-delimited block to FILE (\"-\" writes it to standard output),\n"
     "as the window's export would; --plot draws the window's chart after the same\n"
-    "plot request into FILE.  Give at least one of the two, or both.\n"
+    "plot request into FILE.  Give at least one of the two, or both, or --peaks.\n"
     "\n"
     "  --sample FILE            the sample photograph\n"
     "  --reference FILE         the reference photograph\n"
@@ -51,6 +51,7 @@ const char* const batchUsage =
     "                           name's extension (.png, .svg, .pdf, any letter case)\n"
     "  --plot-size WxH          the chart's size in pixels, each side 100 to 10000\n"
     "                           (default 1200x800)\n"
+    "  --peaks                  name the plot's main peaks on standard error\n"
     "  --help                   this text\n"
     "\n"
     "Positions lie inside their picture; wavelengths are 200.0 to 999.9 nm, written\n"
@@ -79,6 +80,16 @@ const char* const batchUsage =
     "  band: the sample photograph's band runs from blue end 97,127 to red end\n"
     "  685,113, width 41\n"
     "(on one line).  The first proposed width is the run's unless --width is given.\n"
+    "\n"
+    "With --peaks one line per peak the chart labels goes to standard error: the\n"
+    "main peaks of each total intensity, the dips of a transmittance, the peaks of\n"
+    "an absorbance (those standing out by more than a tenth of the trace's\n"
+    "largest value, at most eight a trace, the most prominent first), each as the\n"
+    "trace, the abscissa in the chart's units and the value, numbers as the export\n"
+    "writes them but always with a point:\n"
+    "  peak: sample total intensity, 545.850340136054, 10550\n"
+    "Traces are named sample total intensity, reference total intensity,\n"
+    "transmittance and absorbance.  No line is printed when the plot stops.\n"
     "\n"
     "A photograph with a channel at 255 inside its band was clipped by the camera:\n"
     "after its extraction one line on standard error names the band points (the\n"
@@ -271,12 +282,12 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
             o.help = true;
             return o;
         }
-        if (option == "--find-band") {
+        if (option == "--find-band" || option == "--peaks") {
             if (value)
                 refuse(option, "takes no value");
             if (!seen.insert(option).second)
                 refuse(option, "given twice");
-            o.findBand = true;
+            (option == "--peaks" ? o.peaks : o.findBand) = true;
             continue;
         }
         static const std::set<std::string> known = {
@@ -361,8 +372,8 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
                               (sampleNeeded && referenceNeeded ? "both --sample and --reference"
                                : sampleNeeded                 ? "--sample"
                                                              : "--reference"));
-    if (o.exportPath.empty() && o.plotPath.empty())
-        refuse("--export", "missing; give the file to append to, - for standard output, or --plot FILE");
+    if (o.exportPath.empty() && o.plotPath.empty() && !o.peaks)
+        refuse("--export", "missing; give the file to append to, - for standard output, --plot FILE or --peaks");
     if (plotSizeGiven && o.plotPath.empty())
         refuse("--plot-size", "needs --plot");
     return o;

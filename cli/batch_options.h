@@ -43,6 +43,8 @@ struct BatchOptions {
     // Photographs given without ends get the band the program proposes.
     bool findBand = false;
     bool widthGiven = false;
+    // The plot's main peaks, one line each on standard error.
+    bool peaks = false;
 };
 
 // Input the tool refuses; the text is one line that starts with the option.

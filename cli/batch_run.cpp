@@ -5,6 +5,8 @@
 #include "core/band_finding.h"
 #include "core/calibration.h"
 #include "core/extraction.h"
+#include "core/main_peaks.h"
+#include "core/number_format.h"
 #include "core/plot_rules.h"
 #include "export/tab_export.h"
 #include "imaging/picture.h"
@@ -173,10 +175,19 @@ void checkOutputsApart(const BatchOptions& options)
 // the pixel abscissa's message can arise: the options keep each blue end at
 // least 1 nm below its red end, so the wavelength range is never empty and
 // never lies below the minimum (0) of a chart just set up.
-void sayAxisMessages(Abscissa abscissa, const TSpectrum& sample, const TSpectrum& reference, MessageSink& sink)
+bool sayAxisMessages(Abscissa abscissa, const TSpectrum& sample, const TSpectrum& reference, MessageSink& sink)
 {
-    if (abscissa == Abscissa::pixelNumber)
-        pixelRangeOk(sample, reference, sink);
+    return abscissa != Abscissa::pixelNumber || pixelRangeOk(sample, reference, sink);
+}
+
+// The peaks the chart labels, in the words scripts read.
+void sayPeaks(const BatchOptions& options, const TSpectrum& sample, const TSpectrum& reference, const TTA& ratio,
+              std::ostream& err)
+{
+    for (const PlotPeak& p : plotPeaks(options.trace, options.abscissa, sample, reference, ratio))
+        err << "peak: " << p.trace << ", " << formatGeneral(p.abscissa, '.') << ", " << formatGeneral(p.value, '.')
+            << '\n';
+    err.flush();
 }
 
 // The window's chart as start-up leaves it, then one plot request on the
@@ -196,13 +207,14 @@ bool drawChart(ChartAdapter& chart, const BatchOptions& options, const TSpectrum
 
 // Needs the application object.  Returns the exit status.
 int writeFigure(const BatchOptions& options, const TSpectrum& sample, const TSpectrum& reference, const TTA& ratio,
-                const PlotClipping& clipping, MessageSink& sink, std::ostream& err)
+                const PlotClipping& clipping, MessageSink& sink, std::ostream& err, bool& plotted)
 {
     const QSize size(options.plotWidth, options.plotHeight);
     ChartAdapter chart;
     chart.resize(size);
     try {
-        if (!drawChart(chart, options, sample, reference, ratio, clipping, sink)) {
+        plotted = drawChart(chart, options, sample, reference, ratio, clipping, sink);
+        if (!plotted) {
             err << "--plot: the plot stopped; no chart is written to " << quoted(options.plotPath) << std::endl;
             return 1;
         }
@@ -382,13 +394,17 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
     referencePicture.reset();
 
     int status = 0;
-    if (!options.plotPath.empty())
+    bool plotted = true;
+    if (!options.plotPath.empty()) {
         status = writeFigure(options, sample, reference, ratio,
                              {options.sample.given ? &sampleClipping : nullptr,
                               options.reference.given ? &referenceClipping : nullptr},
-                             sink, err);
-    else
-        sayAxisMessages(options.abscissa, sample, reference, sink);
+                             sink, err, plotted);
+    } else {
+        plotted = sayAxisMessages(options.abscissa, sample, reference, sink);
+    }
+    if (options.peaks && plotted)
+        sayPeaks(options, sample, reference, ratio, err);
 
     // The export holds the records, whatever the chart did.
     if (options.exportPath.empty())

@@ -508,3 +508,95 @@ TEST_F(ChartAdapterTest, ReadOutZoomAndReturnToThePlottedRange)
     EXPECT_EQ(chart_.readOut(), QString());
     EXPECT_EQ(withReadOut, rendered(QSize(640, 420)));
 }
+
+namespace {
+
+bool pureBlue(QRgb pixel)
+{
+    return qBlue(pixel) > 200 && qRed(pixel) < 60 && qGreen(pixel) < 60;
+}
+
+}  // namespace
+
+TEST_F(ChartAdapterTest, LabelsNeverOverlapEachOtherOrTheLegendAndStayInThePlot)
+{
+    levelRedLine(0.5);
+    chart_.setAxisAutomatic(Axis::bottom, false);
+    chart_.setAxisAutomatic(Axis::left, false);
+    chart_.setAxisMaximum(Axis::bottom, 700);
+    chart_.setAxisMinimum(Axis::bottom, 400);
+    chart_.setAxisMaximum(Axis::left, 1);
+    chart_.setAxisMinimum(Axis::left, 0);
+    chart_.setSeriesTitle(0, QStringLiteral("Sample Total Intensity"));
+    for (int i = 1; i < 8; ++i)
+        chart_.setSeriesInLegend(i, false);
+    chart_.setLegendVisible(true);
+    chart_.setLegendPosition(60, 10);
+    chart_.resize(640, 420);
+    chart_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart_));
+
+    const QColor blue(0, 0, 255);
+    const std::vector<ChartLabel> labels = {
+        {450.0, 0.5, QStringLiteral("450.0"), blue, false},   // the most important: always shown
+        {451.0, 0.5, QStringLiteral("451.0"), blue, false},   // crowds the first: goes below
+        {452.0, 0.52, QStringLiteral("452.0"), blue, false},  // crowds both: left out
+        {430.0, 0.99, QStringLiteral("430.0"), blue, false},  // no room above: goes below
+        {500.0, 0.3, QStringLiteral("500.0"), blue, true},    // asks to stand below
+        {800.0, 0.5, QStringLiteral("800.0"), blue, false},   // outside the axis range
+        {400.5, 0.1, QStringLiteral("400.5"), blue, false},   // at the side: slides inward
+    };
+    chart_.setLabels(labels);
+    chart_.replot();
+
+    const QRect area = chart_.plotArea();
+    const QRect legend = chart_.legendArea();
+    ASSERT_FALSE(legend.isEmpty());
+    const std::vector<ShownLabel> shown = chart_.shownLabels();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_TRUE(area.contains(shown[i].area)) << shown[i].text.toStdString();
+        EXPECT_FALSE(shown[i].area.intersects(legend)) << shown[i].text.toStdString();
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(shown[i].area.intersects(shown[j].area))
+                << shown[i].text.toStdString() << " over " << shown[j].text.toStdString();
+    }
+    QStringList texts;
+    for (const ShownLabel& s : shown)
+        texts << s.text;
+    EXPECT_EQ(texts.value(0), QStringLiteral("450.0"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("451.0")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("452.0")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("800.0")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("430.0")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("500.0")));
+    ASSERT_TRUE(texts.contains(QStringLiteral("400.5")));
+    EXPECT_EQ(shown[static_cast<std::size_t>(texts.indexOf(QStringLiteral("400.5")))].area.left(), area.left());
+
+    // Above or below the point, centred on it.
+    const auto pixelY = [&area](double y) { return area.bottom() - y * area.height(); };
+    for (const ShownLabel& s : shown) {
+        if (s.text == QLatin1String("450.0")) {
+            EXPECT_NEAR(s.area.bottom(), pixelY(0.5), 2);
+        }
+        if (s.text == QLatin1String("430.0") || s.text == QLatin1String("500.0") || s.text == QLatin1String("451.0")) {
+            const double y = s.text == QLatin1String("430.0") ? 0.99 : s.text == QLatin1String("500.0") ? 0.3 : 0.5;
+            EXPECT_NEAR(s.area.top(), pixelY(y), 2) << s.text.toStdString();
+        }
+        if (s.text == QLatin1String("500.0")) {
+            EXPECT_NEAR(s.area.center().x(), area.left() + area.width() / 3.0, 2);
+        }
+    }
+
+    // A label under the legend gives way; drawn in its colour, hidden as a whole.
+    const double legendX = 400 + double(legend.center().x() - area.left()) / area.width() * 300;
+    const double legendY = double(area.bottom() - legend.bottom() - 3) / area.height();
+    chart_.setLabels({{legendX, legendY, QStringLiteral("under"), blue, false}});
+    chart_.replot();
+    ASSERT_EQ(chart_.shownLabels().size(), 1u);
+    EXPECT_FALSE(chart_.shownLabels()[0].area.intersects(legend));
+    EXPECT_GT(countPixels(rendered(QSize(640, 420)), QRect(0, 0, 640, 420), pureBlue), 10);
+    chart_.setLabelsShown(false);
+    chart_.replot();
+    EXPECT_TRUE(chart_.shownLabels().empty());
+    EXPECT_EQ(countPixels(rendered(QSize(640, 420)), QRect(0, 0, 640, 420), pureBlue), 0);
+}

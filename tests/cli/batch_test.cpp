@@ -927,3 +927,76 @@ TEST_F(BatchRuns, FindBandProposesTheEndsOfPhotographsGivenWithout)
     EXPECT_EQ(none.err.rfind("--sample: no bright strip stands out", 0), 0u) << none.err;
     EXPECT_FALSE(exists("out.txt"));
 }
+
+TEST_F(BatchRuns, PeaksNamesTheFeaturesTheChartLabels)
+{
+    // A grey band on row 50 from x 100 to 500 (300 to 700 nm, a nanometre a
+    // pixel) with bright lines at 450 and 620 nm and one too faint to count
+    // at 520 nm; the sample absorbs around 550 nm.
+    const auto band = [](double dipDepth) {
+        QImage image(600, 100, QImage::Format_RGB32);
+        image.fill(qRgb(0, 0, 0));
+        for (int x = 100; x <= 500; ++x) {
+            const auto bump = [x](double centre, double height, double sigma) {
+                return height * std::exp(-0.5 * std::pow((x - centre) / sigma, 2));
+            };
+            const double level = (60 + bump(250, 150, 3) + bump(420, 100, 3) + bump(320, 8, 3)) *
+                                 (1 - bump(350, dipDepth, 12));
+            const int v = static_cast<int>(std::lround(level));
+            for (int y = 45; y <= 55; ++y)
+                image.setPixel(x, y, qRgb(v, v, v));
+        }
+        return image;
+    };
+    save(band(0.6), "sample.png", "PNG");
+    save(band(0.0), "reference.png", "PNG");
+    const std::vector<std::string> common = {"--sample",     path("sample.png"), "--reference",  path("reference.png"),
+                                             "--sample-blue", "100,50",          "--sample-red", "500,50",
+                                             "--reference-blue", "100,50",       "--reference-red", "500,50",
+                                             "--sample-nm",  "300,700",          "--reference-nm", "300,700"};
+    const auto with = [&common](std::vector<std::string> more) {
+        more.insert(more.begin(), common.begin(), common.end());
+        return more;
+    };
+
+    // Alone, without an export: each line names the trace, the abscissa and
+    // the value, the same numbers as the export's.
+    const Outcome peaks = run(with({"--trace", "intensity-reference", "--peaks"}), "de_DE.UTF-8");
+    ASSERT_EQ(peaks.exitCode, 0) << peaks.err;
+    EXPECT_EQ(peaks.err, "peak: reference total intensity, 450, 630\n"
+                         "peak: reference total intensity, 620, 480\n");
+    const Outcome both = run(with({"--trace", "intensity-both", "--peaks", "--export", "-"}));
+    ASSERT_EQ(both.exitCode, 0) << both.err;
+    const auto rows = dataRows(both.out);
+    ASSERT_GT(rows.size(), 400u);
+    const std::vector<std::string> said = lines(both.err, "\n");
+    ASSERT_EQ(said.size(), 4u) << both.err;
+    for (const std::string& line : said) {
+        char trace[64] = {};
+        double x = 0, value = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "peak: %63[a-z ], %lf, %lf", trace, &x, &value), 3) << line;
+        const std::size_t row = static_cast<std::size_t>(std::lround(x - 300));
+        const std::size_t column = std::string(trace) == "sample total intensity" ? 5 : 11;
+        EXPECT_EQ(number(rows[row][column - 4]), x) << line;
+        EXPECT_EQ(number(rows[row][column]), value) << line;
+    }
+
+    // The transmittance's dip, the absorbance's peak.
+    const Outcome trans = run(with({"--trace", "transmittance", "--peaks"}));
+    ASSERT_EQ(trans.exitCode, 0) << trans.err;
+    double x = 0, t = 0;
+    ASSERT_EQ(std::sscanf(trans.err.c_str(), "peak: transmittance, %lf, %lf\n", &x, &t), 2) << trans.err;
+    EXPECT_EQ(lines(trans.err, "\n").size(), 1u) << trans.err;
+    EXPECT_EQ(x, 550);
+    EXPECT_NEAR(t, 0.4, 0.01);
+    const Outcome abs = run(with({"--trace", "absorbance", "--peaks"}));
+    ASSERT_EQ(abs.exitCode, 0) << abs.err;
+    EXPECT_EQ(abs.err.rfind("peak: absorbance, 550, 0.39", 0), 0u) << abs.err;
+
+    // A plot that stops names no peaks.
+    const Outcome stopped = run({"--sample", path("sample.png"), "--sample-blue", "100,50", "--sample-red", "500,50",
+                                 "--abscissa", "pixel", "--peaks"});
+    EXPECT_EQ(stopped.exitCode, 0) << stopped.err;
+    EXPECT_EQ(stopped.err.find("peak:"), std::string::npos) << stopped.err;
+    EXPECT_FALSE(stopped.err.empty());
+}

@@ -1,10 +1,13 @@
 #include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
+#include "core/main_peaks.h"
+#include "support/lamp_picture.h"
 #include "support/scripted_prompts.h"
 #include "widgets/controls.h"
 #include "windows/program_windows.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -603,4 +606,73 @@ TEST_F(PlotTest, ALampCalibrationSetsTheWavelengthsAndABentOneEveryPoint)
     EXPECT_TRUE(prompts.messages[0].startsWith(QStringLiteral("The lamp gives the sample band's ends")))
         << prompts.messages[0].toStdString();
     EXPECT_EQ(text("Edit8"), QStringLiteral("397.6"));  // as the bent curve left it
+}
+
+TEST_F(PlotTest, MainPeaksAreLabelledClearOfTheLegendAndCanBeTurnedOff)
+{
+    // A lamp's lines in both panes, 380 nm at column 0 and 0.5 nm a column.
+    lampPicture().save(samplePath);
+    lampPicture().save(referencePath);
+    const char* ends[] = {"Edit2", "Edit3", "Edit5", "Edit6", "Edit9", "Edit10", "Edit12", "Edit13"};
+    const QString values[] = {QStringLiteral("0"), QStringLiteral("30"), QStringLiteral("599"), QStringLiteral("30")};
+    for (int i = 0; i < 8; ++i)
+        setField(ends[i], values[i % 4]);
+    for (const char* blue : {"Edit1", "Edit8"})
+        setField(blue, QStringLiteral("380.0"));
+    for (const char* red : {"Edit4", "Edit11"})
+        setField(red, QStringLiteral("679.5"));
+    form.Openfile(samplePath, TSpecImData::sample);
+    form.Openfile(referencePath, TSpecImData::reference);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    plot(Trace::intensityBoth, Abscissa::wavelength);
+    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    // The two totals' lines, the most prominent first, turn about.
+    QStringList texts;
+    for (const ChartLabel& label : chart.labels())
+        texts << label.text;
+    EXPECT_EQ(texts.join(QLatin1Char(' ')).toStdString(),
+              "546.0 546.0 611.5 611.5 436.0 436.0 487.5 487.5 404.5 404.5 579.0 579.0");
+    const std::vector<PlotPeak> peaks = plotPeaks(Trace::intensityBoth, Abscissa::wavelength, form.sampleSpectrum(),
+                                                  form.referenceSpectrum(), form.ratioSpec());
+    ASSERT_EQ(peaks.size(), 12u);
+    EXPECT_EQ(chart.labels()[0].y, peaks[0].value);
+    EXPECT_EQ(chart.labels()[0].colour, chart.penColor(3));
+    EXPECT_EQ(chart.labels()[1].colour, chart.penColor(7));
+
+    // Drawn: none over another or the legend, which covers much of the plot.
+    chart.replot();
+    const std::vector<ShownLabel> shown = chart.shownLabels();
+    ASSERT_GE(shown.size(), 3u);
+    const QRect legend = chart.legendArea();
+    ASSERT_FALSE(legend.isEmpty());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_FALSE(shown[i].area.intersects(legend)) << shown[i].text.toStdString();
+        EXPECT_TRUE(chart.plotArea().contains(shown[i].area)) << shown[i].text.toStdString();
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(shown[i].area.intersects(shown[j].area)) << shown[i].text.toStdString();
+    }
+    // A line both totals show is named once.
+    QStringList shownTexts;
+    for (const ShownLabel& label : shown)
+        shownTexts << label.text;
+    shownTexts.removeDuplicates();
+    EXPECT_EQ(shownTexts.size(), static_cast<qsizetype>(shown.size()));
+
+    // The chart editor's tick box turns them off and on.
+    prompts.onDialog = [](QDialog& editor) {
+        QCheckBox* box = editor.findChild<QCheckBox*>(QStringLiteral("peakLabels"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isChecked());
+        box->setChecked(false);
+    };
+    form.findChild<QPushButton*>(QStringLiteral("Button4"))->click();
+    EXPECT_TRUE(chart.shownLabels().empty());
+    plot(Trace::intensityBoth, Abscissa::wavelength);
+    EXPECT_TRUE(chart.shownLabels().empty()) << "off until turned on again";
+
+    prompts.onDialog = [](QDialog& editor) { editor.findChild<QCheckBox*>(QStringLiteral("peakLabels"))->setChecked(true); };
+    form.findChild<QPushButton*>(QStringLiteral("Button4"))->click();
+    EXPECT_EQ(chart.shownLabels().size(), shown.size());
 }
