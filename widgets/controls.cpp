@@ -2,6 +2,7 @@
 
 #include "widgets/field_text.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -10,7 +11,18 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
+
+bool EntryField::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)
+        && !isUndoAvailable()) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
 
 void EntryField::focusOutEvent(QFocusEvent* event)
 {
@@ -136,8 +148,30 @@ void PictureView::setPicture(QImage picture)
 {
     picture_ = std::move(picture);
     outline_.clear();
-    resize(picture_.size());
+    resize(zoomedSize());
     update();
+}
+
+QSize PictureView::zoomedSize() const
+{
+    if (picture_.isNull())
+        return size();
+    return {std::max(1, static_cast<int>(std::ceil(picture_.width() * zoom_))),
+            std::max(1, static_cast<int>(std::ceil(picture_.height() * zoom_)))};
+}
+
+void PictureView::setZoom(double zoom)
+{
+    if (!(zoom > 0) || zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    resize(zoomedSize());
+    update();
+}
+
+QPoint PictureView::toPicture(QPointF at) const
+{
+    return {static_cast<int>(std::floor(at.x() / zoom_)), static_cast<int>(std::floor(at.y() / zoom_))};
 }
 
 void PictureView::setOutline(std::vector<OutlinePixel> outline)
@@ -174,6 +208,10 @@ void PictureView::paintEvent(QPaintEvent* event)
     if (picture_.isNull())
         return;
     QPainter painter(this);
+    if (zoom_ != 1.0) {
+        paintZoomed(painter, event->rect());
+        return;
+    }
     const QRect exposed = event->rect() & picture_.rect();
     const auto [first, last] = rowsOf(outline_, exposed.top(), exposed.bottom());
     if (first == last) {
@@ -192,15 +230,37 @@ void PictureView::paintEvent(QPaintEvent* event)
     painter.drawImage(exposed.topLeft(), part);
 }
 
+// The picture pixels behind the exposed part, each drawn as a square of
+// the zoom's size; an outline pixel covers at least one screen pixel, so
+// the outline shows however far the view is zoomed out.
+void PictureView::paintZoomed(QPainter& painter, const QRect& exposed)
+{
+    const QRect source = QRect(toPicture(exposed.topLeft()), toPicture(exposed.bottomRight())) & picture_.rect();
+    if (source.isEmpty())
+        return;
+    const QRectF target(source.x() * zoom_, source.y() * zoom_, source.width() * zoom_, source.height() * zoom_);
+    // Enlarged pixels stay sharp squares; a reduced picture is smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ < 1.0);
+    painter.drawImage(target, picture_, source);
+    const double side = std::max(1.0, zoom_);
+    const auto [first, last] = rowsOf(outline_, source.top(), source.bottom());
+    for (auto p = first; p != last; ++p)
+        if (p->x >= source.left() && p->x <= source.right())
+            painter.fillRect(QRectF(std::floor(p->x * zoom_), std::floor(p->y * zoom_), side, side), QColor(p->colour));
+}
+
 void PictureView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        const QPoint at = toPicture(event->position());
+        if (picture_.isNull() || picture_.rect().contains(at))
+            emit clicked(at);
+    }
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* event)
 {
-    emit pointerMoved(event->position().toPoint());
+    emit pointerMoved(toPicture(event->position()));
 }
 
 void PictureView::enterEvent(QEnterEvent*)

@@ -26,6 +26,9 @@ signals:
     void exited();
 
 protected:
+    // Undo takes back typing in the field; with none to take back, the
+    // window's own undo command has the key.
+    bool event(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
 
@@ -89,9 +92,10 @@ private:
     QToolButton* down_;
 };
 
-// Shows a picture at one image pixel per screen pixel, with a band's
-// outline over it, and takes the picture's size.  The picture is shared,
-// never written: the pane shows the working copy itself.
+// Shows a picture with a band's outline over it, at one image pixel per
+// screen pixel unless zoomed, and takes the picture's size at that zoom.
+// Positions it reports are the picture's own pixels at any zoom.  The
+// picture is shared, never written: the pane shows the working copy itself.
 class PictureView final : public QWidget {
     Q_OBJECT
 
@@ -99,16 +103,22 @@ public:
     explicit PictureView(QWidget* parent = nullptr);
 
     const QImage& picture() const { return picture_; }
-    // A new picture, without outline.
+    // A new picture, without outline, at the zoom in force.
     void setPicture(QImage picture);
     // Pixels ordered by row and then column, each once (as LocationOverlay
     // gives them); shows after update().
     void setOutline(std::vector<OutlinePixel> outline);
     const std::vector<OutlinePixel>& outline() const { return outline_; }
 
+    // Screen pixels per picture pixel; 1 at the start.
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);
+    // The picture pixel under a point of this widget.
+    QPoint toPicture(QPointF at) const;
+
     // The colour shown at a point of the picture, outline included.
     QRgb shownPixel(QPoint at) const;
-    // What the pane shows, as one picture.
+    // What the pane shows, as one picture at one pixel per pixel.
     QImage shownPicture() const { return withOutline(picture_, outline_); }
 
 signals:
@@ -125,6 +135,10 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void paintZoomed(QPainter& painter, const QRect& exposed);
+    QSize zoomedSize() const;
+
     QImage picture_;
     std::vector<OutlinePixel> outline_;
+    double zoom_ = 1.0;
 };

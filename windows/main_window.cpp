@@ -4,6 +4,7 @@
 
 #include "chart/chart_adapter.h"
 #include "chart/chart_editor.h"
+#include "widgets/picture_zoom.h"
 #include "chart/chart_filling.h"
 #include "core/identity.h"
 #include "widgets/controls.h"
@@ -108,12 +109,44 @@ void TForm1::createMenu()
     CSVFileExport1 = named(file->addAction(QStringLiteral("CS&V File Export")), "CSVFileExport1");
     named(file->addSeparator(), "N3");
     Exit1 = named(file->addAction(QStringLiteral("E&xit")), "Exit1");
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    undoMark_ = edit->addAction(QStringLiteral("&Undo Mark"));
+    undoMark_->setObjectName(QStringLiteral("undoMark"));
+    undoMark_->setShortcut(QKeySequence::Undo);
+    undoMark_->setEnabled(false);
+    connect(undoMark_, &QAction::triggered, this, &TForm1::undoMark);
+
+    // Both panes zoom together, so the two photographs stay comparable.
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    const auto zoomCommand = [this, view](const QString& text, const char* name, const QKeySequence& keys,
+                                          const std::function<void(PictureZoom&)>& command) {
+        QAction* action = view->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, [this, command] { zoomBoth(command); });
+    };
+    zoomCommand(QStringLiteral("Zoom &In"), "zoomIn", QKeySequence::ZoomIn, [](PictureZoom& z) { z.zoomIn(); });
+    zoomCommand(QStringLiteral("Zoom &Out"), "zoomOut", QKeySequence::ZoomOut, [](PictureZoom& z) { z.zoomOut(); });
+    zoomCommand(QStringLiteral("&Actual Size (100 %)"), "actualSize", QKeySequence(Qt::CTRL | Qt::Key_0),
+                [](PictureZoom& z) { z.actualSize(); });
+    zoomCommand(QStringLiteral("&Fit to Pane"), "fitToPane", QKeySequence(Qt::CTRL | Qt::Key_9),
+                [](PictureZoom& z) { z.fitToPane(); });
+
     About1 = named(menuBar()->addAction(QStringLiteral("&About")), "About1");
 
     connect(Print1, &QAction::triggered, this, &TForm1::Print1Click);
     connect(PrintSetup1, &QAction::triggered, this, &TForm1::PrintSetup1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+}
+
+void TForm1::zoomBoth(const std::function<void(PictureZoom&)>& command)
+{
+    guarded(prompts_, [&] {
+        command(*zoom1_);
+        command(*zoom2_);
+    });
 }
 
 void TForm1::createControls()
@@ -131,6 +164,8 @@ void TForm1::createControls()
         (*pane)->setWidgetResizable(false);
         (*pane)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    zoom1_ = new PictureZoom(ScrollBox1, Image1);
+    zoom2_ = new PictureZoom(ScrollBox2, Image2);
 
     DriveComboBox1 = named(new DriveComboBox(client), "DriveComboBox1");
     DirectoryListBox1 = named(new DirectoryListBox(client), "DirectoryListBox1");

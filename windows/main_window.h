@@ -11,8 +11,11 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QPoint>
+#include <QString>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -25,6 +28,7 @@ class DriveComboBox;
 class EntryField;
 class FileListBox;
 class PictureView;
+class PictureZoom;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -120,6 +124,13 @@ public slots:
     // Proposes the band of the pane's photograph, shown as its outline, and
     // marks it when the user accepts.
     void findBandIn(TSpecImData which);
+    // Takes back the last end marked (by a click or an accepted proposal):
+    // its fields, its record and the outline as they were before.
+    void undoMark();
+    bool canUndoMark() const { return !marks_.empty(); }
+    // The two panes' zoom: both at once from the View menu, one under the
+    // pointer with Ctrl + wheel.
+    PictureZoom& zoomOf(TSpecImData which) { return which == TSpecImData::sample ? *zoom1_ : *zoom2_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -186,6 +197,19 @@ private:
     std::unique_ptr<QPrinter> printer_;
     TForm2* about_ = nullptr;
     TPtInfo* pixelInfo_ = nullptr;
+    // What a mark changed, to be put back by undoMark.
+    struct MarkUndo {
+        TSpecImData which = TSpecImData::sample;
+        std::vector<std::pair<QLineEdit*, QString>> fields;
+        std::vector<std::pair<std::int32_t*, std::int32_t>> values;
+        bool bothPanes = false;  // the shared width changed too
+    };
+    std::vector<MarkUndo> marks_;
+    PictureZoom* zoom1_ = nullptr;
+    PictureZoom* zoom2_ = nullptr;
+    QAction* undoMark_ = nullptr;
+    void rememberMark(MarkUndo mark);
+    void zoomBoth(const std::function<void(PictureZoom&)>& command);
 
     // Controls.
     QScrollArea* ScrollBox1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
+#include "widgets/picture_zoom.h"
 #include "widgets/file_lists.h"
 #include "widgets/native_names.h"
 #include "windows/prompts.h"
@@ -74,6 +75,7 @@ void TForm1::Openfile(const QString& filename, TSpecImData Whichone)
     // The decoder already made the top-left pixel black.  The pane shows
     // the working copy itself (shared, never written), the outline over it.
     p.image->setPicture(loaded.image());
+    zoomOf(Whichone).pictureChanged();
     *p.scratch = std::move(loaded);
     *p.loaded = true;
     p.overlay->reset();

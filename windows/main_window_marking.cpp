@@ -6,6 +6,7 @@
 #include "windows/pixel_info_window.h"
 #include "windows/prompts.h"
 
+#include <QAction>
 #include <QScrollArea>
 
 void TForm1::Image1Click(QPoint position)
@@ -28,6 +29,12 @@ void TForm1::Markpoint(PictureView*, TSpectrum& spectrum, TSpecImData Whichone, 
     const QString x = QString::number(position.x());
     const QString y = QString::number(position.y());
     // Writing the fields runs none of their checks: the record is set here.
+    const bool blue = meaning == TSpecButVal::blue;
+    QLineEdit* fieldX = spectrum.SpecInputs[blue ? 2 : 4];
+    QLineEdit* fieldY = spectrum.SpecInputs[blue ? 3 : 5];
+    std::int32_t* recordX = blue ? &spectrum.xminpixel : &spectrum.xmaxpixel;
+    std::int32_t* recordY = blue ? &spectrum.yminpixel : &spectrum.ymaxpixel;
+    rememberMark({Whichone, {{fieldX, fieldX->text()}, {fieldY, fieldY->text()}}, {{recordX, *recordX}, {recordY, *recordY}}});
     if (meaning == TSpecButVal::blue) {
         spectrum.xminpixel = position.x();
         spectrum.yminpixel = position.y();
@@ -135,6 +142,14 @@ void TForm1::findBandIn(TSpecImData which)
             return;
         }
         // As two clicks and a typed width would.
+        MarkUndo mark{which, {}, {}, true};
+        for (int i = 2; i <= 5; ++i)
+            mark.fields.emplace_back(p.record->SpecInputs[static_cast<std::size_t>(i)], p.record->SpecInputs[static_cast<std::size_t>(i)]->text());
+        mark.fields.emplace_back(edits[6], edits[6]->text());
+        for (std::int32_t* value : {&p.record->xminpixel, &p.record->yminpixel, &p.record->xmaxpixel,
+                                    &p.record->ymaxpixel, &SampleSpectrum.pixheight, &ReferenceSpectrum.pixheight})
+            mark.values.emplace_back(value, *value);
+        rememberMark(std::move(mark));
         p.record->SpecInputs[2]->setText(QString::number(band->xBlue));
         p.record->SpecInputs[3]->setText(QString::number(band->yBlue));
         p.record->SpecInputs[4]->setText(QString::number(band->xRed));
@@ -144,5 +159,35 @@ void TForm1::findBandIn(TSpecImData which)
         ReferenceSpectrum.pixheight = band->width;
         inputschanged(TSpecImData::sample);
         inputschanged(TSpecImData::reference);
+    });
+}
+
+void TForm1::rememberMark(MarkUndo mark)
+{
+    // A long afternoon of marking keeps the last hundred.
+    if (marks_.size() >= 100)
+        marks_.erase(marks_.begin());
+    marks_.push_back(std::move(mark));
+    undoMark_->setEnabled(true);
+}
+
+void TForm1::undoMark()
+{
+    guarded(prompts_, [this] {
+        if (marks_.empty())
+            return;
+        const MarkUndo mark = std::move(marks_.back());
+        marks_.pop_back();
+        undoMark_->setEnabled(!marks_.empty());
+        for (const auto& [field, text] : mark.fields)
+            field->setText(text);
+        for (const auto& [value, old] : mark.values)
+            *value = old;
+        Drawlocation(mark.which);
+        if (mark.bothPanes) {
+            const TSpecImData other = mark.which == TSpecImData::sample ? TSpecImData::reference : TSpecImData::sample;
+            if (*pane(other).loaded)
+                Drawlocation(other);
+        }
     });
 }

@@ -483,9 +483,89 @@ TEST_F(PaneTest, TheBandFoundIsShownAndMarkedOnlyWhenAccepted)
     EXPECT_NEAR(form.bandWidth(), 41, 6);
     EXPECT_NE(form.displayedPicture(TSpecImData::sample), form.workingPicture(TSpecImData::sample).image());
 
+    // Undo takes the whole proposal back: both ends, the width, the outline.
+    const int widthBefore = 1;
+    form.undoMark();
+    for (const char* name : {"Edit2", "Edit3", "Edit5", "Edit6"})
+        EXPECT_EQ(text(name), QStringLiteral("0")) << name;
+    EXPECT_EQ(s.xmaxpixel, 0);
+    EXPECT_EQ(text("Edit7"), QString::number(widthBefore));
+    EXPECT_EQ(form.sampleSpectrum().pixheight, widthBefore);
+    EXPECT_EQ(form.referenceSpectrum().pixheight, widthBefore);
+    EXPECT_EQ(form.displayedPicture(TSpecImData::sample), before);
+    EXPECT_FALSE(form.canUndoMark());
+
     // An empty pane, or one without a strip, is told so.
     prompts.messages.clear();
     form.findChild<QAction*>(QStringLiteral("findReferenceBand"))->trigger();
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_EQ(prompts.messages[0], QStringLiteral("Load a photograph into the reference pane first."));
+}
+
+TEST_F(PaneTest, ZoomedClicksMarkPicturePixelsAndUndoTakesMarksBackOneByOne)
+{
+    write(QStringLiteral("z.png"), pattern(400, 200));
+    openFromList("FileListBox1", QStringLiteral("z.png"));
+    auto* image = control<PictureView>(form, "Image1");
+    auto* box = control<QScrollArea>(form, "ScrollBox1");
+    const auto text = [&](const char* name) { return control<QLineEdit>(form, name)->text(); };
+    const QImage clean = form.displayedPicture(TSpecImData::sample);
+    EXPECT_EQ(image->zoom(), 1.0) << "the view starts at 100 %";
+
+    // Zoomed in twice from the View menu (both panes), then scrolled.
+    for (int i = 0; i < 2; ++i)
+        form.findChild<QAction*>(QStringLiteral("zoomIn"))->trigger();
+    EXPECT_EQ(image->zoom(), 2.0);
+    EXPECT_EQ(control<PictureView>(form, "Image2")->zoom(), 2.0);
+    QApplication::processEvents();
+    box->horizontalScrollBar()->setValue(101);
+    QApplication::processEvents();
+    // A click on the screen pixel showing picture pixel (123, 45).
+    prompts.pointAnswers = {TSpecButVal::blue};
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(123 * 2 + 1, 45 * 2 + 1));
+    EXPECT_EQ(text("Edit2"), QStringLiteral("123"));
+    EXPECT_EQ(text("Edit3"), QStringLiteral("45"));
+    EXPECT_EQ(form.sampleSpectrum().xminpixel, 123);
+    const QImage blueMarked = form.displayedPicture(TSpecImData::sample);
+    EXPECT_NE(blueMarked, clean);
+
+    // Fitted, the whole picture is in the pane; clicks still land exactly.
+    form.findChild<QAction*>(QStringLiteral("fitToPane"))->trigger();
+    QApplication::processEvents();
+    ASSERT_LT(image->zoom(), 2.0);
+    EXPECT_LE(image->width(), box->viewport()->width());
+    prompts.pointAnswers = {TSpecButVal::red};
+    // Reduced, a screen pixel covers several picture pixels: the first of them.
+    const double zoom = image->zoom();
+    const QPoint screen(int(350 * zoom), int(150 * zoom));
+    const QPoint red(int(screen.x() / zoom), int(screen.y() / zoom));
+    EXPECT_LE(std::abs(red.x() - 350), int(std::ceil(1 / zoom)));
+    QTest::mouseClick(image, Qt::LeftButton, {}, screen);
+    EXPECT_EQ(text("Edit5"), QString::number(red.x()));
+    EXPECT_EQ(text("Edit6"), QString::number(red.y()));
+
+    // Ctrl+Z, with the focus in a field that has no typing to take back,
+    // undoes the red end, then the blue one, fields and outline.
+    auto* width = control<QLineEdit>(form, "Edit7");
+    width->setFocus();
+    QTest::keyClick(width, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text("Edit5"), QStringLiteral("0"));
+    EXPECT_EQ(text("Edit6"), QStringLiteral("0"));
+    EXPECT_EQ(form.sampleSpectrum().xmaxpixel, 0);
+    EXPECT_EQ(text("Edit2"), QStringLiteral("123"));
+    EXPECT_EQ(form.displayedPicture(TSpecImData::sample), blueMarked);
+    // Typing in a field: Ctrl+Z takes back the typing first.
+    QTest::keyClicks(width, QStringLiteral("7"));
+    const QString typed = width->text();
+    QTest::keyClick(width, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(width->text(), QStringLiteral("1"));
+    EXPECT_NE(typed, width->text());
+    EXPECT_EQ(text("Edit2"), QStringLiteral("123"));
+    QTest::keyClick(width, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text("Edit2"), QStringLiteral("0"));
+    EXPECT_EQ(text("Edit3"), QStringLiteral("0"));
+    EXPECT_EQ(form.displayedPicture(TSpecImData::sample), clean);
+    EXPECT_FALSE(form.canUndoMark());
+    EXPECT_FALSE(form.findChild<QAction*>(QStringLiteral("undoMark"))->isEnabled());
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
 }
