@@ -151,9 +151,16 @@ void TForm1::zoomBoth(const std::function<void(PictureZoom&)>& command)
 
 void TForm1::createControls()
 {
-    auto* client = named(new QWidget(this), "client");
+    // The controls sit on one client widget; when the window is smaller than
+    // they need (a small screen, large scaling) the client scrolls in it.
+    auto* client = named(new QWidget, "client");
     client->setAutoFillBackground(true);
-    setCentralWidget(client);
+    auto* scroller = named(new QScrollArea(this), "clientScroll");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(client);
+    setCentralWidget(scroller);
+    client_ = client;
 
     for (auto [pane, image, name, imageName] :
          {std::tuple{&ScrollBox1, &Image1, "ScrollBox1", "Image1"}, std::tuple{&ScrollBox2, &Image2, "ScrollBox2", "Image2"}}) {

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -74,6 +75,9 @@ public:
     // the window calls it on every size change with its own.
     void applyLayout(const LayoutMetrics& metrics);
     LayoutMetrics currentLayoutMetrics() const;
+    // The metrics the window would have at this size (frame and menu bar
+    // as they are now).
+    LayoutMetrics layoutMetricsAt(QSize windowSize) const;
 
     // Loads a picture file into a pane; a file rejected as a picture is
     // reported and the pane marked not loaded, any other failure is thrown.
@@ -168,6 +172,10 @@ private:
     // Each place of the layout rule with the control it belongs to.
     std::vector<std::pair<Box LayoutControls::*, QWidget*>> layoutPlaces() const;
     LayoutControls currentControls() const;
+    // The rule's places for these metrics, the chart kept usable; how far
+    // right and down they reach.
+    LayoutControls laidOut(const LayoutMetrics& metrics) const;
+    QSize extentOf(const LayoutControls& c) const;
     void placeControls(const LayoutControls& places);
 
     Prompts& prompts_;
@@ -205,6 +213,10 @@ private:
         bool bothPanes = false;  // the shared width changed too
     };
     std::vector<MarkUndo> marks_;
+    QWidget* client_ = nullptr;  // holds the controls, inside the central scroll area
+    bool fittedToScreen_ = false;
+    // On first showing: no larger than the screen's available area, and on it.
+    void fitIntoScreen();
     PictureZoom* zoom1_ = nullptr;
     PictureZoom* zoom2_ = nullptr;
     QAction* undoMark_ = nullptr;

@@ -10,6 +10,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <utility>
 #include <vector>
@@ -111,23 +114,82 @@ void TForm1::placeControls(const LayoutControls& places)
 
 LayoutMetrics TForm1::currentLayoutMetrics() const
 {
+    return layoutMetricsAt(size());
+}
+
+LayoutMetrics TForm1::layoutMetricsAt(QSize windowSize) const
+{
     LayoutMetrics m;
     const QScreen* monitor = screen();
     m.ppi = monitor ? qRound(monitor->logicalDotsPerInch()) : 96;
-    const QRect frame = frameGeometry();
-    m.windowWidth = frame.width();
-    m.outerHeight = frame.height();
-    m.clientHeight = centralWidget()->height();
+    const QSize frame = frameGeometry().size() - size();
+    m.windowWidth = windowSize.width() + frame.width();
+    m.outerHeight = windowSize.height() + frame.height();
+    m.clientHeight = windowSize.height() - (height() - centralWidget()->height());
     m.underscoreWidth = Label3->fontMetrics().horizontalAdvance(QLatin1Char('_'));
     m.barLineHeight = Label5->fontMetrics().height();
     return m;
 }
 
-void TForm1::applyLayout(const LayoutMetrics& metrics)
+// The smallest chart height kept when the window is too low for the chart
+// below the panes (pixels at 96 per inch).
+constexpr int kSmallestChartHeight = 200;
+
+LayoutControls TForm1::laidOut(const LayoutMetrics& metrics) const
 {
     LayoutControls c = currentControls();
     ::placeControls(c, metrics);
+    c.Chart1.height = std::max(c.Chart1.height, scaledGap(kSmallestChartHeight, metrics.ppi));
+    return c;
+}
+
+QSize TForm1::extentOf(const LayoutControls& c) const
+{
+    int right = 0;
+    int bottom = 0;
+    for (const auto& [place, widget] : layoutPlaces()) {
+        right = std::max(right, (c.*place).right());
+        bottom = std::max(bottom, (c.*place).bottom());
+    }
+    return {right, bottom};
+}
+
+void TForm1::applyLayout(const LayoutMetrics& metrics)
+{
+    const LayoutControls c = laidOut(metrics);
     placeControls(c);
+    // The client holds every control: where the window is smaller, it
+    // scrolls rather than cut them off.
+    client_->setMinimumSize(extentOf(c));
+}
+
+void TForm1::fitIntoScreen()
+{
+    const QScreen* monitor = screen();
+    if (monitor == nullptr)
+        return;
+    const QRect room = monitor->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize largest(std::max(1, room.width() - frame.width()), std::max(1, room.height() - frame.height()));
+    // Large enough for every control where the screen allows (the rule
+    // moves some controls with the height, so a few rounds settle it), and
+    // no larger than the screen.
+    QSize wanted = size();
+    const QSize around = size() - centralWidget()->size();
+    for (int round = 0; round < 4; ++round) {
+        const QSize need = extentOf(laidOut(layoutMetricsAt(wanted))) + around;
+        if (need.width() <= wanted.width() && need.height() <= wanted.height())
+            break;
+        wanted = wanted.expandedTo(need);
+    }
+    wanted = wanted.boundedTo(largest);
+    if (wanted != size())
+        resize(wanted);
+    const QRect outer = frameGeometry();
+    const int x = std::clamp(outer.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
+    const int y = std::clamp(outer.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
+    if (x != outer.x() || y != outer.y())
+        move(x, y);
 }
 
 void TForm1::FormResize()
@@ -144,5 +206,11 @@ void TForm1::resizeEvent(QResizeEvent* event)
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (!fittedToScreen_) {
+        fittedToScreen_ = true;
+        fitIntoScreen();
+        // Once more when the window manager has framed the window.
+        QTimer::singleShot(0, this, [this] { fitIntoScreen(); });
+    }
     FormResize();
 }

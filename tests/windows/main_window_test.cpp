@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -160,7 +161,20 @@ TEST_F(MainWindowTest, ControlsStartAtTheirDesignedPlaces)
     EXPECT_EQ(control(form, "Image1")->size(), QSize(105, 105));
     form.show();
     QApplication::processEvents();
-    EXPECT_EQ(form.centralWidget()->size(), QSize(1192, 684));
+    // Opened at the designed width, and at the designed height unless this
+    // machine's fonts need a little more for the lowest controls: then just
+    // enough, so that nothing is cut off and nothing scrolls.
+    const QSize client = form.centralWidget()->size();
+    EXPECT_EQ(client.width(), 1192);
+    int lowest = 0;
+    for (const QWidget* w : form.centralWidget()->findChildren<QWidget*>(QStringLiteral("client")).value(0)->findChildren<QWidget*>(
+             QString(), Qt::FindDirectChildrenOnly))
+        if (w->objectName() != QLatin1String("Chart1"))
+            lowest = std::max(lowest, w->geometry().bottom() + 1);
+    EXPECT_EQ(client.height(), std::max(684, lowest));
+    auto* scroller = static_cast<QScrollArea*>(form.centralWidget());
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(MainWindowTest, AnEscapingErrorBecomesAMessage)
