@@ -53,6 +53,7 @@ const char* const batchUsage =
     "                           (default 1200x800)\n"
     "  --peaks                  name the plot's main peaks on standard error\n"
     "  --help                   this text\n"
+    "  --version                the version, on one line\n"
     "\n"
     "Positions lie inside their picture; wavelengths are 200.0 to 999.9 nm, written\n"
     "with a point, kept to one decimal, the blue at least 1 nm below the red.  The\n"
@@ -280,6 +281,10 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
         }
         if (option == "--help") {
             o.help = true;
+            return o;
+        }
+        if (option == "--version") {
+            o.version = true;
             return o;
         }
         if (option == "--find-band" || option == "--peaks") {

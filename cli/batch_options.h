@@ -40,6 +40,7 @@ struct BatchOptions {
     std::int32_t plotWidth = 1200;  // pixels
     std::int32_t plotHeight = 800;
     bool help = false;
+    bool version = false;
     // Photographs given without ends get the band the program proposes.
     bool findBand = false;
     bool widthGiven = false;

@@ -1,5 +1,6 @@
 #include "cli/batch_options.h"
 #include "cli/batch_run.h"
+#include "core/identity.h"
 
 #include <QApplication>
 #include <QtGlobal>
@@ -33,6 +34,10 @@ int main(int argc, char** argv)
     }
     if (options.help) {
         std::cout << batchUsage << std::flush;
+        return std::cout ? 0 : 1;
+    }
+    if (options.version) {
+        std::cout << "vantrel-batch " << kVersion << std::endl;
         return std::cout ? 0 : 1;
     }
 

@@ -4,3 +4,6 @@
 // where settings are kept.
 inline constexpr char kApplicationTitle[] = "Vantrel Spectrometer";
 inline constexpr char kOrganisationName[] = "Vantrel";
+
+// The version both programs report, set in the build.
+inline constexpr char kVersion[] = VANTREL_VERSION;

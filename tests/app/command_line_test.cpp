@@ -1,0 +1,70 @@
+// Both programs answer --version and --help without a display.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const char* program, const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromLatin1(program), arguments);
+    Outcome r;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        ADD_FAILURE() << program << " did not finish";
+        return r;
+    }
+    r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    r.out = process.readAllStandardOutput().toStdString();
+    r.err = process.readAllStandardError().toStdString();
+    return r;
+}
+
+TEST(CommandLine, VersionAndHelpNeedNoDisplay)
+{
+    struct Case {
+        const char* program;
+        const char* argument;
+        std::string starts;
+    };
+    const Case cases[] = {
+        {VANTREL_APP_PATH, "--version", std::string("vantrel ") + VANTREL_VERSION + "\n"},
+        {VANTREL_BATCH_PATH, "--version", std::string("vantrel-batch ") + VANTREL_VERSION + "\n"},
+        {VANTREL_APP_PATH, "--help", "Usage: vantrel [--help | --version]\n"},
+        {VANTREL_BATCH_PATH, "--help", "Usage: vantrel-batch "},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(c.program, {QString::fromLatin1(c.argument)});
+        EXPECT_EQ(r.exitCode, 0) << c.program << " " << c.argument << ": " << r.err;
+        EXPECT_EQ(r.out.substr(0, c.starts.size()), c.starts) << c.program << " " << c.argument;
+        EXPECT_EQ(r.err, "") << c.program << " " << c.argument;
+    }
+    // The version line is the whole output.
+    EXPECT_EQ(run(VANTREL_APP_PATH, {QStringLiteral("--version")}).out, cases[0].starts);
+}
+
+TEST(CommandLine, TheWindowTakesNoOtherArgument)
+{
+    for (const char* argument : {"photo.jpg", "-platform", "--verbose"}) {
+        const Outcome r = run(VANTREL_APP_PATH, {QString::fromLatin1(argument)});
+        EXPECT_EQ(r.exitCode, 2) << argument;
+        EXPECT_EQ(r.out, "") << argument;
+        EXPECT_NE(r.err.find("try vantrel --help"), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
