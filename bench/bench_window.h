@@ -11,6 +11,7 @@
 class SilentPrompts final : public Prompts {
 public:
     void message(const QString&) override { ++messages; }
+    void detailedMessage(const QString&, const QString&) override { ++messages; }
     TSpecButVal pointMeaning() override { return TSpecButVal::neither; }
     std::optional<QString> openPicture(const QString&) override { return std::nullopt; }
     std::optional<QString> openFile(const QString&) override { return std::nullopt; }

@@ -54,6 +54,7 @@ public:
         if (++faults <= 5)
             std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
+    void detailedMessage(const QString& text, const QString&) override { message(text); }
     TSpecButVal pointMeaning() override
     {
         if (answers.empty())

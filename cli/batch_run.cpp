@@ -113,13 +113,7 @@ Picture decode(const PhotographOptions& photograph, const std::string& option, s
             throw NoMemory(option + ": " + e.what());
         if (e.kind() == PictureFailure::unreadable)
             throw BadInput(option + ": " + e.what());
-        const std::string format = pictureFormat(photograph.file);
-        if (format.empty())
-            throw BadInput(option + ": " + quoted(photograph.file) +
-                           " is not a picture file (the name must end in .bmp, .jpg, .jpeg or .png)");
-        throw BadInput(option + ": " + quoted(photograph.file) + " does not decode as a " +
-                       (format == "bmp" ? "BMP" : "JPEG") + " picture" +
-                       (e.detail().empty() ? std::string() : ": " + e.detail()));
+        throw BadInput(option + ": " + refusalReason(photograph.file, e));
     }
 }
 

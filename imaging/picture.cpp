@@ -221,6 +221,26 @@ RasterView Picture::view() const
     return {image_.constBits(), image_.width(), height_, image_.bytesPerLine(), firstRow_};
 }
 
+std::string refusalReason(const std::string& path, const PictureError& error)
+{
+    std::string reason = "\"";
+    reason += path;
+    reason += '"';
+    const std::string format = pictureFormat(path);
+    if (format.empty()) {
+        reason += " is not a picture file (the name must end in .bmp, .jpg, .jpeg or .png)";
+        return reason;
+    }
+    reason += " does not decode as a ";
+    reason += format == "bmp" ? "BMP" : format == "png" ? "PNG" : "JPEG";
+    reason += " picture";
+    if (!error.detail().empty()) {
+        reason += ": ";
+        reason += error.detail();
+    }
+    return reason;
+}
+
 std::string pictureFormat(const std::string& path)
 {
     const QString suffix = QFileInfo(qtPath(path)).suffix().toLower();

@@ -36,6 +36,11 @@ private:
     std::string detail_;
 };
 
+// Why a file was refused as a picture, naming it: "\"s.jpg\" does not decode
+// as a JPEG picture: the file ends before the picture does", or that its
+// name is not a picture's.
+std::string refusalReason(const std::string& path, const PictureError& error);
+
 // A decoded photograph in the pane layout: 32 bits a pixel, bytes blue,
 // green, red, unused, rows from the top.  It may hold only some of the
 // photograph's rows (see loadPicture); image() is then those rows.

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollArea>
@@ -135,6 +136,20 @@ void TForm1::createMenu()
 
     About1 = named(menuBar()->addAction(QStringLiteral("&About")), "About1");
 
+    Print1->setShortcut(QKeySequence::Print);
+    Exit1->setShortcut(QKeySequence::Quit);
+    // Ctrl+Return plots, as a click on the plot button would: the focus
+    // moves to the button first, so a field being typed in is left (and
+    // read) as a click would leave it.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* plot = new QShortcut(keys, this);
+        connect(plot, &QShortcut::activated, this, [this] {
+            if (!Button1->isVisible() || !Button1->isEnabled())
+                return;
+            Button1->setFocus(Qt::ShortcutFocusReason);
+            Button1->click();
+        });
+    }
     connect(Print1, &QAction::triggered, this, &TForm1::Print1Click);
     connect(PrintSetup1, &QAction::triggered, this, &TForm1::PrintSetup1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);

@@ -63,7 +63,9 @@ void TForm1::Openfile(const QString& filename, TSpecImData Whichone)
         loaded = loadPicture(native);
     } catch (const PictureError& error) {
         if (error.kind() == PictureFailure::notAPicture) {
-            prompts_.message(kNotAPicture);
+            // The fixed sentence, and under it which file and why.
+            prompts_.detailedMessage(kNotAPicture,
+                                     QString::fromStdString(refusalReason(shownName(filename).toStdString(), error)));
             *p.loaded = false;
             updateGuidance();
             return;

@@ -29,6 +29,9 @@ public:
     // empty when the user cancels.
     virtual std::optional<QString> openFile(const QString& filter) = 0;
 
+    // A message with more to read under it, in the box's detail text.
+    virtual void detailedMessage(const QString& text, const QString& detail) = 0;
+
     // A question answered Yes or No; false for No.
     virtual bool ask(const QString& question) = 0;
 

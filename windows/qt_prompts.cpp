@@ -37,11 +37,18 @@ QString dialogFilter(const QString& selection)
 
 void QtPrompts::message(const QString& text)
 {
+    detailedMessage(text, QString());
+}
+
+void QtPrompts::detailedMessage(const QString& text, const QString& detail)
+{
     const OrdinaryCursor waiting;  // the user, not the program, is awaited
     // Some texts join their lines with a lone carriage return.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), shown, QMessageBox::Ok);
+    if (!detail.isEmpty())
+        box.setDetailedText(detail);
     box.adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         box.move(screen->availableGeometry().center() - box.rect().center());

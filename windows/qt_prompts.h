@@ -10,6 +10,7 @@ public:
     void setPointMeaningDialog(TForm3* dialog) { pointDialog_ = dialog; }
 
     void message(const QString& text) override;
+    void detailedMessage(const QString& text, const QString& detail) override;
     TSpecButVal pointMeaning() override;
     std::optional<QString> openPicture(const QString& filter) override;
     std::optional<QString> openFile(const QString& filter) override;

@@ -19,8 +19,15 @@ public:
     void message(const QString& text) override
     {
         messages << text;
+        details << QString();
         if (onMessage)
             onMessage();
+    }
+
+    void detailedMessage(const QString& text, const QString& detail) override
+    {
+        message(text);
+        details.back() = detail;
     }
 
     TSpecButVal pointMeaning() override
@@ -88,6 +95,7 @@ public:
     }
 
     QStringList messages;
+    QStringList details;  // each message's detail text, empty for none
     std::function<void()> onMessage;  // runs as each message is shown
     QStringList questions;
     std::deque<bool> askAnswers;

@@ -163,6 +163,9 @@ TEST_F(PaneTest, TheTwoFailureKindsAreReportedDifferently)
     writeBytes(QStringLiteral("garbage.jpg"), QByteArray(300, 'x'));
     openFromList("FileListBox1", QStringLiteral("garbage.jpg"));
     EXPECT_EQ(prompts.messages, QStringList{rejected});
+    // Under the fixed sentence, the box names the file and says why.
+    EXPECT_EQ(prompts.details, QStringList{QLatin1Char('"') + folder.filePath(QStringLiteral("garbage.jpg")) +
+                                           QStringLiteral("\" does not decode as a JPEG picture: it is not a JPEG file")});
     EXPECT_FALSE(form.pic1Loaded());
     EXPECT_EQ(form.sampleSpectrum().Filename, folder.filePath(QStringLiteral("garbage.jpg")).toStdString());
     // The pane keeps showing the picture it had.

@@ -6,6 +6,7 @@
 #include "widgets/controls.h"
 #include "windows/program_windows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -675,4 +676,30 @@ TEST_F(PlotTest, MainPeaksAreLabelledClearOfTheLegendAndCanBeTurnedOff)
     prompts.onDialog = [](QDialog& editor) { editor.findChild<QCheckBox*>(QStringLiteral("peakLabels"))->setChecked(true); };
     form.findChild<QPushButton*>(QStringLiteral("Button4"))->click();
     EXPECT_EQ(chart.shownLabels().size(), shown.size());
+}
+
+TEST_F(PlotTest, CtrlReturnPlotsWithWhatIsTypedAndTheMenuHasStandardKeys)
+{
+    loadBoth();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::setActiveWindow(&form);
+    form.findChild<RadioGroup*>(QStringLiteral("RadioGroup1"))->setItemIndex(static_cast<int>(Trace::intensitySample));
+    form.findChild<RadioGroup*>(QStringLiteral("RadioGroup2"))->setItemIndex(static_cast<int>(Abscissa::wavelength));
+    // A wavelength typed, the field not yet left.
+    auto* red = form.findChild<QLineEdit*>(QStringLiteral("Edit4"));
+    red->setFocus();
+    red->selectAll();
+    QTest::keyClicks(red, QStringLiteral("650.0"));
+    ASSERT_EQ(chart.pointCount(3), 0);
+    QTest::keyClick(red, Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(chart.pointCount(3), form.sampleSpectrum().numlambda);
+    EXPECT_GT(chart.pointCount(3), 0);
+    EXPECT_EQ(form.sampleSpectrum().MaxLambda, 650.0);
+    EXPECT_EQ(chart.seriesPoints(3).back().x(), 650.0);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+
+    const auto keys = [this](const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name))->shortcut(); };
+    EXPECT_EQ(keys("Print1"), QKeySequence(QKeySequence::Print));
+    EXPECT_EQ(keys("Exit1"), QKeySequence(QKeySequence::Quit));
 }
