@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing: those needed to build and
-# run the program, and with --tests also those the tests, benchmarks and
-# fuzz targets need.
+# Installs the Debian packages that are missing: those needed to build, run
+# and package the program, and with --tests also those the tests, benchmarks
+# and fuzz targets need.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config dpkg-dev
   qt6-base-dev qt6-svg-dev libqcustomplot-dev libjpeg62-turbo-dev
 )
 if [[ "${1:-}" == "--tests" ]]; then
@@ -12,6 +12,7 @@ if [[ "${1:-}" == "--tests" ]]; then
     clang libclang-rt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libjpeg-turbo-progs
+    desktop-file-utils appstream libxml2-utils groff-base mandoc
   )
 fi
 missing=()

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh DESTDIR with the prefix a package uses and
+# checks that exactly the expected files are there and the programs run.
+# Usage: check_install.sh BUILD_DIR STAGE_DIR
+set -euo pipefail
+build=$1
+stage=$2
+rm -rf "$stage"
+DESTDIR="$stage" cmake --install "$build" --prefix /usr > /dev/null
+
+expected=(
+  usr/bin/vantrel
+  usr/bin/vantrel-batch
+  usr/share/applications/org.vantrel.spectrometer.desktop
+  usr/share/icons/hicolor/scalable/apps/org.vantrel.spectrometer.svg
+  usr/share/man/man1/vantrel-batch.1
+  usr/share/man/man1/vantrel.1
+  usr/share/metainfo/org.vantrel.spectrometer.metainfo.xml
+)
+actual=$(cd "$stage" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
+if [[ "$actual" != "$wanted" ]]; then
+  echo "installed files differ from the expected ones (< expected, > installed):"
+  diff <(echo "$wanted") <(echo "$actual") || true
+  exit 1
+fi
+
+# The installed programs, not the build's, answer without a display.
+for program in vantrel vantrel-batch; do
+  [[ -x "$stage/usr/bin/$program" ]] || { echo "usr/bin/$program is not executable"; exit 1; }
+  version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$stage/usr/bin/$program" --version)
+  [[ "$version" =~ ^$program\ [0-9]+\.[0-9]+\.[0-9]+$ ]] \
+    || { echo "$program --version printed \"$version\""; exit 1; }
+done
+echo "installed: ${#expected[@]} files"
