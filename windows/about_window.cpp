@@ -1,5 +1,7 @@
 #include "about_window.h"
 
+#include "widgets/forced_colours.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,9 +35,7 @@ TForm2::TForm2(QWidget* parent)
     setWindowTitle(QStringLiteral("About This Program"));
     setFixedSize(385, 256);
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    setPalette(forcedColours(palette(), Qt::white, Qt::black));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setWindowIcon(spectrumPicture(32, 32));
 

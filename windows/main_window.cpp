@@ -4,11 +4,12 @@
 
 #include "chart/chart_adapter.h"
 #include "chart/chart_editor.h"
-#include "widgets/picture_zoom.h"
 #include "chart/chart_filling.h"
 #include "core/identity.h"
 #include "widgets/controls.h"
 #include "widgets/file_lists.h"
+#include "widgets/forced_colours.h"
+#include "widgets/picture_zoom.h"
 #include "windows/about_window.h"
 #include "windows/pixel_info_window.h"
 #include "windows/prompts.h"
@@ -17,10 +18,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSlider>
 
 namespace {
@@ -213,9 +214,8 @@ void TForm1::createControls()
     red.setColor(QPalette::Window, Qt::red);
     red.setColor(QPalette::WindowText, Qt::red);
     Label3 = named(new QLabel(QString(27, QLatin1Char('_')), client), "Label3");
-    QPalette redStrip = red;
-    redStrip.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
-    Label3->setPalette(redStrip);
+    // The strip's underscores draw its dark lower edge.
+    Label3->setPalette(forcedColours(palette(), Qt::red, Qt::black));
     Label3->setAutoFillBackground(true);
     const QString bars = QStringLiteral("| ").repeated(15);
     Label4 = named(new QLabel(bars, client), "Label4");

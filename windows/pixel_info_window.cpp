@@ -1,5 +1,7 @@
 #include "pixel_info_window.h"
 
+#include "widgets/forced_colours.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -15,18 +17,13 @@ TPtInfo::TPtInfo(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(220, 112);
     setAutoFillBackground(true);
-    QPalette cream = palette();
-    cream.setColor(QPalette::Window, QColor(255, 251, 240));
-    setPalette(cream);
+    // Shown disabled, yet meant to be read: disabled text stays black.
+    setPalette(forcedColours(palette(), QColor(255, 251, 240), Qt::black));
     QFont font(QStringLiteral("Segoe UI"));
     font.setPixelSize(12);
     setFont(font);
     setEnabled(false);
 
-    // Shown disabled, yet meant to be read: disabled text stays black.
-    cream.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-    cream.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black);
-    setPalette(cream);
 
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(64, 0, 71, 15);

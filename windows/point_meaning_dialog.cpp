@@ -1,6 +1,7 @@
 #include "point_meaning_dialog.h"
 
 #include "widgets/controls.h"
+#include "widgets/forced_colours.h"
 
 #include <QLabel>
 
@@ -14,9 +15,7 @@ TForm3::TForm3(QWidget* parent)
     setWindowTitle(QStringLiteral("Point Click Meaning"));
     setFixedSize(334, 82);
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    setPalette(forcedColours(palette(), Qt::white, Qt::black));
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     setFont(font);
