@@ -370,6 +370,7 @@ ChartAdapter::ChartAdapter(QWidget* parent) : QWidget(parent), d_(std::make_uniq
     layout->addWidget(d_->plot);
 
     QCustomPlot* plot = d_->plot;
+    plot->setAccessibleName(QStringLiteral("Chart"));
     plot->setBackground(Qt::white);
     plot->setAutoAddPlottableToLegend(false);
     // Segments drawn one by one and without smoothing, as a fast line chart
@@ -811,6 +812,11 @@ bool ChartAdapter::labelsShown() const
 std::vector<ShownLabel> ChartAdapter::shownLabels() const
 {
     return d_->shownLabels;
+}
+
+void ChartAdapter::setSpokenName(const QString& name)
+{
+    d_->plot->setAccessibleName(name);
 }
 
 QRect ChartAdapter::legendArea() const

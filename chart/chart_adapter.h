@@ -130,6 +130,9 @@ public:
     std::vector<ShownLabel> shownLabels() const;
     QRect legendArea() const;
 
+    // What a screen reader calls the chart ("Chart" unless set).
+    void setSpokenName(const QString& name);
+
     // Redraws now.
     void replot();
     // Draws the chart as it stands into a picture or document of the given

@@ -104,6 +104,7 @@ ChartEditor::ChartEditor(ChartAdapter& chart, ChartDialogs& prompts, QWidget* pa
     setWindowTitle(QStringLiteral("Chart Editor"));
 
     auto* tabs = new QTabWidget;
+    tabs->setAccessibleName(QStringLiteral("Chart settings"));
     tabs->addTab(buildChartPage(), QStringLiteral("Chart"));
     tabs->addTab(buildAxisPage(ChartAdapter::Axis::left, left_), QStringLiteral("Left Axis"));
     tabs->addTab(buildAxisPage(ChartAdapter::Axis::bottom, bottom_), QStringLiteral("Bottom Axis"));
@@ -126,11 +127,13 @@ ChartEditor::ChartEditor(ChartAdapter& chart, ChartDialogs& prompts, QWidget* pa
     // larger, so that it stays sharp on a slide or a page.
     pngWidth_ = new QSpinBox;
     pngWidth_->setObjectName(QStringLiteral("pngWidth"));
+    pngWidth_->setAccessibleName(QStringLiteral("PNG width (pixels)"));
     pngWidth_->setRange(100, 10000);
     pngWidth_->setSuffix(QStringLiteral(" px"));
     pngWidth_->setValue(std::max(1600, chart_.width()));
     pngResolution_ = new QSpinBox;
     pngResolution_->setObjectName(QStringLiteral("pngResolution"));
+    pngResolution_->setAccessibleName(QStringLiteral("PNG resolution (dots per inch)"));
     pngResolution_->setRange(72, 1200);
     pngResolution_->setSuffix(QStringLiteral(" dpi"));
     pngResolution_->setValue(150);
@@ -152,6 +155,7 @@ ChartEditor::ChartEditor(ChartAdapter& chart, ChartDialogs& prompts, QWidget* pa
 
     // Scrolled, so that the fitted size can be smaller than the pages.
     auto* scroll = new QScrollArea;
+    scroll->setAccessibleName(QStringLiteral("Chart editor"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);

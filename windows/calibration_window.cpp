@@ -45,16 +45,22 @@ void CalibrationWindow::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
     auto* choices = new QHBoxLayout;
-    choices->addWidget(new QLabel(QStringLiteral("Lamp photograph:"), this));
+    auto* sourceLabel = new QLabel(QStringLiteral("Lamp photograph:"), this);
+    choices->addWidget(sourceLabel);
     source_ = new QComboBox(this);
     source_->setObjectName(QStringLiteral("lampSource"));
+    source_->setAccessibleName(QStringLiteral("Lamp photograph"));
+    sourceLabel->setBuddy(source_);
     source_->addItems({QStringLiteral("the sample pane's, with its band"),
                        QStringLiteral("the reference pane's, with its band")});
     choices->addWidget(source_);
     choices->addSpacing(16);
-    choices->addWidget(new QLabel(QStringLiteral("Lamp:"), this));
+    auto* lampLabel = new QLabel(QStringLiteral("Lamp:"), this);
+    choices->addWidget(lampLabel);
     lamp_ = new QComboBox(this);
     lamp_->setObjectName(QStringLiteral("lampKind"));
+    lamp_->setAccessibleName(QStringLiteral("Lamp"));
+    lampLabel->setBuddy(lamp_);
     for (const LampKind kind : {LampKind::fluorescent, LampKind::neon, LampKind::hydrogen}) {
         QString name = QString::fromLatin1(lampName(kind));
         name[0] = name[0].toUpper();
@@ -68,11 +74,13 @@ void CalibrationWindow::buildControls()
     picture_ = new PictureView(box);
     picture_->setObjectName(QStringLiteral("lampPicture"));
     box->setWidget(picture_);
+    box->setAccessibleName(QStringLiteral("Lamp photograph"));
     box->setFixedHeight(150);
     layout->addWidget(box);
 
     chart_ = new ChartAdapter(this);
     chart_->setObjectName(QStringLiteral("lampChart"));
+    chart_->setSpokenName(QStringLiteral("Lamp spectrum"));
     chart_->appendSeries();
     chart_->setSeriesColor(0, Qt::black);
     chart_->setPenColor(0, Qt::black);
@@ -83,6 +91,7 @@ void CalibrationWindow::buildControls()
 
     table_ = new QTableWidget(0, 4, this);
     table_->setObjectName(QStringLiteral("lampLines"));
+    table_->setAccessibleName(QStringLiteral("Lamp lines"));
     table_->setHorizontalHeaderLabels(
         {QStringLiteral("Use"), QStringLiteral("Band point"), QStringLiteral("Line"), QStringLiteral("Residual (nm)")});
     table_->horizontalHeader()->setSectionResizeMode(lineColumn, QHeaderView::Stretch);

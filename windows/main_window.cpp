@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSlider>
@@ -165,6 +166,61 @@ void TForm1::zoomBoth(const std::function<void(PictureZoom&)>& command)
     });
 }
 
+// What a screen reader says for each control: the captions under the fields
+// repeat ("x (pixels)" four times), so each field names its photograph and
+// end; the captions are the fields' labels all the same.  Tab goes through
+// the window in reading order: the lists, the photographs, the sample's
+// fields, the reference's, the width, then the plot's controls.
+void TForm1::nameForScreenReaders()
+{
+    const auto name = [](QWidget* w, const char* text) { w->setAccessibleName(QString::fromUtf8(text)); };
+    name(centralWidget(), "Spectrometer controls");
+    name(ScrollBox1, "Sample photograph");
+    name(ScrollBox2, "Reference photograph");
+    name(Image1, "Sample photograph: click the band's blue and red ends");
+    name(Image2, "Reference photograph: click the band's blue and red ends");
+    // A combo box is heard by its current choice; its name comes after.
+    DriveComboBox1->setAccessibleDescription(QStringLiteral("Sample drive"));
+    DriveComboBox2->setAccessibleDescription(QStringLiteral("Reference drive"));
+    name(DriveComboBox1, "Sample drive");
+    name(DirectoryListBox1, "Sample folders");
+    name(FileListBox1, "Sample photographs");
+    name(DriveComboBox2, "Reference drive");
+    name(DirectoryListBox2, "Reference folders");
+    name(FileListBox2, "Reference photographs");
+    name(TrackBar1, "Plot font size");
+    name(Edit14, "Plot font size (points)");
+    name(UpDown1->findChild<QWidget*>(QStringLiteral("up")), "Increase spectrum width");
+    name(UpDown1->findChild<QWidget*>(QStringLiteral("down")), "Decrease spectrum width");
+    Label8->setBuddy(edits[6]);
+    Label23->setBuddy(TrackBar1);
+
+    // Edit1 to Edit13 and the captions Label9 to Label20 under them.
+    const char* const fieldNames[13] = {
+        "Sample blue end wavelength (nm)",    "Sample blue end x (pixels)",    "Sample blue end y (pixels)",
+        "Sample red end wavelength (nm)",     "Sample red end x (pixels)",     "Sample red end y (pixels)",
+        "Spectrum width (pixels)",            "Reference blue end wavelength (nm)",
+        "Reference blue end x (pixels)",      "Reference blue end y (pixels)", "Reference red end wavelength (nm)",
+        "Reference red end x (pixels)",       "Reference red end y (pixels)"};
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        name(edits[i], fieldNames[i]);
+    const int captioned[12] = {0, 3, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12};  // the field each caption is under
+    for (std::size_t i = 0; i < fieldCaptions.size(); ++i)
+        fieldCaptions[i]->setBuddy(edits[static_cast<std::size_t>(captioned[i])]);
+
+    QList<QWidget*> order = {DriveComboBox1, DirectoryListBox1, FileListBox1, DriveComboBox2, DirectoryListBox2,
+                             FileListBox2,   ScrollBox1,        ScrollBox2,   edits[0],       edits[1],
+                             edits[2],       edits[3],          edits[4],     edits[5],       edits[7],
+                             edits[8],       edits[9],          edits[10],    edits[11],      edits[12],
+                             edits[6]};
+    for (const RadioGroup* group : {RadioGroup1, RadioGroup2})
+        for (int i = 0; i < group->count(); ++i)
+            order << group->item(i);
+    order << Button1 << Button2 << CheckBox1 << CheckBox2 << CheckBox3 << Button4 << TrackBar1 << Button3;
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
 void TForm1::createControls()
 {
     // The controls sit on one client widget; when the window is smaller than
@@ -173,6 +229,7 @@ void TForm1::createControls()
     client->setAutoFillBackground(true);
     auto* scroller = named(new QScrollArea(this), "clientScroll");
     scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);  // Tab scrolls each control into view itself
     scroller->setWidgetResizable(true);
     scroller->setWidget(client);
     setCentralWidget(scroller);
@@ -297,6 +354,7 @@ void TForm1::createControls()
         fitOneLetterALine(vertical);
     Label22->resize(Label22->width(), Label22->heightForWidth(Label22->width()));
     client->setMinimumSize(0, 0);
+    nameForScreenReaders();
     resize(1192, 684 + menuBar()->sizeHint().height());
 }
 

@@ -221,6 +221,7 @@ private:
     PictureZoom* zoom2_ = nullptr;
     QAction* undoMark_ = nullptr;
     void rememberMark(MarkUndo mark);
+    void nameForScreenReaders();
     void zoomBoth(const std::function<void(PictureZoom&)>& command);
 
     // Controls.
