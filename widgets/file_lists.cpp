@@ -420,3 +420,13 @@ void FileListBox::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         emit fileDoubleClicked();
 }
+
+void FileListBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && !selectedName().isEmpty()) {
+        emit fileDoubleClicked();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}

@@ -95,12 +95,14 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    // Any left double-click in the list, on an entry or not: the handler
-    // reads selectedPath(), which is empty when nothing is selected.
+    // Any left double-click in the list, on an entry or not, and Return or
+    // Enter on a selected entry (for the keyboard): the handler reads
+    // selectedPath(), which is empty when nothing is selected.
     void fileDoubleClicked();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString directory_;

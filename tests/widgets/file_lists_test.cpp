@@ -246,6 +246,19 @@ TEST_F(FileListsTest, DoubleClickOnFileListReportsEvenWithNothingSelected)
 
     EXPECT_EQ(spy.count(), 2);
     EXPECT_EQ(handed, (QStringList{QString(), root + QStringLiteral("/c.Jpg")}));
+
+    // From the keyboard: Return on the selected entry, as a double-click;
+    // Return with nothing selected, or Ctrl+Return (the plot's key), passes by.
+    files.setFocus();
+    QTest::keyClick(&files, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(spy.count(), 2);
+    QTest::keyClick(&files, Qt::Key_Return);
+    EXPECT_EQ(handed.size(), 3);
+    EXPECT_EQ(handed.back(), root + QStringLiteral("/c.Jpg"));
+    files.clearSelection();
+    files.setCurrentItem(nullptr);
+    QTest::keyClick(&files, Qt::Key_Enter);
+    EXPECT_EQ(spy.count(), 3);
 }
 
 TEST_F(FileListsTest, DirectoryListShowsParentsThenSubfoldersAndFeedsTheFileList)
