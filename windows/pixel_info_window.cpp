@@ -32,19 +32,23 @@ TPtInfo::TPtInfo(QWidget* parent)
     // The blanks place the letters over their fields: keep the whole text.
     Label1->adjustSize();
     Label2->adjustSize();
+    // The letters over the fields are one label each row; a screen reader
+    // hears each field's own name.
     const struct {
         QLineEdit* edit;
         const char* name;
         QRect bounds;
-    } edits[] = {{Edit1, "Edit1", {40, 21, 57, 23}},
-                 {Edit2, "Edit2", {112, 21, 57, 23}},
-                 {Edit3, "Edit3", {8, 79, 57, 23}},
-                 {Edit4, "Edit4", {80, 79, 57, 23}},
-                 {Edit5, "Edit5", {152, 79, 57, 23}}};
+        const char* spoken;
+    } edits[] = {{Edit1, "Edit1", {40, 21, 57, 23}, "Pointer x (pixels)"},
+                 {Edit2, "Edit2", {112, 21, 57, 23}, "Pointer y (pixels)"},
+                 {Edit3, "Edit3", {8, 79, 57, 23}, "Red"},
+                 {Edit4, "Edit4", {80, 79, 57, 23}, "Green"},
+                 {Edit5, "Edit5", {152, 79, 57, 23}, "Blue"}};
     for (const auto& e : edits) {
         e.edit->setObjectName(QString::fromLatin1(e.name));
         e.edit->setGeometry(e.bounds);
         e.edit->setEnabled(false);
+        e.edit->setAccessibleName(QString::fromLatin1(e.spoken));
     }
 }
 

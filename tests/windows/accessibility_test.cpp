@@ -83,6 +83,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasAName)
     expectNamed(form, "main window");
     expectNamed(windows.form2, "About window");
     expectNamed(windows.form3, "click-meaning dialog");
+    expectNamed(windows.ptInfo, "pixel read-out");
     ChartEditor editor(form.chart(), prompts, &form);
     expectNamed(editor, "chart editor");
     CalibrationWindow calibration(form, prompts);
