@@ -75,39 +75,35 @@ void BM_PaintOnly(benchmark::State& state)
 }
 BENCHMARK(BM_PaintOnly)->Unit(benchmark::kMillisecond);
 
-// The whole photograph fitted into a 450-pixel pane, with the band's
-// outline: every outline pixel still lands on the screen.
-void BM_FittedPaneWithOutline(benchmark::State& state)
+// The photograph at a zoom with the band's outline, a part of it painted
+// (every outline pixel still lands on the screen when reduced).
+void paintZoomed(benchmark::State& state, double zoom, const QRect& part)
 {
     PictureView view;
     view.setPicture(photograph());
     LocationOverlay overlay;
     overlay.draw(photograph().size(), band(8200, 5250));
     view.setOutline(overlay.pixels());
-    view.setZoom(450.0 / kWidth);
-    QImage screen(view.size(), QImage::Format_RGB32);
+    view.setZoom(zoom);
+    const QRect visible = part.isNull() ? view.rect() : part;
+    QImage screen(visible.size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        view.render(&screen);
+        view.render(&screen, QPoint(), QRegion(visible));
         benchmark::ClobberMemory();
     }
+}
+
+// The whole photograph fitted into a 450-pixel pane.
+void BM_FittedPaneWithOutline(benchmark::State& state)
+{
+    paintZoomed(state, 450.0 / kWidth, QRect());
 }
 BENCHMARK(BM_FittedPaneWithOutline)->Unit(benchmark::kMillisecond);
 
 // Zoomed in four times: a pane's worth of enlarged pixels near the red end.
 void BM_ZoomedInPaneWithOutline(benchmark::State& state)
 {
-    PictureView view;
-    view.setPicture(photograph());
-    LocationOverlay overlay;
-    overlay.draw(photograph().size(), band(8200, 5250));
-    view.setOutline(overlay.pixels());
-    view.setZoom(4.0);
-    const QRect visible(8200 * 4 - 500, 5250 * 4 - 350, 1000, 700);
-    QImage screen(visible.size(), QImage::Format_RGB32);
-    for (auto _ : state) {
-        view.render(&screen, QPoint(), QRegion(visible));
-        benchmark::ClobberMemory();
-    }
+    paintZoomed(state, 4.0, QRect(8200 * 4 - 500, 5250 * 4 - 350, 1000, 700));
 }
 BENCHMARK(BM_ZoomedInPaneWithOutline)->Unit(benchmark::kMillisecond);
 
