@@ -1,5 +1,7 @@
 #include "batch_options.h"
 
+#include "core/lamp_lines.h"
+#include "core/limits.h"
 #include "core/one_decimal.h"
 
 #include <algorithm>
@@ -37,6 +39,8 @@ const char* const batchUsage =
     "                           set-up: its lines calibrate the wavelengths\n"
     "  --lamp-blue X,Y          blue end of the lamp's band (required with --lamp)\n"
     "  --lamp-red X,Y           red end of the lamp's band; --width applies to it too\n"
+    "  --lamp-line NM@POINT     names the lamp's line of NM nm at band POINT of its\n"
+    "                           band (repeatable): the rest are named around it\n"
     "  --width N                band width in pixels, 1 to 99 (default 1)\n"
     "  --find-band              propose the band of each photograph given without\n"
     "                           its ends (and the width, unless --width is given)\n"
@@ -74,7 +78,12 @@ const char* const batchUsage =
     "line used and one for the fit:\n"
     "  lamp line Hg 546.07 nm at band point 271.35, residual +0.12 nm\n"
     "  lamp fit straight: nm = 399.871 + 0.544120 x point; rms 0.21 nm over 6 lines\n"
-    "A lamp band without three recognisable lines ends the run with status 2.\n"
+    "A lamp band without three recognisable lines, or whose lines can be named in\n"
+    "more than one way, or whose ends fall outside 200.0 to 999.9 nm, ends the run\n"
+    "with status 2 and a line that says why and names the strongest peaks' band\n"
+    "points; name a line you know there with --lamp-line (546.07@428 says the\n"
+    "mercury green line lies at band point 428) and run again.  With --find-band\n"
+    "the lamp's band may be left out too.\n"
     "\n"
     "With --find-band a photograph given without its ends gets the band of its\n"
     "bright coloured strip, blue end told from red by hue, and one line says so:\n"
@@ -184,10 +193,28 @@ std::pair<double, double> wavelengths(const std::string& option, const std::stri
             refuse(option, quoted(text) + ": each wavelength must lie between 200.0 and 999.9 nm");
     const double roundedBlue = oneDecimalValue(*blue);
     const double roundedRed = oneDecimalValue(*red);
-    if (roundedBlue > roundedRed - 1)
+    if (roundedBlue > roundedRed - kLeastWavelengthGap)
         refuse(option, "the blue wavelength " + oneDecimalText(roundedBlue, ".") + " must be at least 1 nm below the red " +
                            oneDecimalText(roundedRed, "."));
     return {roundedBlue, roundedRed};
+}
+
+// NM@POINT: a line of the fluorescent lamp at a band point of the lamp's band.
+PinnedLine pinnedLine(const std::string& text)
+{
+    const char* shape = "a line's wavelength and its band point NM@POINT (546.07@428)";
+    const auto at = text.find('@');
+    const auto nm = at == std::string::npos ? std::nullopt : realNumber(std::string_view(text).substr(0, at));
+    const auto point = at == std::string::npos ? std::nullopt : realNumber(std::string_view(text).substr(at + 1));
+    if (!nm || !point)
+        refuse("--lamp-line", quoted(text) + " is not " + shape);
+    if (!lampLineNear(LampKind::fluorescent, *nm))
+        refuse("--lamp-line", quoted(text) + ": " + oneDecimalText(oneDecimalValue(*nm), ".") +
+                                  " nm is not a line of the fluorescent lamp (" + lampLineList(LampKind::fluorescent) +
+                                  ")");
+    if (*point < 0)
+        refuse("--lamp-line", quoted(text) + ": band points start at 0");
+    return {*nm, *point};
 }
 
 Trace traceNamed(const std::string& text)
@@ -295,6 +322,15 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
             (option == "--peaks" ? o.peaks : o.findBand) = true;
             continue;
         }
+        if (option == "--lamp-line") {
+            if (!value) {
+                if (i + 1 >= args.size())
+                    refuse(option, "needs a value");
+                value = args[++i];
+            }
+            o.lampPins.push_back(pinnedLine(*value));
+            continue;
+        }
         static const std::set<std::string> known = {
             "--sample",        "--reference",     "--sample-blue", "--sample-red", "--reference-blue",
             "--reference-red", "--sample-nm",     "--reference-nm", "--width",     "--trace",
@@ -332,7 +368,7 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
             const auto width = wholeNumber(*value);
             if (!width)
                 refuse(option, quoted(*value) + " is not a whole number from 1 to 99");
-            if (*width < 1 || *width > 99)
+            if (*width < kNarrowestBand || *width > kWidestBand)
                 refuse(option, std::to_string(*width) + " is outside 1 to 99");
             o.width = *width;
             o.widthGiven = true;
@@ -366,7 +402,10 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
     if (!(o.findBand && noEnds(o.reference)))
         checkEndsGiven(o.reference, "--reference", "reference");
     checkPhotographUse(o.lamp, "--lamp");
-    checkEndsGiven(o.lamp, "--lamp", "lamp");
+    if (!(o.findBand && noEnds(o.lamp)))
+        checkEndsGiven(o.lamp, "--lamp", "lamp");
+    if (!o.lampPins.empty() && !o.lamp.given)
+        refuse("--lamp-line", "needs --lamp");
     o.trace = trace.value_or(o.sample.given && o.reference.given ? Trace::intensityBoth
                              : o.sample.given                     ? Trace::intensitySample
                                                                   : Trace::intensityReference);
@@ -403,10 +442,11 @@ void takeLampWavelengths(PhotographOptions& photograph, const std::string& optio
 {
     const double blue = oneDecimalValue(blueNm);
     const double red = oneDecimalValue(redNm);
-    if (!(blue <= red - 1))
+    if (!wavelengthsInRange(blue, red))
         refuse(option + "-blue", "the lamp gives this end " + oneDecimalText(blue, ".") + " nm and the red end " +
                                       oneDecimalText(red, ".") +
-                                      " nm: the band must run from blue to red at least 1 nm apart, as the lamp's does");
+                                      " nm: the band must run from blue to red at least 1 nm apart, as the lamp's "
+                                      "does, between 200.0 and 999.9 nm");
     photograph.blueNm = blue;
     photograph.redNm = red;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/line_identification.h"
 #include "core/messages.h"
 #include "core/plot_rules.h"
 
@@ -30,6 +31,9 @@ struct BatchOptions {
     // A lamp photograph of the same set-up whose band calibrates the others'
     // wavelengths (its own wavelength settings are not used).
     PhotographOptions lamp;
+    // Lines of the lamp the user names (--lamp-line NM@POINT): the rest are
+    // named around them.
+    std::vector<PinnedLine> lampPins;
     std::int32_t width = 1;
     // The window's trace and abscissa a run reproduces: they decide which
     // photographs are needed, whether the ratio is computed and the figure.

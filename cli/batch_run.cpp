@@ -7,6 +7,7 @@
 #include "core/extraction.h"
 #include "core/main_peaks.h"
 #include "core/number_format.h"
+#include "core/one_decimal.h"
 #include "core/plot_rules.h"
 #include "export/tab_export.h"
 #include "imaging/picture.h"
@@ -16,6 +17,7 @@
 #include <QString>
 #include <QThread>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -239,25 +241,44 @@ void proposeBand(PhotographOptions& photograph, const char* name, const std::str
         << " to red end " << band->xRed << ',' << band->yRed << ", width " << band->width << std::endl;
 }
 
-// Decodes the lamp photograph, finds and names the lines of its band and
-// tells them on standard error.  Throws BadInput or NoMemory.
-LampBand calibrateWithLamp(const BatchOptions& options, std::ostream& err)
+// The band points of the strongest peaks, for a line that asks the user to
+// name one: "78.7, 428.2 and 658.2".
+std::string strongestPeaksText(const std::vector<SpectralPeak>& peaks)
 {
-    Picture picture;
-    {
-        const QuietStandardError quiet;
-        picture = decode(options.lamp, "--lamp", options.width);
+    std::vector<SpectralPeak> strong = peaks;
+    std::sort(strong.begin(), strong.end(),
+              [](const SpectralPeak& a, const SpectralPeak& b) { return a.prominence > b.prominence; });
+    strong.resize(std::min<std::size_t>(strong.size(), 6));
+    std::sort(strong.begin(), strong.end(),
+              [](const SpectralPeak& a, const SpectralPeak& b) { return a.position < b.position; });
+    std::string text;
+    for (std::size_t i = 0; i < strong.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == strong.size() ? " and " : ", ";
+        text += oneDecimalText(oneDecimalValue(strong[i].position), ".");
     }
+    return text;
+}
+
+// Finds and names the lines of the lamp's band in its picture and tells
+// them on standard error.  A calibration the program is not sure of is
+// refused.  Throws BadInput.
+LampBand calibrateWithLamp(const BatchOptions& options, const Picture& picture, std::ostream& err)
+{
     checkPositions(options.lamp, "--lamp", picture.width(), picture.height());
     TSpectrum band = record(options.lamp, options.width);
     StreamSink sink(err);
     Calibration calibration;
     try {
-        extractspectrum(band, picture.view(), options.width, sink);
-        calibration = calibrate(std::vector<double>(band.totalintense.begin(), band.totalintense.end()));
+        BandClipping clipping;
+        extractspectrum(band, picture.view(), options.width, sink, &clipping);
+        calibration = calibrate(lampTraceOf(band, &clipping), LampKind::fluorescent, options.lampPins);
     } catch (const VantrelError& e) {
         throw BadInput(std::string("--lamp: ") + e.what());
     }
+    if (!calibration.sure)
+        throw BadInput("--lamp: " + calibration.doubt + "  Name a line you know with --lamp-line NM@POINT (its strongest " +
+                       "peaks lie at band points " + strongestPeaksText(calibration.peaks) +
+                       "), or mark the band along the lamp's whole spectrum.");
     for (const std::string& line : calibrationReport(calibration))
         err << line << '\n';
     err << std::flush;
@@ -268,6 +289,7 @@ LampBand calibrateWithLamp(const BatchOptions& options, std::ostream& err)
     lamp.yRed = options.lamp.red.y;
     lamp.points = band.numlambda;
     lamp.fit = calibration.fit;
+    lamp.pinned = options.lampPins;
     return lamp;
 }
 
@@ -333,7 +355,14 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
             checkPositions(options.reference, "--reference", referencePicture->width(), referencePicture->height());
         }
         if (options.lamp.given) {
-            lamp = calibrateWithLamp(options, err);
+            Picture lampPicture;
+            {
+                const QuietStandardError quiet;
+                lampPicture = decode(options.lamp, "--lamp", options.width, options.findBand && !endsGiven(options.lamp));
+            }
+            if (options.findBand && !endsGiven(options.lamp))
+                proposeBand(options.lamp, "lamp", "--lamp", lampPicture, options, widthTaken, err);
+            lamp = calibrateWithLamp(options, lampPicture, err);
             const auto take = [&](PhotographOptions& photograph, const char* option) {
                 if (!photograph.given || wavelengthsGiven(photograph))
                     return false;

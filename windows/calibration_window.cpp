@@ -379,7 +379,7 @@ void CalibrationWindow::saveCalibration()
     if (!path)
         return;
     QFile file(*path);
-    const QByteArray text = QByteArray::fromStdString(calibrationFileText(band_, lampKind(), identifiedLines()));
+    const QByteArray text = QByteArray::fromStdString(calibrationFileText(band_, identifiedLines()));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush())
         throw VantrelError("Cannot write the calibration to \"" + path->toStdString() + "\": " +
                            file.errorString().toStdString());

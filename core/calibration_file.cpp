@@ -1,0 +1,159 @@
+#include "calibration_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+
+double lampPosition(const LampBand& lamp, double x, double y)
+{
+    const double dx = lamp.xRed - lamp.xBlue;
+    const double dy = lamp.yRed - lamp.yBlue;
+    const double length = std::hypot(dx, dy);
+    if (length == 0 || lamp.points < 2)
+        return 0;
+    const double along = ((x - lamp.xBlue) * dx + (y - lamp.yBlue) * dy) / length;
+    return along * double(lamp.points - 1) / length;
+}
+
+double lampWavelength(const LampBand& lamp, double x, double y)
+{
+    return lamp.fit.at(lampPosition(lamp, x, y));
+}
+
+void followLampCurve(TSpectrum& band, const LampBand& lamp)
+{
+    const auto n = static_cast<std::size_t>(std::max(band.numlambda, 0));
+    std::vector<double> wavelengths(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = n > 1 ? double(i) / double(n - 1) : 0.0;
+        wavelengths[i] = lampWavelength(lamp, band.xminpixel + t * (band.xmaxpixel - band.xminpixel),
+                                        band.yminpixel + t * (band.ymaxpixel - band.yminpixel));
+    }
+    band.wavelength = SpectrumArray(wavelengths);
+}
+
+namespace {
+
+constexpr std::string_view kFileHeading = "Vantrel Spectrometer lamp calibration 1";
+
+std::string shortest(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// Pieces of text added one after the other: GCC 12 warns falsely
+// (-Wrestrict) on a literal added to a temporary string.
+void append(std::string& text, std::initializer_list<std::string_view> parts)
+{
+    for (const std::string_view part : parts)
+        text += part;
+}
+
+std::vector<std::string_view> fieldsOf(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        if (tab == std::string_view::npos)
+            return fields;
+        start = tab + 1;
+    }
+}
+
+double numberIn(std::string_view text)
+{
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
+        throw CalibrationError("This is not a calibration file: \"" + std::string(text) + "\" is not a number.");
+    return value;
+}
+
+}  // namespace
+
+std::string calibrationFileText(const LampBand& lamp, const std::vector<IdentifiedLine>& lines)
+{
+    std::string text(kFileHeading);
+    text += "\nlamp\t";
+    text += lampWord(lamp.lamp);
+    append(text, {"\nband\t", shortest(lamp.xBlue), "\t", shortest(lamp.yBlue), "\t", shortest(lamp.xRed), "\t",
+                  shortest(lamp.yRed), "\t", std::to_string(lamp.points), "\nfit"});
+    for (const double c : lamp.fit.coefficients)
+        append(text, {"\t", shortest(c)});
+    // A curve goes on straight beyond its outermost lines.
+    if (lamp.fit.quadratic() && std::isfinite(lamp.fit.first) && std::isfinite(lamp.fit.last))
+        append(text, {"\ncurve\t", shortest(lamp.fit.first), "\t", shortest(lamp.fit.last)});
+    append(text, {"\nrms\t", shortest(lamp.fit.rms), "\n"});
+    for (const IdentifiedLine& l : lines)
+        append(text, {"line\t", shortest(l.line.nm), "\t", shortest(l.position), "\t", l.used ? "used" : "unused",
+                      l.pinned ? "\tpinned\n" : "\n"});
+    return text;
+}
+
+LampBand readCalibrationFile(const std::string& text)
+{
+    std::string_view rest(text);
+    const auto nextLine = [&rest]() {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        return line;
+    };
+    if (nextLine() != kFileHeading)
+        throw CalibrationError("This is not a calibration file of this program.");
+    LampBand lamp;
+    bool band = false;
+    bool curve = false;
+    double firstLine = HUGE_VAL, lastLine = -HUGE_VAL;
+    while (!rest.empty()) {
+        const std::vector<std::string_view> fields = fieldsOf(nextLine());
+        if (fields.front() == "lamp" && fields.size() == 2) {
+            const std::optional<LampKind> kind = lampKindNamed(fields[1]);
+            if (!kind)
+                throw CalibrationError("This calibration file names a lamp this program does not know: \"" +
+                                       std::string(fields[1]) + "\".");
+            lamp.lamp = *kind;
+        } else if (fields.front() == "band" && fields.size() == 6) {
+            lamp.xBlue = numberIn(fields[1]);
+            lamp.yBlue = numberIn(fields[2]);
+            lamp.xRed = numberIn(fields[3]);
+            lamp.yRed = numberIn(fields[4]);
+            lamp.points = static_cast<std::int64_t>(numberIn(fields[5]));
+            band = true;
+        } else if (fields.front() == "fit" && (fields.size() == 3 || fields.size() == 4)) {
+            lamp.fit.coefficients.clear();
+            for (std::size_t i = 1; i < fields.size(); ++i)
+                lamp.fit.coefficients.push_back(numberIn(fields[i]));
+        } else if (fields.front() == "curve" && fields.size() == 3) {
+            lamp.fit.first = numberIn(fields[1]);
+            lamp.fit.last = numberIn(fields[2]);
+            curve = true;
+        } else if (fields.front() == "rms" && fields.size() == 2) {
+            lamp.fit.rms = numberIn(fields[1]);
+        } else if (fields.front() == "line" && (fields.size() == 4 || fields.size() == 5)) {
+            const double nm = numberIn(fields[1]);
+            const double position = numberIn(fields[2]);
+            if (fields[3] == "used") {
+                firstLine = std::min(firstLine, position);
+                lastLine = std::max(lastLine, position);
+            }
+            if (fields.size() == 5 && fields[4] == "pinned")
+                lamp.pinned.push_back({nm, position});
+        }
+    }
+    if (!band || lamp.points < 2 || lamp.fit.coefficients.size() < 2)
+        throw CalibrationError("The calibration file lacks its band or its fit.");
+    // Files written before curves were held to their lines: hold them now.
+    if (lamp.fit.quadratic() && !curve && firstLine <= lastLine) {
+        lamp.fit.first = firstLine;
+        lamp.fit.last = lastLine;
+    }
+    return lamp;
+}

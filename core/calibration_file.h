@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/line_identification.h"
+#include "core/spectrum.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A calibrated lamp band: where it lies on the lamp's photograph, how many
+// points it has, and its fit.  Photographs taken with the same set-up share
+// its geometry: a point of theirs has the wavelength of the lamp band point
+// it falls on, projected across the lamp band.
+struct LampBand {
+    double xBlue = 0, yBlue = 0, xRed = 0, yRed = 0;
+    std::int64_t points = 0;
+    WavelengthFit fit;
+    LampKind lamp = LampKind::fluorescent;
+    std::vector<PinnedLine> pinned;  // the lines the user named
+};
+
+// The lamp band point a point of the photograph falls on.
+double lampPosition(const LampBand& lamp, double x, double y);
+// The wavelength there.
+double lampWavelength(const LampBand& lamp, double x, double y);
+
+// Gives each point of an extracted band the wavelength of the lamp's curve
+// where it falls (for a quadratic fit, which the straight model between the
+// ends cannot follow).
+void followLampCurve(TSpectrum& band, const LampBand& lamp);
+
+// A calibration as a small text file, to use again with photographs of the
+// same set-up: the lamp, its band, the fit and the lines (the pinned ones
+// marked as such).
+std::string calibrationFileText(const LampBand& lamp, const std::vector<IdentifiedLine>& lines);
+// Reads such a text back; throws CalibrationError on anything else.
+LampBand readCalibrationFile(const std::string& text);

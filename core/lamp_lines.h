@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The emission lines of the lamps a photograph can be calibrated from.
+
+enum class LampKind { fluorescent, neon, hydrogen };
+
+inline constexpr LampKind kLampKinds[] = {LampKind::fluorescent, LampKind::neon, LampKind::hydrogen};
+
+struct LampLine {
+    double nm;            // in air
+    const char* emitter;  // "Hg", "Tb3+", "Eu3+", "Ne", "H"
+    // Two lines closer than a photograph resolves show as one peak at
+    // their intensity-weighted centre; such a blend counts for less in
+    // the fit.
+    bool blend = false;
+    // One of the lamp's brightest lines: a reading that puts it inside
+    // the band where the photograph shows nothing is unlikely.
+    bool strong = false;
+};
+
+// Ordered by wavelength.
+const std::vector<LampLine>& lampLines(LampKind kind);
+// "fluorescent lamp", "neon lamp", "hydrogen lamp".
+const char* lampName(LampKind kind);
+// "fluorescent", "neon", "hydrogen": the word of the calibration file.
+const char* lampWord(LampKind kind);
+std::optional<LampKind> lampKindNamed(std::string_view word);
+
+// The index of the lamp's line (not a blend) within `within` nm of `nm`.
+std::optional<std::size_t> lampLineNear(LampKind kind, double nm, double within = 0.5);
+
+// The lamp's lines for people: "404.66, 435.83, ... and 611.60 nm" (blends left out).
+std::string lampLineList(LampKind kind);

@@ -1,0 +1,840 @@
+#include "line_identification.h"
+
+#include "core/limits.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <initializer_list>
+#include <map>
+#include <numeric>
+#include <string_view>
+
+namespace {
+
+// Dispersions a grating and camera can give, nm a band point.
+constexpr double kLeastDispersion = 0.02;
+constexpr double kMostDispersion = 5;
+// Readings are seeded from pairs of the strongest sharp peaks.
+constexpr std::size_t kSeedPeaks = 12;
+// A peak is a line's when it lies this many points from where the fit puts
+// the line (more for a wide peak and far beyond the lines fitted so far),
+// or within this many nm.
+constexpr double kMatchPoints = 2.0;
+constexpr double kMatchNm = 1.0;
+// Peaks weaker than this share of the strongest neither vouch for nor
+// count against a reading.
+constexpr double kNoticedShare = 0.08;
+// A reading is offered when its score leads the next best distinct one by this.
+constexpr double kClearLead = 0.6;
+// Two readings are one when they put every strong peak this close (nm, or
+// points times the dispersion).
+constexpr double kSameReadingNm = 2.0;
+constexpr double kSameReadingPoints = 2.5;
+// A sure calibration fits its lines this tightly (nm, or points).
+constexpr double kLooseNm = 1.5;
+constexpr double kLoosePoints = 2.0;
+// A weak line this near a strong one hides at its foot.
+constexpr double kBesideStrongNm = 5;
+// A curve bends at most this much: its slope changes by less than this
+// share across the band.
+constexpr double kGentlestBend = 0.5;
+
+// Weight of a line in the fit.
+double weightOf(const LampLine& line) { return line.blend ? 0.25 : 1.0; }
+
+double evaluate(const std::vector<double>& c, double p)
+{
+    double v = 0;
+    for (std::size_t k = c.size(); k-- > 0;)
+        v = v * p + c[k];
+    return v;
+}
+
+double slopeAt(const std::vector<double>& c, double p)
+{
+    return c.size() == 3 ? c[1] + 2 * c[2] * p : c[1];
+}
+
+// Weighted least squares of the given degree (1 or 2) through points
+// (p, nm, weight); positions are centred and scaled for the solve.
+std::vector<double> solveFit(const std::vector<std::array<double, 3>>& points, int degree)
+{
+    double m = 0;
+    double total = 0;
+    for (const auto& p : points) {
+        m += p[2] * p[0];
+        total += p[2];
+    }
+    m /= total;
+    double scale = 0;
+    for (const auto& p : points)
+        scale = std::max(scale, std::fabs(p[0] - m));
+    if (scale == 0)
+        scale = 1;
+    const int size = degree + 1;
+    double a[3][4] = {};
+    for (const auto& p : points) {
+        const double t = (p[0] - m) / scale;
+        const double powers[3] = {1, t, t * t};
+        for (int r = 0; r < size; ++r) {
+            for (int c = 0; c < size; ++c)
+                a[r][c] += p[2] * powers[r] * powers[c];
+            a[r][size] += p[2] * powers[r] * p[1];
+        }
+    }
+    // Gaussian elimination with partial pivoting.
+    for (int c = 0; c < size; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < size; ++r)
+            if (std::fabs(a[r][c]) > std::fabs(a[pivot][c]))
+                pivot = r;
+        if (std::fabs(a[pivot][c]) < 1e-12)
+            throw CalibrationError("The lamp lines lie too close together to fit a curve through them.");
+        for (int k = 0; k <= size; ++k)
+            std::swap(a[c][k], a[pivot][k]);
+        for (int r = 0; r < size; ++r) {
+            if (r == c)
+                continue;
+            const double f = a[r][c] / a[c][c];
+            for (int k = c; k <= size; ++k)
+                a[r][k] -= f * a[c][k];
+        }
+    }
+    double d[3] = {};
+    for (int r = 0; r < size; ++r)
+        d[r] = a[r][size] / a[r][r];
+    // Back from t = (p - m) / scale to p.
+    if (degree == 1)
+        return {d[0] - d[1] * m / scale, d[1] / scale};
+    const double s2 = scale * scale;
+    return {d[0] - d[1] * m / scale + d[2] * m * m / s2, d[1] / scale - 2 * d[2] * m / s2, d[2] / s2};
+}
+
+// The rms of each point predicted by the fit of the others.
+double leaveOneOut(const std::vector<std::array<double, 3>>& points, int degree)
+{
+    if (points.size() <= std::size_t(degree + 1))
+        return 0;
+    double sum = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        std::vector<std::array<double, 3>> others = points;
+        others.erase(others.begin() + std::ptrdiff_t(i));
+        const double miss = points[i][1] - evaluate(solveFit(others, degree), points[i][0]);
+        sum += miss * miss;
+    }
+    return std::sqrt(sum / double(points.size()));
+}
+
+// The wavelength a camera channel can lead at: blue light is not 546 nm,
+// and a red-led peak is no blue line (but violet shows red on many sensors).
+// Returns how badly a peak of this colour fits the wavelength, 0 to 1.
+double colourMismatch(const PeakColour& colour, double nm)
+{
+    if (!colour.known)
+        return 0;
+    const double shares[3] = {colour.red, colour.green, colour.blue};
+    const int lead = int(std::max_element(shares, shares + 3) - shares);
+    double second = 0;
+    for (int c = 0; c < 3; ++c)
+        if (c != lead)
+            second = std::max(second, shares[c]);
+    const double strength = std::clamp((shares[lead] - second) / 0.3, 0.0, 1.0);
+    double beyond = 0;
+    switch (lead) {
+    case 0:  // red
+        beyond = nm < 560 && nm > 420 ? std::min(560 - nm, nm - 420) : 0;
+        break;
+    case 1:  // green
+        beyond = nm < 465 ? 465 - nm : nm > 600 ? nm - 600 : 0;
+        break;
+    default:  // blue
+        beyond = nm > 510 ? nm - 510 : 0;
+        break;
+    }
+    return strength * std::clamp(beyond / 30, 0.0, 1.0);
+}
+
+// A peak of the band, or a pinned position with no peak there.
+struct Feature {
+    double position = 0;
+    double share = 0;  // prominence over the strongest's
+    double width = 0;
+    double left = 0, right = 0;
+    double sharpness = 1;
+    bool broad = false;
+    PeakColour colour;
+    std::size_t peak = kNoIndex;
+};
+
+struct Pair {
+    std::size_t feature;
+    std::size_t line;
+    double weight;
+    bool pinned;
+};
+
+// One way of naming the lines, and how well it explains the band.
+struct Reading {
+    std::vector<Pair> pairs;  // by feature
+    std::vector<double> fit;
+    double score = -HUGE_VAL;
+};
+
+class Search final {
+public:
+    Search(const std::vector<Feature>& features, const std::vector<LampLine>& lines, double points)
+        : features_(features), lines_(lines), last_(std::max(points - 1, 1.0)), strong_(strongest())
+    {
+        double lo = HUGE_VAL, hi = -HUGE_VAL;
+        for (const LampLine& l : lines) {
+            lo = std::min(lo, l.nm);
+            hi = std::max(hi, l.nm);
+        }
+        tableLow_ = lo;
+        tableHigh_ = hi;
+        // A band a user marks along the spectrum spans much of the visible;
+        // a lamp whose lines span less (neon) asks for less.
+        leastSpan_ = std::min(160.0, 0.8 * (hi - lo));
+    }
+
+    // The best reading from the seeds, and the best one distinct from it.
+    std::pair<Reading, Reading> run(const std::vector<Pair>& pins)
+    {
+        std::map<std::vector<std::pair<std::size_t, std::size_t>>, bool> seen;
+        std::vector<Reading> readings;
+        const auto consider = [&](std::vector<Pair> seed) {
+            Reading r = grow(std::move(seed));
+            if (r.pairs.size() < kMinimumLampLines)
+                return;
+            std::vector<std::pair<std::size_t, std::size_t>> key;
+            for (const Pair& p : r.pairs)
+                key.emplace_back(p.feature, p.line);
+            if (!seen.emplace(key, true).second)
+                return;
+            r.score = score(r);
+            readings.push_back(std::move(r));
+        };
+        const std::vector<std::size_t>& strong = strong_;
+        if (pins.size() >= 2) {
+            consider(pins);
+        } else if (pins.size() == 1) {
+            for (const std::size_t x : strong)
+                for (std::size_t k = 0; k < lines_.size(); ++k)
+                    if (x != pins[0].feature && k != pins[0].line && !lines_[k].blend &&
+                        plausible(pins[0].feature, pins[0].line, x, k))
+                        consider({pins[0], {x, k, features_[x].sharpness, false}});
+        } else {
+            for (std::size_t i = 0; i < strong.size(); ++i)
+                for (std::size_t j = i + 1; j < strong.size(); ++j) {
+                    std::size_t x = strong[i], y = strong[j];
+                    if (features_[y].position < features_[x].position)
+                        std::swap(x, y);
+                    for (std::size_t a = 0; a < lines_.size(); ++a)
+                        for (std::size_t b = a + 1; b < lines_.size(); ++b)
+                            if (!lines_[a].blend && !lines_[b].blend && plausible(x, a, y, b) &&
+                                supported(x, a, y, b))
+                                consider({{x, a, features_[x].sharpness, false}, {y, b, features_[y].sharpness, false}});
+                }
+        }
+        Reading best, second;
+        for (const Reading& r : readings)
+            if (r.score > best.score)
+                best = r;
+        for (const Reading& r : readings)
+            if (r.score > second.score && distinct(r, best))
+                second = r;
+        return {best, second};
+    }
+
+private:
+    // The strong sharp peaks, the strongest first.
+    std::vector<std::size_t> strongest() const
+    {
+        std::vector<std::size_t> order;
+        for (std::size_t i = 0; i < features_.size(); ++i)
+            if (!features_[i].broad && features_[i].share > 0)
+                order.push_back(i);
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return features_[a].share > features_[b].share; });
+        if (order.size() > kSeedPeaks)
+            order.resize(kSeedPeaks);
+        return order;
+    }
+
+    // A seed rises from blue to red at a dispersion a spectroscope gives,
+    // and keeps the band's ends at wavelengths a camera sees.
+    bool plausible(std::size_t x, std::size_t a, std::size_t y, std::size_t b) const
+    {
+        const double span = features_[y].position - features_[x].position;
+        if (span == 0)
+            return false;
+        const double slope = (lines_[b].nm - lines_[a].nm) / span;
+        if (!(slope >= kLeastDispersion && slope <= kMostDispersion))
+            return false;
+        const double start = lines_[a].nm - slope * features_[x].position;
+        return start >= 100 && start + slope * last_ <= 1200;
+    }
+
+    // A seed is worth growing when a third strong peak falls on a line.
+    bool supported(std::size_t x, std::size_t a, std::size_t y, std::size_t b) const
+    {
+        const double slope = (lines_[b].nm - lines_[a].nm) / (features_[y].position - features_[x].position);
+        const double start = lines_[a].nm - slope * features_[x].position;
+        const double tolerance = std::max(kMatchNm, 2 * kMatchPoints * slope);
+        for (const std::size_t i : strong_) {
+            if (i == x || i == y)
+                continue;
+            const double nm = start + slope * features_[i].position;
+            for (const LampLine& l : lines_)
+                if (std::fabs(l.nm - nm) <= tolerance + 0.25 * features_[i].width * slope)
+                    return true;
+        }
+        return false;
+    }
+
+    static std::vector<double> fitOf(const std::vector<Pair>& pairs, const std::vector<Feature>& features,
+                                     const std::vector<LampLine>& lines, double last)
+    {
+        std::vector<std::array<double, 3>> points;
+        for (const Pair& p : pairs)
+            points.push_back({features[p.feature].position, lines[p.line].nm, p.weight});
+        std::vector<double> straight = solveFit(points, 1);
+        if (points.size() < 4)
+            return straight;
+        // A bent dispersion strays from any straight line at the band's ends:
+        // with enough lines the reading follows a gentle curve when it fits
+        // clearly better.
+        const std::vector<double> bent = solveFit(points, 2);
+        if (std::fabs(2 * bent[2] * last) > kGentlestBend * std::fabs(bent[1]))
+            return straight;
+        const auto rms = [&](const std::vector<double>& c) {
+            double sum = 0, weight = 0;
+            for (const auto& q : points) {
+                const double miss = q[1] - evaluate(c, q[0]);
+                sum += q[2] * miss * miss;
+                weight += q[2];
+            }
+            return std::sqrt(sum / weight);
+        };
+        return rms(bent) < 0.7 * rms(straight) ? bent : straight;
+    }
+
+    // Grows a seed outwards: the unnamed sharp peak nearest the lines named
+    // so far that falls on a line joins, and the fit follows.
+    Reading grow(std::vector<Pair> pairs) const
+    {
+        Reading r;
+        std::vector<bool> featureTaken(features_.size(), false);
+        std::vector<bool> lineTaken(lines_.size(), false);
+        for (const Pair& p : pairs) {
+            featureTaken[p.feature] = true;
+            lineTaken[p.line] = true;
+        }
+        try {
+            r.fit = fitOf(pairs, features_, lines_, last_);
+        } catch (const CalibrationError&) {
+            return r;
+        }
+        if (slopeAt(r.fit, 0) <= 0 || slopeAt(r.fit, last_) <= 0)
+            return r;
+        for (;;) {
+            double low = HUGE_VAL, high = -HUGE_VAL;
+            for (const Pair& p : pairs) {
+                low = std::min(low, features_[p.feature].position);
+                high = std::max(high, features_[p.feature].position);
+            }
+            const double span = std::max(high - low, 1.0);
+            double bestKey = HUGE_VAL;
+            Pair next{};
+            for (std::size_t i = 0; i < features_.size(); ++i) {
+                const Feature& f = features_[i];
+                if (featureTaken[i] || f.broad || f.share < kNoticedShare / 2)
+                    continue;
+                const double nm = evaluate(r.fit, f.position);
+                const double slope = std::fabs(slopeAt(r.fit, f.position));
+                const double outside = std::max({0.0, low - f.position, f.position - high});
+                const double tolerance =
+                    std::max(kMatchNm, (kMatchPoints + 0.25 * f.width + 3 * outside / span) * slope);
+                const auto [line, weight] = lineFor(f, nm, lineTaken, r.fit);
+                if (line == kNoIndex || std::fabs(lines_[line].nm - nm) > tolerance)
+                    continue;
+                const double key = outside / span + 0.5 * std::fabs(lines_[line].nm - nm) / tolerance;
+                if (key < bestKey) {
+                    bestKey = key;
+                    next = {i, line, weight * f.sharpness, false};
+                }
+            }
+            if (bestKey == HUGE_VAL)
+                break;
+            std::vector<Pair> grown = pairs;
+            grown.push_back(next);
+            std::vector<double> fit;
+            try {
+                fit = fitOf(grown, features_, lines_, last_);
+            } catch (const CalibrationError&) {
+                break;
+            }
+            if (slopeAt(fit, 0) <= 0 || slopeAt(fit, last_) <= 0)
+                break;
+            pairs = std::move(grown);
+            featureTaken[next.feature] = true;
+            lineTaken[next.line] = true;
+            r.fit = std::move(fit);
+        }
+        // A weak line beside a strong one is never seen alone: a single peak
+        // there is the strong line (546.07 nm, not the terbium 542.4 nm at
+        // its foot).
+        bool renamed = false;
+        for (Pair& p : pairs) {
+            const std::size_t strong = strongNeighbour(p.line);
+            if (strong == kNoIndex || lineTaken[strong])
+                continue;
+            lineTaken[p.line] = false;
+            lineTaken[strong] = true;
+            p.line = strong;
+            renamed = true;
+        }
+        // Every peak weighs by the final fit: a seed may be a blend too.
+        bool reweighed = false;
+        for (Pair& p : pairs) {
+            const double weight = p.pinned ? 1.0 : features_[p.feature].sharpness * blendWeight(p, r.fit);
+            reweighed = reweighed || weight != p.weight;
+            p.weight = weight;
+        }
+        if (renamed || reweighed) {
+            try {
+                r.fit = fitOf(pairs, features_, lines_, last_);
+            } catch (const CalibrationError&) {
+                return Reading{};
+            }
+        }
+        std::sort(pairs.begin(), pairs.end(), [&](const Pair& a, const Pair& b) {
+            return features_[a.feature].position < features_[b.feature].position;
+        });
+        // Named in order: a line of a longer wavelength lies further along.
+        for (std::size_t i = 1; i < pairs.size(); ++i)
+            if (lines_[pairs[i].line].nm <= lines_[pairs[i - 1].line].nm)
+                return Reading{};
+        r.pairs = std::move(pairs);
+        return r;
+    }
+
+    // A peak that holds two lines of the table is their blend: the table's
+    // blend line counts for what a blend does, another line for as little.
+    double blendWeight(const Pair& p, const std::vector<double>& fit) const
+    {
+        if (lines_[p.line].blend)
+            return weightOf(lines_[p.line]);
+        const Feature& f = features_[p.feature];
+        const double from = evaluate(fit, f.left), to = evaluate(fit, f.right);
+        const auto inside = std::count_if(lines_.begin(), lines_.end(), [&](const LampLine& l) {
+            return !l.blend && l.nm >= from && l.nm <= to;
+        });
+        return inside >= 2 ? 0.25 : 1.0;
+    }
+
+    // The strong line within a few nm of a weak one, if any.
+    std::size_t strongNeighbour(std::size_t line) const
+    {
+        if (lines_[line].strong)
+            return kNoIndex;
+        for (std::size_t k = 0; k < lines_.size(); ++k)
+            if (lines_[k].strong && std::fabs(lines_[k].nm - lines_[line].nm) <= kBesideStrongNm)
+                return k;
+        return kNoIndex;
+    }
+
+    // The line of the table a peak at `nm` is, and the weight of its
+    // position: two lines inside one peak make a blend, named by the
+    // table's blend where it has one and counting for less.
+    std::pair<std::size_t, double> lineFor(const Feature& f, double nm, const std::vector<bool>& lineTaken,
+                                           const std::vector<double>& fit) const
+    {
+        const double from = evaluate(fit, f.left), to = evaluate(fit, f.right);
+        std::size_t inside = 0;
+        std::size_t blend = kNoIndex;
+        std::size_t nearest = kNoIndex;
+        for (std::size_t k = 0; k < lines_.size(); ++k) {
+            const bool within = lines_[k].nm >= from && lines_[k].nm <= to;
+            if (lines_[k].blend) {
+                if (within && !lineTaken[k])
+                    blend = k;
+                continue;
+            }
+            inside += within ? 1 : 0;
+            if (!lineTaken[k] && (nearest == kNoIndex || std::fabs(lines_[k].nm - nm) < std::fabs(lines_[nearest].nm - nm)))
+                nearest = k;
+        }
+        if (inside >= 2)
+            return blend != kNoIndex ? std::pair{blend, weightOf(lines_[blend])} : std::pair{nearest, 0.25};
+        return {nearest, 1.0};
+    }
+
+    // How well a reading explains the band: the peaks it names, minus the
+    // strong peaks it leaves unnamed where the lamp has lines, the strong
+    // lines it puts where nothing shows, the colours it contradicts, a band
+    // much narrower than a spectrum, and a loose fit.
+    double score(const Reading& r) const
+    {
+        double total = 0;
+        std::vector<bool> named(features_.size(), false);
+        for (const Pair& p : r.pairs) {
+            named[p.feature] = true;
+            const Feature& f = features_[p.feature];
+            total += f.share + 0.25;
+            total -= 0.6 * colourMismatch(f.colour, lines_[p.line].nm);
+        }
+        for (std::size_t i = 0; i < features_.size(); ++i) {
+            const Feature& f = features_[i];
+            if (named[i] || f.share < kNoticedShare)
+                continue;
+            const double from = evaluate(r.fit, f.left), to = evaluate(r.fit, f.right);
+            if (f.broad) {
+                const bool holdsLine = std::any_of(lines_.begin(), lines_.end(),
+                                                   [&](const LampLine& l) { return l.nm >= from && l.nm <= to; });
+                total += holdsLine ? 0.5 * f.share : 0;
+                if (holdsLine)
+                    continue;
+            }
+            const double nm = evaluate(r.fit, f.position);
+            const bool amongLines = nm >= tableLow_ - 15 && nm <= tableHigh_ + 15;
+            total -= (amongLines ? 0.7 : 0.15) * f.share;
+        }
+        // The strong lines the reading puts inside the band need a peak there.
+        const double margin = 3;
+        for (const LampLine& l : lines_) {
+            if (!l.strong)
+                continue;
+            const double at = positionOf(r.fit, l.nm);
+            if (!(at > margin && at < last_ - margin))
+                continue;
+            const bool shown = std::any_of(features_.begin(), features_.end(), [&](const Feature& f) {
+                const double reach = std::max(kMatchPoints, 0.5 * f.width);
+                return f.share >= kNoticedShare / 2 && at >= f.left - reach && at <= f.right + reach;
+            });
+            if (!shown)
+                total -= 0.6;
+        }
+        const double span = evaluate(r.fit, last_) - evaluate(r.fit, 0);
+        total -= std::max(0.0, (leastSpan_ - span) / 60);
+        if (evaluate(r.fit, 0) < kShortestWavelength || evaluate(r.fit, last_) > kLongestWavelength)
+            total -= 1;
+        double sum = 0, weight = 0;
+        for (const Pair& p : r.pairs) {
+            const double miss = lines_[p.line].nm - evaluate(r.fit, features_[p.feature].position);
+            sum += p.weight * miss * miss;
+            weight += p.weight;
+        }
+        const double tolerance = std::max(kMatchNm, kMatchPoints * std::fabs(slopeAt(r.fit, last_ / 2)));
+        total -= 0.15 * std::sqrt(sum / weight) / tolerance;
+        return total;
+    }
+
+    // Where the fit puts a wavelength (the fit rises over the band).
+    double positionOf(const std::vector<double>& fit, double nm) const
+    {
+        double lo = -0.5 * last_, hi = 1.5 * last_;
+        if (nm < evaluate(fit, lo) || nm > evaluate(fit, hi))
+            return -HUGE_VAL;
+        for (int k = 0; k < 50; ++k) {
+            const double mid = 0.5 * (lo + hi);
+            (evaluate(fit, mid) < nm ? lo : hi) = mid;
+        }
+        return 0.5 * (lo + hi);
+    }
+
+    // Whether two readings put some strong peak, or a band end, at clearly
+    // different wavelengths.
+    bool distinct(const Reading& a, const Reading& b) const
+    {
+        const auto apart = [&](double p) {
+            const double slope = std::fabs(slopeAt(a.fit, p));
+            return std::fabs(evaluate(a.fit, p) - evaluate(b.fit, p)) >
+                   std::max(kSameReadingNm, kSameReadingPoints * slope);
+        };
+        for (const Feature& f : features_)
+            if (f.share >= kNoticedShare && apart(f.position))
+                return true;
+        return false;
+    }
+
+    const std::vector<Feature>& features_;
+    const std::vector<LampLine>& lines_;
+    double last_;
+    std::vector<std::size_t> strong_;
+    double tableLow_ = 0, tableHigh_ = 0;
+    double leastSpan_ = 0;
+};
+
+std::vector<Feature> featuresOf(const std::vector<SpectralPeak>& peaks, std::size_t points)
+{
+    double strongest = 0;
+    for (const SpectralPeak& p : peaks)
+        strongest = std::max(strongest, p.prominence);
+    std::vector<Feature> features;
+    for (std::size_t i = 0; i < peaks.size(); ++i) {
+        const SpectralPeak& p = peaks[i];
+        Feature f;
+        f.position = p.position;
+        f.share = strongest > 0 ? p.prominence / strongest : 0;
+        f.width = p.width;
+        f.left = p.left;
+        f.right = p.right;
+        f.sharpness = p.sharpness;
+        f.broad = p.broad;
+        f.colour = p.colour;
+        f.peak = i;
+        features.push_back(f);
+    }
+    (void)points;
+    return features;
+}
+
+// The same features as the band read from its red end.
+std::vector<Feature> reversed(std::vector<Feature> features, std::size_t points)
+{
+    const double last = double(points) - 1;
+    for (Feature& f : features) {
+        f.position = last - f.position;
+        const double left = last - f.right;
+        f.right = last - f.left;
+        f.left = left;
+    }
+    std::reverse(features.begin(), features.end());
+    return features;
+}
+
+// Pieces of text one after the other.
+std::string joined(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (const std::string_view part : parts)
+        text += part;
+    return text;
+}
+
+std::string fixed(double value, int decimals)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, result.ptr);
+}
+
+std::string signedFixed(double value, int decimals)
+{
+    std::string text = value >= 0 ? "+" : "";
+    text += fixed(value, decimals);
+    return text;
+}
+
+// The residuals of the lines used, each by its weight in the fit: a
+// blended or blurred peak lies off the curve by more and says less.
+double weightedRms(const std::vector<IdentifiedLine>& lines, const WavelengthFit& fit)
+{
+    double sum = 0, weight = 0;
+    for (const IdentifiedLine& l : lines)
+        if (l.used) {
+            const double w = weightOf(l.line) * l.weight;
+            const double miss = l.line.nm - fit.at(l.position);
+            sum += w * miss * miss;
+            weight += w;
+        }
+    return weight > 0 ? std::sqrt(sum / weight) : 0;
+}
+
+// "Hg 435.8, Hg 546.1 and Eu3+ 611.6"
+std::string namesOf(const Reading& r, const std::vector<LampLine>& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < r.pairs.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == r.pairs.size() ? " and " : ", ";
+        const LampLine& l = lines[r.pairs[i].line];
+        text += joined({l.emitter, " ", fixed(l.nm, 1)});
+    }
+    return text;
+}
+
+}  // namespace
+
+double WavelengthFit::at(double position) const
+{
+    if (coefficients.size() == 3 && (position < first || position > last)) {
+        const double edge = position < first ? first : last;
+        return evaluate(coefficients, edge) + slopeAt(coefficients, edge) * (position - edge);
+    }
+    return evaluate(coefficients, position);
+}
+
+WavelengthFit fitLines(std::vector<IdentifiedLine>& lines)
+{
+    std::vector<std::array<double, 3>> used;
+    for (const IdentifiedLine& l : lines)
+        if (l.used)
+            used.push_back({l.position, l.line.nm, weightOf(l.line) * l.weight});
+    if (used.size() < 2)
+        throw CalibrationError("At least two lamp lines are needed for a calibration.");
+    WavelengthFit fit;
+    fit.coefficients = solveFit(used, 1);
+    fit.leaveOneOut = leaveOneOut(used, 1);
+    if (used.size() >= 4) {
+        const double quadraticMiss = leaveOneOut(used, 2);
+        if (quadraticMiss < fit.leaveOneOut) {
+            fit.coefficients = solveFit(used, 2);
+            fit.leaveOneOut = quadraticMiss;
+            fit.first = HUGE_VAL;
+            fit.last = -HUGE_VAL;
+            for (const auto& p : used) {
+                fit.first = std::min(fit.first, p[0]);
+                fit.last = std::max(fit.last, p[0]);
+            }
+        }
+    }
+    double sum = 0;
+    for (IdentifiedLine& l : lines) {
+        l.residual = l.line.nm - fit.at(l.position);
+        if (l.used)
+            sum += l.residual * l.residual;
+    }
+    fit.rms = std::sqrt(sum / double(used.size()));
+    return fit;
+}
+
+Calibration calibrate(const std::vector<double>& intensity, LampKind kind, const std::vector<PinnedLine>& pins)
+{
+    LampTrace trace;
+    trace.total = intensity;
+    return calibrate(trace, kind, pins);
+}
+
+Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<PinnedLine>& pins)
+{
+    Calibration result;
+    result.lamp = kind;
+    result.points = trace.total.size();
+    result.peaks = findPeaks(trace);
+    const std::vector<LampLine>& lines = lampLines(kind);
+    const double last = double(std::max<std::size_t>(result.points, 2) - 1);
+
+    // A pinned line is the peak it was put on, or a point of its own.
+    std::vector<Feature> features = featuresOf(result.peaks, result.points);
+    std::vector<Pair> pinned;
+    for (const PinnedLine& pin : pins) {
+        const std::optional<std::size_t> line = lampLineNear(kind, pin.nm);
+        if (!line)
+            throw CalibrationError(joined({fixed(pin.nm, 2), " nm is not a line of the ", lampName(kind), "."}));
+        if (!(pin.position >= 0 && pin.position <= last))
+            throw CalibrationError(joined({"The line pinned at band point ", fixed(pin.position, 1),
+                                           " lies outside the band (0 to ", fixed(last, 0), ")."}));
+        std::size_t at = kNoIndex;
+        for (std::size_t i = 0; i < features.size(); ++i) {
+            const Feature& f = features[i];
+            const double reach = std::max(kMatchPoints, 0.5 * f.width);
+            if (pin.position >= f.left - reach && pin.position <= f.right + reach &&
+                (at == kNoIndex || std::fabs(f.position - pin.position) < std::fabs(features[at].position - pin.position)))
+                at = i;
+        }
+        if (at == kNoIndex) {
+            Feature point;
+            point.position = pin.position;
+            point.left = point.right = pin.position;
+            features.push_back(point);
+            at = features.size() - 1;
+        }
+        for (const Pair& p : pinned)
+            if (p.feature == at || p.line == *line)
+                throw CalibrationError("Two pinned lines share a peak or a wavelength: pin each line once, on its own peak.");
+        pinned.push_back({at, *line, 1.0, true});
+    }
+
+    Search forward(features, lines, double(result.points));
+    const auto [best, second] = forward.run(pinned);
+    // A band marked backwards reads better from its red end.
+    if (pins.empty()) {
+        const std::vector<Feature> back = reversed(features, result.points);
+        Search backward(back, lines, double(result.points));
+        const Reading fromRed = backward.run({}).first;
+        if (fromRed.pairs.size() >= kMinimumLampLines && fromRed.score > std::max(best.score, 0.0) + kClearLead)
+            throw CalibrationError(joined({"The ", lampName(kind),
+                                           "'s lines were found in reverse order: the band's blue end seems to lie "
+                                           "at its red end.  Mark the ends the other way round."}));
+    }
+    if (best.pairs.size() < kMinimumLampLines)
+        throw CalibrationError(joined({"No lamp lines found in this band: ", std::to_string(result.peaks.size()),
+                                       " peaks stand out, and fewer than three of them match the ", lampName(kind),
+                                       "'s lines.  Mark the band along the lamp's spectrum, or choose another lamp."}));
+
+    for (const Pair& p : best.pairs) {
+        const Feature& f = features[p.feature];
+        IdentifiedLine line;
+        line.line = lines[p.line];
+        line.position = f.position;
+        line.prominence = f.peak == kNoIndex ? 0 : result.peaks[f.peak].prominence;
+        line.weight = p.weight / weightOf(line.line);
+        line.peak = f.peak;
+        line.tableLine = p.line;
+        line.pinned = p.pinned;
+        result.lines.push_back(line);
+    }
+    result.fit = fitLines(result.lines);
+    // A line that misses the curve of the others by far (a blend of two
+    // lines, a reflection beside a line) is left out while enough remain.
+    for (;;) {
+        std::size_t used = 0;
+        IdentifiedLine* worst = nullptr;
+        for (IdentifiedLine& l : result.lines)
+            if (l.used) {
+                ++used;
+                if (!l.pinned && (!worst || std::fabs(l.residual) > std::fabs(worst->residual)))
+                    worst = &l;
+            }
+        if (used <= 4 || !worst || std::fabs(worst->residual) <= std::max(0.6, 3 * result.fit.rms))
+            break;
+        worst->used = false;
+        result.fit = fitLines(result.lines);
+    }
+
+    // Offered only when sure.
+    result.lead = best.score - std::max(second.score, 0.0);
+    const double blue = result.fit.at(0), red = result.fit.at(last);
+    const double loose = std::max(kLooseNm, kLoosePoints * std::fabs(result.fit.at(last) - blue) / last);
+    if (blue < kShortestWavelength || red > kLongestWavelength)
+        result.doubt = joined({"The lines named put the band's ends at ", fixed(blue, 1), " and ", fixed(red, 1),
+                               " nm, beyond the 200.0 to 999.9 nm a band may span."});
+    else if (weightedRms(result.lines, result.fit) > loose)
+        result.doubt = joined({"The lines named (", namesOf(best, lines), ") fit loosely: RMS residual ",
+                               fixed(result.fit.rms, 2), " nm."});
+    else if (result.lead < kClearLead && second.pairs.size() >= kMinimumLampLines)
+        result.doubt = joined({"The peaks can be named in more than one way: as ", namesOf(best, lines),
+                               " (the band's ends at ", fixed(blue, 1), " and ", fixed(red, 1), " nm), or as ",
+                               namesOf(second, lines), " (", fixed(evaluate(second.fit, 0), 1), " and ",
+                               fixed(evaluate(second.fit, last), 1), " nm)."});
+    else if (result.lead < kClearLead)
+        result.doubt = joined({"Too little of the band is explained by the lines named (", namesOf(best, lines),
+                               ") to be sure of them."});
+    result.sure = result.doubt.empty();
+    return result;
+}
+
+std::vector<std::string> calibrationReport(const Calibration& calibration)
+{
+    std::vector<std::string> report;
+    std::size_t used = 0;
+    for (const IdentifiedLine& l : calibration.lines) {
+        used += l.used ? 1 : 0;
+        report.push_back(joined({"lamp line ", l.line.emitter, " ", fixed(l.line.nm, 2), " nm at band point ",
+                                 fixed(l.position, 2), ", residual ", signedFixed(l.residual, 2), " nm",
+                                 l.used ? "" : " (not used)", l.pinned ? " (pinned)" : ""}));
+    }
+    const WavelengthFit& f = calibration.fit;
+    const std::string square =
+        f.quadratic() ? joined({f.coefficients[2] < 0 ? " - " : " + ", fixed(std::fabs(f.coefficients[2]), 10),
+                                " x point^2"})
+                      : std::string();
+    report.push_back(joined({"lamp fit ", f.quadratic() ? "quadratic" : "straight", ": nm = ",
+                             fixed(f.coefficients.at(0), 3), f.coefficients.at(1) < 0 ? " - " : " + ",
+                             fixed(std::fabs(f.coefficients.at(1)), 6), " x point", square, "; rms ", fixed(f.rms, 2),
+                             " nm over ", std::to_string(used), " lines"}));
+    return report;
+}
