@@ -34,6 +34,9 @@ constexpr double kSameReadingPoints = 2.5;
 // A sure calibration fits its lines this tightly (nm, or points).
 constexpr double kLooseNm = 1.5;
 constexpr double kLoosePoints = 2.0;
+// A band narrower than a spectrum is unlikely, but a user may mark part of
+// one: that alone never makes a reading sure.
+constexpr double kMostSpanDoubt = 0.4;
 // A weak line this near a strong one hides at its foot.
 constexpr double kBesideStrongNm = 5;
 // A curve bends at most this much: its slope changes by less than this
@@ -517,7 +520,9 @@ private:
                 total -= 0.6;
         }
         const double span = evaluate(r.fit, last_) - evaluate(r.fit, 0);
-        total -= std::max(0.0, (leastSpan_ - span) / 60);
+        total -= std::clamp((leastSpan_ - span) / 100, 0.0, kMostSpanDoubt);
+        // A band squeezed into a few tens of nanometres is no marked spectrum.
+        total -= std::max(0.0, (leastSpan_ / 2 - span) / 40);
         if (evaluate(r.fit, 0) < kShortestWavelength || evaluate(r.fit, last_) > kLongestWavelength)
             total -= 1;
         double sum = 0, weight = 0;

@@ -164,17 +164,20 @@ void CalibrationWindow::recalibrate()
     const bool loaded = which == TSpecImData::sample ? form_.pic1Loaded() : form_.pic2Loaded();
     TSpectrum band = which == TSpecImData::sample ? form_.sampleSpectrum() : form_.referenceSpectrum();
     const Picture& picture = form_.workingPicture(which);
-    intensity_.clear();
+    trace_ = LampTrace{};
     peaks_.clear();
     assigned_.clear();
     used_.clear();
+    pinned_.clear();
     fit_.reset();
     problem_.clear();
+    doubt_.clear();
     band_ = LampBand{};
     band_.xBlue = band.xminpixel;
     band_.yBlue = band.yminpixel;
     band_.xRed = band.xmaxpixel;
     band_.yRed = band.ymaxpixel;
+    band_.lamp = lampKind();
 
     picture_->setPicture(loaded ? picture.image() : QImage());
     LocationOverlay outline;
@@ -185,33 +188,49 @@ void CalibrationWindow::recalibrate()
         problem_ = QStringLiteral("Load the lamp photograph into the %1 pane and mark its band.")
                        .arg(which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference"));
     } else {
-        try {
-            MessageLog messages;
-            extractspectrum(band, picture.view(), form_.bandWidth(), messages);
-            intensity_.assign(band.totalintense.begin(), band.totalintense.end());
-            band_.points = band.numlambda;
-            const Calibration found = calibrate(intensity_, lampKind());
-            peaks_ = found.peaks;
-            assigned_.assign(peaks_.size(), -1);
-            used_.assign(peaks_.size(), true);
-            const std::vector<LampLine>& table = lampLines(lampKind());
-            for (const IdentifiedLine& line : found.lines)
-                for (std::size_t i = 0; i < peaks_.size(); ++i)
-                    if (peaks_[i].position == line.position)
-                        for (std::size_t j = 0; j < table.size(); ++j)
-                            if (table[j].nm == line.line.nm) {
-                                assigned_[i] = int(j);
-                                used_[i] = line.used;
-                            }
-        } catch (const VantrelError& e) {
-            problem_ = QString::fromStdString(e.what());
-            peaks_ = findPeaks(intensity_);
-            assigned_.assign(peaks_.size(), -1);
-            used_.assign(peaks_.size(), true);
-        }
+        MessageLog messages;
+        BandClipping clipping;
+        extractspectrum(band, picture.view(), form_.bandWidth(), messages, &clipping);
+        trace_ = lampTraceOf(band, &clipping);
+        band_.points = band.numlambda;
+        peaks_ = findPeaks(trace_);
+        assigned_.assign(peaks_.size(), -1);
+        used_.assign(peaks_.size(), true);
+        pinned_.assign(peaks_.size(), false);
+        identify();
     }
     showTable();
     refit();
+}
+
+// Names the lines around those the user pinned (all of them when none
+// is); a band the program cannot read keeps what the user gave it.
+void CalibrationWindow::identify()
+{
+    std::vector<PinnedLine> pins;
+    const std::vector<LampLine>& table = lampLines(lampKind());
+    for (std::size_t i = 0; i < peaks_.size(); ++i)
+        if (pinned_[i] && assigned_[i] >= 0)
+            pins.push_back({table[std::size_t(assigned_[i])].nm, peaks_[i].position});
+    doubt_.clear();
+    try {
+        const Calibration found = calibrate(trace_, lampKind(), pins);
+        for (std::size_t i = 0; i < peaks_.size(); ++i)
+            if (!pinned_[i]) {
+                assigned_[i] = -1;
+                used_[i] = true;
+            }
+        for (const IdentifiedLine& line : found.lines)
+            if (line.peak < peaks_.size()) {
+                assigned_[line.peak] = int(line.tableLine);
+                used_[line.peak] = line.used;
+            }
+        if (!found.sure)
+            doubt_ = QString::fromStdString(found.doubt);
+        problem_.clear();
+    } catch (const CalibrationError& e) {
+        problem_ = QString::fromStdString(e.what());
+    }
 }
 
 std::vector<IdentifiedLine> CalibrationWindow::identifiedLines() const
@@ -226,6 +245,10 @@ std::vector<IdentifiedLine> CalibrationWindow::identifiedLines() const
         line.position = peaks_[i].position;
         line.prominence = peaks_[i].prominence;
         line.used = used_[i];
+        line.weight = peaks_[i].sharpness;
+        line.peak = i;
+        line.tableLine = std::size_t(assigned_[i]);
+        line.pinned = pinned_[i];
         lines.push_back(line);
     }
     return lines;
@@ -236,13 +259,12 @@ void CalibrationWindow::assign(int row, int line)
     if (row < 0 || row >= int(peaks_.size()))
         return;
     assigned_[std::size_t(row)] = line;
-    if (auto* choice = qobject_cast<QComboBox*>(table_->cellWidget(row, lineColumn))) {
-        const bool was = filling_;
-        filling_ = true;
-        choice->setCurrentIndex(line + 1);
-        filling_ = was;
-    }
+    pinned_[std::size_t(row)] = line >= 0;
     problem_.clear();
+    // A line taken away is the user's word on that peak alone.
+    if (line >= 0)
+        identify();
+    showTable();
     refit();
 }
 
@@ -293,6 +315,7 @@ void CalibrationWindow::refit()
     if (fit_)
         band_.fit = *fit_;
     fitLabel_->setText(fitText());
+    fitLabel_->setAccessibleDescription(unsure() ? QStringLiteral("Not sure") : QString());
     apply_->setEnabled(fit_.has_value());
     save_->setEnabled(fit_.has_value());
     showChart();
@@ -302,6 +325,15 @@ QString CalibrationWindow::fitText() const
 {
     if (!fit_)
         return problem_;
+    if (unsure())
+        return QStringLiteral("Not sure of these lines, a best guess only: %1  Click a peak you know in the chart, "
+                              "choose its line, and the others are named around it.  %2")
+            .arg(doubt_, fitSummary());
+    return fitSummary();
+}
+
+QString CalibrationWindow::fitSummary() const
+{
     const std::vector<IdentifiedLine> lines = identifiedLines();
     const auto used = std::count_if(lines.begin(), lines.end(), [](const IdentifiedLine& l) { return l.used; });
     const QString over = lines.empty() ? QString() : QStringLiteral(" over %1 lines").arg(used);
@@ -324,6 +356,8 @@ void CalibrationWindow::showTable()
         auto* point = new QTableWidgetItem(QString::number(peaks_[std::size_t(row)].position, 'f', 2));
         point->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         table_->setItem(row, pointColumn, point);
+        if (pinned_[std::size_t(row)])
+            point->setText(point->text() + QStringLiteral(" (pinned)"));
         auto* choice = new QComboBox;
         choice->addItem(QStringLiteral("—"));
         for (const LampLine& line : table)
@@ -343,17 +377,18 @@ void CalibrationWindow::showTable()
 
 void CalibrationWindow::showChart()
 {
-    std::vector<double> xs(intensity_.size());
+    const std::vector<double>& intensity = trace_.total;
+    std::vector<double> xs(intensity.size());
     for (std::size_t i = 0; i < xs.size(); ++i)
         xs[i] = double(i);
-    chart_->setSeriesPoints(0, xs, intensity_);
+    chart_->setSeriesPoints(0, xs, intensity);
     std::vector<ChartLabel> labels;
     const std::vector<LampLine>& table = lampLines(lampKind());
     for (std::size_t i = 0; i < peaks_.size(); ++i) {
-        if (assigned_[i] < 0 || intensity_.empty())
+        if (assigned_[i] < 0 || intensity.empty())
             continue;
-        const auto at = std::min(intensity_.size() - 1, std::size_t(std::lround(std::max(0.0, peaks_[i].position))));
-        labels.push_back({peaks_[i].position, intensity_[at], QString::number(table[std::size_t(assigned_[i])].nm, 'f', 1)});
+        const auto at = std::min(intensity.size() - 1, std::size_t(std::lround(std::max(0.0, peaks_[i].position))));
+        labels.push_back({peaks_[i].position, intensity[at], QString::number(table[std::size_t(assigned_[i])].nm, 'f', 1)});
     }
     chart_->setLabels(labels);
     chart_->setAxisAutomatic(ChartAdapter::Axis::bottom, true);
@@ -396,10 +431,12 @@ void CalibrationWindow::loadCalibration()
                            file.errorString().toStdString());
     const LampBand loaded = readCalibrationFile(file.read(1 << 20).toStdString());
     band_ = loaded;
-    intensity_.clear();
+    trace_ = LampTrace{};
     peaks_.clear();
     assigned_.clear();
     used_.clear();
+    pinned_.clear();
+    doubt_.clear();
     showTable();
     fit_ = loaded.fit;
     fitLabel_->setText(QStringLiteral("Loaded from \"%1\": %2").arg(*path, fitText()));

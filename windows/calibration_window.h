@@ -35,7 +35,10 @@ public:
     void setLamp(LampKind kind);
 
     // Gives the peak of a table row a line of the lamp's table (an index
-    // into lampLines), or none (-1); and uses it in the fit or not.
+    // into lampLines), which pins it: the other peaks are named again
+    // around the pinned ones.  None (-1) takes that peak's line and pin
+    // away and leaves the others as they are.
+    // And uses a line in the fit or not.
     void assign(int row, int line);
     void setUsed(int row, bool used);
 
@@ -43,8 +46,12 @@ public:
     // fit line under the table says.
     const std::vector<SpectralPeak>& peaks() const { return peaks_; }
     const std::vector<int>& assignments() const { return assigned_; }
+    const std::vector<bool>& pins() const { return pinned_; }
+    // Whether the lines the program named are a best guess it is not sure of.
+    bool unsure() const { return !doubt_.isEmpty(); }
     const std::optional<WavelengthFit>& fit() const { return fit_; }
     QString fitText() const;
+    QString fitSummary() const;
 
     // Apply, Save and Load.
     void apply();
@@ -53,6 +60,7 @@ public:
 
 private:
     void buildControls();
+    void identify();
     void refit();
     void showTable();
     void showChart();
@@ -71,10 +79,12 @@ private:
     QPushButton* save_ = nullptr;
 
     LampBand band_;                  // where the lamp's band lies, and its fit
-    std::vector<double> intensity_;  // along it
+    LampTrace trace_;                // along it
     std::vector<SpectralPeak> peaks_;
     std::vector<int> assigned_;      // per peak: its line, or -1
     std::vector<bool> used_;         // per peak
+    std::vector<bool> pinned_;       // per peak: its line chosen by the user
+    QString doubt_;                  // why the lines named are only a guess
     std::optional<WavelengthFit> fit_;
     QString problem_;                // why there is no fit
     bool filling_ = false;           // the table is being filled, not edited

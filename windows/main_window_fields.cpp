@@ -1,5 +1,6 @@
 #include "windows/main_window.h"
 
+#include "core/limits.h"
 #include "core/one_decimal.h"
 #include "widgets/controls.h"
 #include "widgets/field_text.h"
@@ -79,8 +80,9 @@ void TForm1::wavelengthFieldExit(EntryField* field, EntryField* partner, TSpecIm
 {
     guarded(prompts_, [&] {
         const double other = realOf(partner, VantrelFormatSettings);
-        const bool converted = blue ? validatereal(*field, 200.0, other - 1, VantrelFormatSettings, prompts_)
-                                    : validatereal(*field, other + 1, 999.9, VantrelFormatSettings, prompts_);
+        const bool converted =
+            blue ? validatereal(*field, kShortestWavelength, other - kLeastWavelengthGap, VantrelFormatSettings, prompts_)
+                 : validatereal(*field, other + kLeastWavelengthGap, kLongestWavelength, VantrelFormatSettings, prompts_);
         if (converted)
             inputschanged(which);
         else
@@ -92,7 +94,7 @@ void TForm1::Edit7Exit()
 {
     guarded(prompts_, [&] {
         EntryField* width = edits[6];
-        if (!validateint(*width, 1, 99, prompts_)) {
+        if (!validateint(*width, kNarrowestBand, kWidestBand, prompts_)) {
             returnFocus(width);
             return;
         }
@@ -111,7 +113,7 @@ void TForm1::applyLamp(const LampBand& lamp)
         TSpectrum& record = *pane(which).record;
         const double blue = oneDecimalValue(lampWavelength(lamp, record.xminpixel, record.yminpixel));
         const double red = oneDecimalValue(lampWavelength(lamp, record.xmaxpixel, record.ymaxpixel));
-        if (!(blue >= 200.0 && red <= 999.9 && blue <= red - 1)) {
+        if (!wavelengthsInRange(blue, red)) {
             prompts_.message(QStringLiteral("The lamp gives the %1 band's ends %2 and %3 nm: mark the band from its blue "
                                             "end to its red end, between 200 and 999.9 nm, and apply again.")
                                  .arg(which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference"),

@@ -503,6 +503,14 @@ TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
         {{"stray"}, "\"stray\""},
         {{"--trace", "intensity-both"}, "--trace"},
         {{"--width"}, "--width"},
+        // A named lamp line needs the lamp, a line of it and a band point.
+        {{"--lamp-line", "546.07@100"}, "--lamp-line"},
+        {{"--lamp", path("r.png"), "--lamp-blue", "0,12", "--lamp-red", "63,12", "--lamp-line", "546.07"}, "--lamp-line"},
+        {{"--lamp", path("r.png"), "--lamp-blue", "0,12", "--lamp-red", "63,12", "--lamp-line", "550@10"},
+         "--lamp-line"},
+        {{"--lamp", path("r.png"), "--lamp-blue", "0,12", "--lamp-red", "63,12", "--lamp-line", "546.07@-3"},
+         "--lamp-line"},
+        {{"--lamp", path("r.png"), "--lamp-blue", "0,12", "--lamp-red", "63,12", "--lamp-line"}, "--lamp-line"},
     };
     for (const auto& s : shapes) {
         SCOPED_TRACE(s.named);
@@ -800,7 +808,8 @@ TEST_F(BatchRuns, ABentLampCurveGivesEveryBandPointItsWavelength)
     ASSERT_GT(rows.size(), 520u);
     const auto truth = [](double x) { return 370 + 0.56 * x - 0.00008 * x * x; };
     // Band point i lies at column 40 + i; the wavelength column is the second.
-    for (const int i : {0, 130, 260, 390, 520}) {
+    // The curve holds up to the last line, at column 515.
+    for (const int i : {0, 130, 260, 390, 470}) {
         const std::string& row = rows[std::size_t(i) + 1];
         const std::size_t tab = row.find('\t');
         const double nm = std::stod(row.substr(tab + 1, row.find('\t', tab + 1) - tab - 1));
@@ -873,6 +882,65 @@ TEST_F(BatchRuns, ALampPhotographGivesTheWavelengths)
         EXPECT_EQ(said.back().rfind(refusal.starts, 0), 0u) << r.err;
         EXPECT_FALSE(exists("out.txt"));
     }
+}
+
+// A lamp calibration the tool is not sure of is refused with what to do,
+// never exported; a line named by the user settles it.
+TEST_F(BatchRuns, ALampCalibrationIsOfferedOnlyWhenSure)
+{
+    save(ambiguousLampPicture(), "ambiguous.png", "PNG");
+    // The lamp's lines in the first 600 of 1400 columns: its band, marked
+    // across the whole picture, would reach 1079.5 nm.
+    const QImage lamp = lampPicture();
+    QImage far(1400, 60, QImage::Format_RGB32);
+    far.fill(qRgb(0, 0, 0));
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 600; ++x)
+            far.setPixel(x, y, lamp.pixel(x, y));
+    save(far, "far.png", "PNG");
+    save(bandImage(600, 60, QRect(0, 0, 600, 60), qRgb(120, 130, 140)), "white.png", "PNG");
+    const auto runWith = [&](const std::string& lampFile, std::vector<std::string> more) {
+        const std::string red = lampFile == "far.png" ? "1399,30" : "599,30";
+        std::vector<std::string> args = {"--lamp",        path(lampFile), "--lamp-blue",  "0,30",
+                                         "--lamp-red",    red,            "--sample",     path("white.png"),
+                                         "--sample-blue", "40,30",        "--sample-red", "560,30",
+                                         "--width",       "9",            "--export",     path("out.txt")};
+        args.insert(args.end(), more.begin(), more.end());
+        return run(args);
+    };
+
+    const struct {
+        const char* lamp;
+        std::string starts;
+    } refusals[] = {
+        {"ambiguous.png", "--lamp: The peaks can be named in more than one way: as "},
+        {"far.png", "--lamp: The lines named put the band's ends at 380.0 and 1079.5 nm, beyond the 200.0 to 999.9 "
+                    "nm a band may span."},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.lamp);
+        const Outcome r = runWith(refusal.lamp, {});
+        EXPECT_EQ(r.exitCode, 2);
+        const std::vector<std::string> said = lines(r.err, "\n");
+        ASSERT_EQ(said.size(), 1u) << r.err;
+        EXPECT_EQ(said[0].rfind(refusal.starts, 0), 0u) << said[0];
+        EXPECT_NE(said[0].find("Name a line you know with --lamp-line NM@POINT (its strongest peaks lie at band "
+                               "points "),
+                  std::string::npos)
+            << said[0];
+        EXPECT_FALSE(exists("out.txt"));
+    }
+
+    // The green mercury line named at its peak (column 87.8): the rest follow.
+    const Outcome pinned = runWith("ambiguous.png", {"--lamp-line", "546.07@88"});
+    ASSERT_EQ(pinned.exitCode, 0) << pinned.err;
+    EXPECT_NE(pinned.err.find("lamp line Hg 546.07 nm at band point 86."), std::string::npos) << pinned.err;
+    EXPECT_NE(pinned.err.find(", residual "), std::string::npos);
+    EXPECT_NE(pinned.err.find(" (pinned)"), std::string::npos) << pinned.err;
+    const std::vector<std::vector<std::string>> rows = dataRows(read("out.txt"));
+    ASSERT_GE(rows.size(), 521u);
+    EXPECT_NEAR(number(rows[0][1]), 520 + 0.3 * 40, 0.1);
+    EXPECT_NEAR(number(rows[520][1]), 520 + 0.3 * 560, 0.1);
 }
 
 TEST_F(BatchRuns, FindBandProposesTheEndsOfPhotographsGivenWithout)

@@ -26,6 +26,7 @@ protected:
     {
         QLocale::setDefault(QLocale::c());
         lampPicture().save(folder.filePath(QStringLiteral("lamp.png")));
+        ambiguousLampPicture().save(folder.filePath(QStringLiteral("ambiguous.png")));
         QImage white(600, 60, QImage::Format_RGB32);
         white.fill(qRgb(150, 150, 150));
         white.save(folder.filePath(QStringLiteral("white.png")));
@@ -90,33 +91,88 @@ TEST_F(CalibrationTest, FromAMarkedLampBandToAppliedWavelengthsInTwoClicks)
     EXPECT_TRUE(form.lamp().has_value());
 }
 
-TEST_F(CalibrationTest, LinesCanBeLeftOutAndPeaksGivenLines)
+TEST_F(CalibrationTest, APinnedLineNamesTheRestAroundItAndLinesCanBeLeftOut)
 {
     loadLampAndWhite();
     form.calibrateFromLamp();
     CalibrationWindow& window = *form.calibrationWindow();
-    const double rms = window.fit()->rms;
+    EXPECT_FALSE(window.unsure()) << window.fitText().toStdString();
+    const std::vector<int> named = window.assignments();
     auto* table = window.findChild<QTableWidget*>(QStringLiteral("lampLines"));
-    const int row = int(std::find_if(window.assignments().begin(), window.assignments().end(),
-                                     [](int line) { return line >= 0; }) - window.assignments().begin());
-
-    // A wrong line spoils the fit; unticked through the table, it is left out.
-    const int wrong = (window.assignments()[std::size_t(row)] + 3) % int(lampLines(LampKind::fluorescent).size());
-    window.assign(row, wrong);
-    EXPECT_GT(window.fit()->rms, rms + 1);
-    table->item(row, 0)->setCheckState(Qt::Unchecked);
-    EXPECT_LT(window.fit()->rms, 0.2);
-    EXPECT_FALSE(table->item(row, 3)->text().isEmpty());  // its residual is still shown
-
-    // A click on the chart near a peak picks that peak's row.
-    emit window.findChild<ChartAdapter*>(QStringLiteral("lampChart"))->clickedAt(window.peaks().back().position + 1);
-    EXPECT_EQ(table->currentRow(), int(window.peaks().size()) - 1);
 
     // With every line taken away there is no fit and nothing to apply.
     for (int r = 0; r < table->rowCount(); ++r)
         window.assign(r, -1);
     EXPECT_FALSE(window.fit().has_value());
     EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("lampApply"))->isEnabled());
+
+    // The green mercury line chosen for its peak pins it, and the others
+    // are named around it as the program named them.
+    const auto& lines = lampLines(LampKind::fluorescent);
+    const int green = int(std::find_if(lines.begin(), lines.end(), [](const LampLine& l) { return l.nm == 546.074; }) -
+                          lines.begin());
+    const int row = int(std::find(named.begin(), named.end(), green) - named.begin());
+    ASSERT_LT(row, int(named.size()));
+    window.assign(row, green);
+    EXPECT_EQ(window.assignments(), named);
+    EXPECT_TRUE(window.pins()[std::size_t(row)]);
+    EXPECT_EQ(std::count(window.pins().begin(), window.pins().end(), true), 1);
+    EXPECT_TRUE(table->item(row, 1)->text().endsWith(QStringLiteral("(pinned)")));
+    ASSERT_TRUE(window.fit().has_value());
+    EXPECT_NEAR(window.fit()->at(0), 380.0, 0.2);
+
+    // A line unticked through the table is left out of the fit; its
+    // residual is still shown.
+    const int other = row == 0 ? 1 : 0;
+    ASSERT_GE(named[std::size_t(other)], 0);
+    const auto lineCount = long(named.size()) - std::count(named.begin(), named.end(), -1);
+    EXPECT_TRUE(window.fitText().contains(QStringLiteral(" over %1 lines").arg(lineCount)))
+        << window.fitText().toStdString();
+    table->item(other, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_TRUE(window.fitText().contains(QStringLiteral(" over %1 lines").arg(lineCount - 1)))
+        << window.fitText().toStdString();
+    EXPECT_FALSE(table->item(other, 3)->text().isEmpty());
+
+    // A click on the chart near a peak picks that peak's row.
+    emit window.findChild<ChartAdapter*>(QStringLiteral("lampChart"))->clickedAt(window.peaks().back().position + 1);
+    EXPECT_EQ(table->currentRow(), int(window.peaks().size()) - 1);
+}
+
+// Lines the program can name two ways are shown as a best guess that says
+// so; the user's choice of one line settles the rest, and is saved.
+TEST_F(CalibrationTest, AnUnsureGuessSaysSoUntilALineIsPinned)
+{
+    loadLampAndWhite("ambiguous.png");
+    form.calibrateFromLamp();
+    CalibrationWindow& window = *form.calibrationWindow();
+    ASSERT_TRUE(window.fit().has_value());
+    EXPECT_TRUE(window.unsure());
+    EXPECT_TRUE(window.fitText().startsWith(QStringLiteral("Not sure of these lines, a best guess only: The peaks can "
+                                                           "be named in more than one way")))
+        << window.fitText().toStdString();
+
+    // The strongest peak is the green mercury line, 87.8 columns along.
+    const auto& peaks = window.peaks();
+    const int row = int(std::max_element(peaks.begin(), peaks.end(), [](const SpectralPeak& a, const SpectralPeak& b) {
+                            return a.prominence < b.prominence;
+                        }) - peaks.begin());
+    EXPECT_NEAR(peaks[std::size_t(row)].position, (546.074 - 520) / 0.3, 0.5);
+    const auto& lines = lampLines(LampKind::fluorescent);
+    window.assign(row, int(std::find_if(lines.begin(), lines.end(), [](const LampLine& l) { return l.nm == 546.074; }) -
+                           lines.begin()));
+    EXPECT_FALSE(window.unsure()) << window.fitText().toStdString();
+    EXPECT_TRUE(window.fitText().startsWith(QStringLiteral("Straight fit over 4 lines: 520.0 nm at the blue end")))
+        << window.fitText().toStdString();
+
+    const QString file = folder.filePath(QStringLiteral("pinned.calibration"));
+    prompts.saveAnswers = {file};
+    window.saveCalibration();
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const LampBand back = readCalibrationFile(saved.readAll().toStdString());
+    ASSERT_EQ(back.pinned.size(), 1u);
+    EXPECT_EQ(back.pinned[0].nm, 546.074);
+    EXPECT_EQ(back.pinned[0].position, peaks[std::size_t(row)].position);
 }
 
 TEST_F(CalibrationTest, APictureWithoutLinesIsRefusedInTheWindow)
