@@ -291,9 +291,9 @@ std::optional<BandProposal> findBand(const RasterView& picture)
         }
         // The core: the heaviest run of slices mostly of strong colour.  A
         // thin line or a label covers too little of the strip's width.
-        const auto isCore = [&](int i) {
+        const auto isCore = [&](int i, double share = 0.5) {
             const Slice& s = slices[std::size_t(i)];
-            return s.samples > 0 && s.coloured >= 0.5 * s.samples;
+            return s.samples > 0 && s.coloured >= share * s.samples;
         };
         int coreStart = -1, coreEnd = -1;
         double best = 0;
@@ -322,12 +322,13 @@ std::optional<BandProposal> findBand(const RasterView& picture)
             return direction > 0 ? next <= hue + kHueStep : next >= hue - kHueStep;
         };
         // Lamp lines lie apart: further pieces of colour join the core while
-        // their hue carries on the turn from its ends.
+        // their hue carries on the turn from its ends.  A line is the slit's
+        // image and fills the strip's width; a label's letters do not.
         const auto join = [&](int from, int direction) {
             double hue = slices[std::size_t(from)].hue();
             int end = from;
             for (int i = from + direction; i >= 0 && i < count; i += direction) {
-                if (!isCore(i))
+                if (!isCore(i, 0.8))
                     continue;
                 const double next = slices[std::size_t(i)].hue();
                 if (!carriesOn(hue, next, direction))
