@@ -5,6 +5,7 @@
 // photographs with their outlines, against the bytes of the two pictures.
 #include "widgets/controls.h"
 #include "widgets/file_lists.h"
+#include "bare_decode.h"
 #include "bench_window.h"
 #include "windows/program_windows.h"
 
@@ -24,7 +25,6 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
 
 namespace {
 
@@ -77,20 +77,7 @@ void BM_BareDecode(benchmark::State& state)
     const std::vector<unsigned char> bytes = fileBytes(samplePath());
     std::vector<unsigned char> pixels(std::size_t(kWidth) * kHeight * 4, 1);
     for (auto _ : state) {
-        jpeg_decompress_struct info;
-        jpeg_error_mgr errors;
-        info.err = jpeg_std_error(&errors);
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-        jpeg_read_header(&info, TRUE);
-        info.out_color_space = JCS_EXT_BGRX;
-        jpeg_start_decompress(&info);
-        while (info.output_scanline < info.output_height) {
-            JSAMPROW row = pixels.data() + std::size_t(info.output_scanline) * kWidth * 4;
-            jpeg_read_scanlines(&info, &row, 1);
-        }
-        jpeg_finish_decompress(&info);
-        jpeg_destroy_decompress(&info);
+        bareDecode(bytes, pixels.data(), kWidth);
         benchmark::ClobberMemory();
     }
 }

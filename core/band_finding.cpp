@@ -1,44 +1,220 @@
 #include "band_finding.h"
 
+#include "core/geometry.h"
+#include "core/limits.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 namespace {
 
-int brightness(const std::uint8_t* p) { return std::max({p[0], p[1], p[2]}); }
+// One sample of the picture's grid.
+struct Sample {
+    float x, y;        // picture pixels
+    float blue, green, red;
+    float value;       // the brightest channel
+    float colour;      // chroma squared over value: high only for bright, saturated colour
+    float hue;         // 0 for red, rising through green (0.44) and blue (0.89) to violet (1)
+};
 
-// The smallest and largest index whose value reaches `level`.
-std::pair<int, int> reach(const std::vector<double>& profile, double level)
+// Where a colour lies from red (0) to violet (1) and beyond to magenta;
+// pinks just short of red count as red, so a dim red end does not jump to
+// the blue one.
+float spectralHue(float b, float g, float r)
 {
-    int first = -1;
-    int last = -1;
-    for (int i = 0; i < int(profile.size()); ++i)
-        if (profile[std::size_t(i)] >= level) {
-            if (first < 0)
-                first = i;
-            last = i;
-        }
-    return {first, last};
+    const float top = std::max({r, g, b});
+    const float chroma = top - std::min({r, g, b});
+    if (chroma <= 0)
+        return 0;
+    float degrees;
+    if (top == r)
+        degrees = 60 * (g - b) / chroma;
+    else if (top == g)
+        degrees = 60 * ((b - r) / chroma + 2);
+    else
+        degrees = 60 * ((r - g) / chroma + 4);
+    if (degrees < 0)
+        degrees += 360;
+    if (degrees >= 330)
+        degrees -= 360;
+    return degrees / 270;
 }
 
-std::vector<double> smoothedProfile(const std::vector<double>& v, int radius)
+class Histogram final {
+public:
+    void add(float v) { ++counts_[std::size_t(std::clamp(int(v), 0, 255))]; ++total_; }
+
+    float percentile(double fraction) const
+    {
+        long long count = 0;
+        for (int b = 0; b < 256; ++b) {
+            count += counts_[std::size_t(b)];
+            if (double(count) >= fraction * double(total_))
+                return float(b);
+        }
+        return 255;
+    }
+
+private:
+    std::array<long long, 256> counts_{};
+    long long total_ = 0;
+};
+
+struct Axis {
+    double ux = 1, uy = 0;  // along, from blue to red
+    double nx() const { return -uy; }
+    double ny() const { return ux; }
+    double along(const Sample& p) const { return p.x * ux + p.y * uy; }
+    double across(const Sample& p) const { return p.x * nx() + p.y * ny(); }
+};
+
+// The direction in which the colour turns from blue to red: hue against
+// position over the coloured samples.  The covariance, not a regression, so
+// that a thin strip's few rows across cannot swing it.  When the colour
+// hardly turns (a single-coloured strip), the long direction of the shape.
+template <class Take>
+Axis colourAxis(const std::vector<Sample>& samples, Take weightOf)
 {
-    std::vector<double> out(v.size());
-    double sum = 0;
+    double n = 0, sx = 0, sy = 0, sq = 0, sxx = 0, syy = 0, sxy = 0, sxq = 0, syq = 0, sqq = 0;
+    for (const Sample& p : samples) {
+        const double w = weightOf(p);
+        if (w <= 0)
+            continue;
+        n += w;
+        sx += w * p.x;
+        sy += w * p.y;
+        sq += w * p.hue;
+        sxx += w * p.x * p.x;
+        syy += w * p.y * p.y;
+        sxy += w * p.x * p.y;
+        sxq += w * p.x * p.hue;
+        syq += w * p.y * p.hue;
+        sqq += w * p.hue * p.hue;
+    }
+    Axis axis;
+    if (n <= 0)
+        return axis;
+    const double mx = sx / n, my = sy / n, mq = sq / n;
+    const double vxx = sxx / n - mx * mx, vyy = syy / n - my * my, vxy = sxy / n - mx * my;
+    const double cx = sxq / n - mx * mq, cy = syq / n - my * mq;
+    const double vqq = std::max(0.0, sqq / n - mq * mq);
+    const double turn = std::hypot(cx, cy);
+    if (turn > 0) {
+        // Hue falls towards red.
+        const double ux = -cx / turn, uy = -cy / turn;
+        const double spread = ux * ux * vxx + 2 * ux * uy * vxy + uy * uy * vyy;
+        if (spread > 0 && vqq > 0 && turn / std::sqrt(spread * vqq) > 0.3)
+            return {ux, uy};
+    }
+    // The long direction, pointed the way the hue falls, as little as it does.
+    const double angle = 0.5 * std::atan2(2 * vxy, vxx - vyy);
+    const double sign = std::cos(angle) * cx + std::sin(angle) * cy > 0 ? -1 : 1;
+    return {sign * std::cos(angle), sign * std::sin(angle)};
+}
+
+// Profile bins one grid step wide over positions from -reach to reach.
+struct Bins {
+    double step;
+    double reach;
+    int count() const { return int(2 * reach / step) + 1; }
+    int of(double position) const { return std::clamp(int(std::lround((position + reach) / step)), 0, count() - 1); }
+    double at(int bin) const { return bin * step - reach; }
+};
+
+// From the peak of a profile, the bins on either side still at `fraction`
+// of it: one lobe, so that a dimmer copy beside it stays out.
+std::pair<int, int> lobe(const std::vector<double>& profile, double fraction)
+{
+    const auto peak = int(std::max_element(profile.begin(), profile.end()) - profile.begin());
+    const double level = fraction * profile[std::size_t(peak)];
+    int low = peak, high = peak;
+    while (low > 0 && profile[std::size_t(low - 1)] >= level)
+        --low;
+    while (high + 1 < int(profile.size()) && profile[std::size_t(high + 1)] >= level)
+        ++high;
+    return {low, high};
+}
+
+std::vector<double> smoothed(const std::vector<double>& v, int radius)
+{
+    std::vector<double> out(v.size(), 0.0);
     const int n = int(v.size());
-    for (int i = 0; i < n + radius; ++i) {
-        if (i < n)
-            sum += v[std::size_t(i)];
-        if (i - 2 * radius - 1 >= 0)
-            sum -= v[std::size_t(i - 2 * radius - 1)];
-        if (i - radius >= 0 && i - radius < n)
-            out[std::size_t(i - radius)] = sum / (2 * radius + 1);
+    for (int i = 0; i < n; ++i) {
+        double sum = 0;
+        for (int j = std::max(0, i - radius); j <= std::min(n - 1, i + radius); ++j)
+            sum += v[std::size_t(j)];
+        out[std::size_t(i)] = sum / (2 * radius + 1);
     }
     return out;
+}
+
+// What one bin along the strip holds, over the strip's extent across.
+struct Slice {
+    double samples = 0;
+    double coloured = 0;  // samples of strong colour
+    double lit = 0;       // samples above the dim level
+    double value = 0, blue = 0, green = 0, red = 0, hueWeight = 0, hueSum = 0;
+
+    double meanValue() const { return samples > 0 ? value / samples : 0; }
+    double hue() const { return hueWeight > 0 ? hueSum / hueWeight : 0; }
+    // Colour of the slice's average pixel, as the samples' colour measure.
+    double colour() const
+    {
+        if (samples <= 0)
+            return 0;
+        const double b = blue / samples, g = green / samples, r = red / samples;
+        const double top = std::max({b, g, r});
+        const double chroma = top - std::min({b, g, r});
+        return top > 0 ? chroma * chroma / top : 0;
+    }
+};
+
+struct Extent {
+    double start, end;        // along
+    double low, high;         // across, the strip's half-brightness edges
+};
+
+// How far two neighbouring pieces of one spectrum may differ in hue: the
+// colour turns steadily, so a piece of a different colour beyond an end
+// (glare, a label) does not belong to it.
+constexpr double kHueStep = 0.3;
+
+// Whether extracting the band at this width reads only rows of the picture:
+// the box's corners lie on them (columns outside are skipped).
+bool rowsFit(const BandProposal& band, std::int32_t height)
+{
+    if (band.width <= kNarrowestBand)
+        return true;
+    const auto corners = findcorners(band.xBlue, band.yBlue, band.xRed, band.yRed, band.width / 2,
+                                     bandDirection(band.xBlue, band.yBlue, band.xRed, band.yRed));
+    return std::all_of(corners.begin(), corners.end(),
+                       [&](const IntPoint& c) { return c.y >= 0 && c.y < height; });
+}
+
+BandProposal proposal(const RasterView& picture, const Axis& axis, const Extent& extent)
+{
+    const double centre = 0.5 * (extent.low + extent.high);
+    const auto point = [&](double s) {
+        const double x = s * axis.ux + centre * axis.nx();
+        const double y = s * axis.uy + centre * axis.ny();
+        return std::pair{std::clamp<std::int32_t>(std::int32_t(std::lround(x)), 0, picture.width - 1),
+                         std::clamp<std::int32_t>(std::int32_t(std::lround(y)), 0, picture.height - 1)};
+    };
+    BandProposal band;
+    std::tie(band.xBlue, band.yBlue) = point(extent.start);
+    std::tie(band.xRed, band.yRed) = point(extent.end);
+    // Odd, as the width field takes it, and narrow enough to stay in the picture.
+    std::int32_t width = std::int32_t(std::lround(extent.high - extent.low));
+    width = std::clamp(width - (width % 2 == 0 ? 1 : 0), kNarrowestBand, kWidestBand);
+    band.width = width;
+    while (!rowsFit(band, picture.height))
+        band.width -= 2;
+    return band;
 }
 
 }  // namespace
@@ -52,139 +228,168 @@ std::optional<BandProposal> findBand(const RasterView& picture)
     // A sample every `step` pixels is plenty to find a strip.
     const int step = std::max(1, int(std::ceil(std::sqrt(double(w) * h / 400000.0))));
 
-    std::array<long long, 256> histogram{};
-    long long samples = 0;
-    for (int y = 0; y < h; y += step)
+    std::vector<Sample> samples;
+    samples.reserve(std::size_t((w + step - 1) / step) * std::size_t((h + step - 1) / step));
+    Histogram values, colours;
+    for (int y = 0; y < h; y += step) {
+        const std::uint8_t* row = picture.row(y);
         for (int x = 0; x < w; x += step) {
-            ++histogram[std::size_t(brightness(picture.row(y) + 4 * x))];
-            ++samples;
+            const std::uint8_t* p = row + 4 * x;
+            const float b = p[0], g = p[1], r = p[2];
+            const float top = std::max({b, g, r});
+            const float chroma = top - std::min({b, g, r});
+            Sample s{float(x), float(y), b, g, r, top, top > 0 ? chroma * chroma / top : 0, spectralHue(b, g, r)};
+            values.add(s.value);
+            colours.add(s.colour);
+            samples.push_back(s);
         }
-    const auto percentile = [&](double fraction) {
-        long long count = 0;
-        for (int b = 0; b < 256; ++b) {
-            count += histogram[std::size_t(b)];
-            if (count >= fraction * double(samples))
-                return b;
-        }
-        return 255;
-    };
-    const int background = percentile(0.5);
-    const int bright = percentile(0.999);
-    if (bright - background < 24)
-        return std::nullopt;  // nothing stands out
-    const double threshold = background + 0.05 * (bright - background);
-
-    // The principal directions of the bright pixels, counted alike: a
-    // lamp's strongest line must not outweigh the rest.
-    double total = 0, sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
-    for (int y = 0; y < h; y += step)
-        for (int x = 0; x < w; x += step) {
-            if (brightness(picture.row(y) + 4 * x) <= threshold)
-                continue;
-            total += 1;
-            sx += x;
-            sy += y;
-            sxx += double(x) * x;
-            syy += double(y) * y;
-            sxy += double(x) * y;
-        }
-    if (total <= 0)
-        return std::nullopt;
-    const double cx = sx / total;
-    const double cy = sy / total;
-    const double vxx = sxx / total - cx * cx;
-    const double vyy = syy / total - cy * cy;
-    const double vxy = sxy / total - cx * cy;
-    const double angle = 0.5 * std::atan2(2 * vxy, vxx - vyy);
-
-    // Every sample above the threshold, with its weight: how far above.
-    const auto eachBright = [&](const auto& visit) {
-        for (int y = 0; y < h; y += step)
-            for (int x = 0; x < w; x += step) {
-                const std::uint8_t* p = picture.row(y) + 4 * x;
-                const double weight = brightness(p) - threshold;
-                if (weight > 0)
-                    visit(double(x - cx), double(y - cy), p, weight);
-            }
-    };
-
-    // A continuous strip is long along its spectrum, but a lamp's lines are
-    // bars across it: of the two directions, the spectrum's is the one along
-    // which the colour turns from blue to red.
-    const auto colourTurn = [&](double ux, double uy) {
-        double n = 0, ss = 0, sr = 0, sss = 0, srr = 0, ssr = 0;
-        eachBright([&](double dx, double dy, const std::uint8_t* p, double weight) {
-            const double pos = dx * ux + dy * uy;
-            const double redness = (double(p[2]) - double(p[0])) / (1.0 + p[0] + p[1] + p[2]);
-            n += weight;
-            ss += weight * pos;
-            sr += weight * redness;
-            sss += weight * pos * pos;
-            srr += weight * redness * redness;
-            ssr += weight * pos * redness;
-        });
-        const double cov = ssr / n - (ss / n) * (sr / n);
-        const double spread = std::sqrt(std::max(0.0, sss / n - (ss / n) * (ss / n)) *
-                                        std::max(0.0, srr / n - (sr / n) * (sr / n)));
-        return spread > 0 ? cov / spread : 0.0;
-    };
-    double ux = std::cos(angle), uy = std::sin(angle);  // along the strip
-    const double turnAlong = colourTurn(ux, uy);
-    const double turnAcross = colourTurn(-uy, ux);
-    if (std::fabs(turnAcross) > std::fabs(turnAlong) + 0.1) {
-        const double t = ux;
-        ux = -uy;
-        uy = t;
     }
-    const double nx = -uy, ny = ux;  // across it
+    // Low percentiles for the background: a strip may fill most of the picture.
+    const float dark = values.percentile(0.05);
+    if (values.percentile(0.999) - dark < 24)
+        return std::nullopt;  // nothing stands out
+    const float colourFloor = colours.percentile(0.05);
+    const float colourTop = colours.percentile(0.995);
+    if (colourTop - colourFloor < 12)
+        return std::nullopt;  // bright, but no colour anywhere: no spectrum
+    const float colourLevel = colourFloor + 0.25f * (colourTop - colourFloor);
+    const auto colouredWeight = [&](const Sample& p) { return double(p.colour - colourLevel); };
 
-    // Profiles along and across, one bin a pixel.
-    const int reachOut = int(std::ceil(std::hypot(double(w), double(h))));
-    std::vector<double> along(std::size_t(2 * reachOut + 1), 0.0);
-    std::vector<double> across(std::size_t(2 * reachOut + 1), 0.0);
-    eachBright([&](double dx, double dy, const std::uint8_t*, double weight) {
-        along[std::size_t(std::lround(dx * ux + dy * uy) + reachOut)] += weight;
-        across[std::size_t(std::lround(dx * nx + dy * ny) + reachOut)] += weight;
-    });
-    const std::vector<double> alongSmooth = smoothedProfile(along, std::max(2, step));
-    const std::vector<double> acrossSmooth = smoothedProfile(across, std::max(1, step / 2));
-    const double alongPeak = *std::max_element(alongSmooth.begin(), alongSmooth.end());
-    const double acrossPeak = *std::max_element(acrossSmooth.begin(), acrossSmooth.end());
-    const auto [start, end] = reach(alongSmooth, 0.015 * alongPeak);
-    const auto [low, high] = reach(acrossSmooth, 0.5 * acrossPeak);
-    if (start < 0 || low < 0 || end - start < 8)
-        return std::nullopt;
-    const double s0 = start - reachOut, s1 = end - reachOut;
-    const double offset = 0.5 * (low + high) - reachOut;  // the centre line across the strip
+    const double reach = std::hypot(double(w), double(h));
+    const Bins bins{double(step), reach};
+    const int count = bins.count();
 
-    // Which end is blue: the one whose light leans to blue rather than red.
-    const double length = s1 - s0;
-    double lean0 = 0, lean1 = 0;
-    eachBright([&](double dx, double dy, const std::uint8_t* p, double weight) {
-        const double s = dx * ux + dy * uy;
-        const double blueOverRed = double(p[0]) - double(p[2]);
-        if (s <= s0 + 0.25 * length)
-            lean0 += weight * blueOverRed;
-        else if (s >= s1 - 0.25 * length)
-            lean1 += weight * blueOverRed;
-    });
-    const bool startIsBlue = lean0 >= lean1;
+    // The strip found along `axis` among the samples `inRegion` lets count:
+    // its ends along and its half-brightness edges across.
+    std::vector<char> inRegion(samples.size(), 1);
+    const auto findExtent = [&](const Axis& axis) -> std::optional<Extent> {
+        std::vector<double> acrossProfile(std::size_t(count), 0.0);
+        for (std::size_t k = 0; k < samples.size(); ++k)
+            if (inRegion[k] && samples[k].colour > colourLevel)
+                acrossProfile[std::size_t(bins.of(axis.across(samples[k])))] += 1;
+        if (*std::max_element(acrossProfile.begin(), acrossProfile.end()) <= 0)
+            return std::nullopt;
+        const auto [low, high] = lobe(smoothed(acrossProfile, 1), 0.5);
+        const double tLow = bins.at(low) - 0.5 * step, tHigh = bins.at(high) + 0.5 * step;
 
-    const auto point = [&](double s) {
-        const double x = cx + s * ux + offset * nx;
-        const double y = cy + s * uy + offset * ny;
-        return std::pair{std::clamp<std::int32_t>(std::int32_t(std::lround(x)), 0, w - 1),
-                         std::clamp<std::int32_t>(std::int32_t(std::lround(y)), 0, h - 1)};
+        std::vector<Slice> slices(static_cast<std::size_t>(count));
+        for (const Sample& p : samples) {
+            const double t = axis.across(p);
+            if (t < tLow || t > tHigh)
+                continue;
+            Slice& slice = slices[std::size_t(bins.of(axis.along(p)))];
+            slice.samples += 1;
+            slice.value += p.value;
+            slice.blue += p.blue;
+            slice.green += p.green;
+            slice.red += p.red;
+            if (p.colour > colourLevel) {
+                slice.coloured += 1;
+                slice.hueWeight += p.colour - colourLevel;
+                slice.hueSum += (p.colour - colourLevel) * p.hue;
+            }
+        }
+        // The core: the heaviest run of slices mostly of strong colour.  A
+        // thin line or a label covers too little of the strip's width.
+        const auto isCore = [&](int i, double share = 0.5) {
+            const Slice& s = slices[std::size_t(i)];
+            return s.samples > 0 && s.coloured >= share * s.samples;
+        };
+        int coreStart = -1, coreEnd = -1;
+        double best = 0;
+        for (int i = 0; i < count;) {
+            if (!isCore(i)) {
+                ++i;
+                continue;
+            }
+            int j = i;
+            double weight = 0;
+            while (j < count && isCore(j))
+                weight += slices[std::size_t(j++)].coloured;
+            if (weight > best) {
+                best = weight;
+                coreStart = i;
+                coreEnd = j - 1;
+            }
+            i = j;
+        }
+        if (coreStart < 0)
+            return std::nullopt;
+
+        // Whether a hue beyond an end carries on the turn from blue to red:
+        // the axis points from blue to red, so hue falls along it.
+        const auto carriesOn = [](double hue, double next, int direction) {
+            return direction > 0 ? next <= hue + kHueStep : next >= hue - kHueStep;
+        };
+        // Lamp lines lie apart: further pieces of colour join the core while
+        // their hue carries on the turn from its ends.  A line is the slit's
+        // image and fills the strip's width; a label's letters do not.
+        const auto join = [&](int from, int direction) {
+            double hue = slices[std::size_t(from)].hue();
+            int end = from;
+            for (int i = from + direction; i >= 0 && i < count; i += direction) {
+                if (!isCore(i, 0.8))
+                    continue;
+                const double next = slices[std::size_t(i)].hue();
+                if (!carriesOn(hue, next, direction))
+                    break;
+                hue = next;
+                end = i;
+            }
+            return end;
+        };
+        coreStart = join(coreStart, -1);
+        coreEnd = join(coreEnd, 1);
+
+        // Dim ends: slices lit clearly above the darkest ones along the
+        // strip, and still coloured (white glare is not), reach further out.
+        double darkest = 255, brightest = 0;
+        for (const Slice& s : slices)
+            if (s.samples > 0)
+                darkest = std::min(darkest, s.meanValue());
+        for (int i = coreStart; i <= coreEnd; ++i)
+            brightest = std::max(brightest, slices[std::size_t(i)].meanValue());
+        const double dimLevel = darkest + 0.1 * (brightest - darkest);
+        const double dimColour = colourFloor + 0.04 * (colourTop - colourFloor);
+        for (const Sample& p : samples) {
+            const double t = axis.across(p);
+            if (t >= tLow && t <= tHigh && p.value > dimLevel)
+                slices[std::size_t(bins.of(axis.along(p)))].lit += 1;
+        }
+        const auto extend = [&](int from, int direction) {
+            const double hue = slices[std::size_t(from)].hue();
+            int end = from;
+            for (int i = from + direction; i >= 0 && i < count; i += direction) {
+                const Slice& s = slices[std::size_t(i)];
+                if (s.samples <= 0 || s.lit < 0.5 * s.samples || s.colour() < dimColour
+                    || !carriesOn(hue, spectralHue(float(s.blue), float(s.green), float(s.red)), direction))
+                    break;
+                end = i;
+            }
+            return end;
+        };
+        return Extent{bins.at(extend(coreStart, -1)), bins.at(extend(coreEnd, 1)), tLow, tHigh};
     };
-    const auto [xa, ya] = point(s0);
-    const auto [xb, yb] = point(s1);
-    BandProposal band;
-    std::tie(band.xBlue, band.yBlue) = startIsBlue ? std::pair{xa, ya} : std::pair{xb, yb};
-    std::tie(band.xRed, band.yRed) = startIsBlue ? std::pair{xb, yb} : std::pair{xa, ya};
-    // Across: the strip's width at half its brightest, odd, as the width field takes it.
-    int width = std::clamp(high - low + 1, 1, 99);
-    if (width % 2 == 0)
-        width = std::min(99, width + 1);
-    band.width = width;
-    return band;
+
+    Axis axis = colourAxis(samples, colouredWeight);
+    std::optional<Extent> extent;
+    // Each round looks only at the strip the last one found, so that glare,
+    // labels and reflections elsewhere stop pulling on its axis.
+    for (int round = 0;; ++round) {
+        extent = findExtent(axis);
+        if (!extent || round == 2)
+            break;
+        const double margin = 0.05 * (extent->end - extent->start) + step;
+        for (std::size_t k = 0; k < samples.size(); ++k) {
+            const double s = axis.along(samples[k]), t = axis.across(samples[k]);
+            inRegion[k] = s >= extent->start - margin && s <= extent->end + margin && t >= extent->low - margin
+                          && t <= extent->high + margin;
+        }
+        axis = colourAxis(samples, [&](const Sample& p) {
+            return inRegion[std::size_t(&p - samples.data())] ? colouredWeight(p) : 0.0;
+        });
+    }
+    if (!extent || extent->end - extent->start < 8)
+        return std::nullopt;
+    return proposal(picture, axis, *extent);
 }

@@ -13,7 +13,9 @@ struct BandProposal {
     std::int32_t yBlue = 0;
     std::int32_t xRed = 0;
     std::int32_t yRed = 0;
-    std::int32_t width = 1;  // odd, 1 to 99
+    // Odd, kNarrowestBand to kWidestBand (core/limits.h); the band's box at
+    // this width lies on the picture's rows, so extracting it cannot stop.
+    std::int32_t width = 1;
 };
 
 // Empty when no strip stands out of the background.

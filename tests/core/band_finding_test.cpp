@@ -1,54 +1,157 @@
 #include "core/band_finding.h"
+#include "core/extraction.h"
+#include "core/limits.h"
 #include "support/test_raster.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
 // A spectrum's strip from its blue end to its red end, `width` across with
 // soft edges, over a dark noisy background; its colour runs violet, blue,
 // green, yellow, red along it.  With `lines`, only narrow bright lines show,
-// as a lamp's.
+// as a lamp's.  With `fade`, the light falls over that fraction of the length
+// at each end to a fifth at the very end.
 struct Strip {
     double xBlue, yBlue, xRed, yRed;
     double width;
     bool lines = false;
     int noise = 12;
+    double fade = 0;
 };
 
-TestRaster render(int w, int h, const Strip& s, unsigned seed = 1)
-{
-    TestRaster r(w, h);
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> grain(0, s.noise);
-    const double dx = s.xRed - s.xBlue, dy = s.yRed - s.yBlue;
-    const double length = std::hypot(dx, dy);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const double along = ((x - s.xBlue) * dx + (y - s.yBlue) * dy) / length;  // 0 at blue, length at red
-            const double across = std::fabs((x - s.xBlue) * dy - (y - s.yBlue) * dx) / length;
-            double level = 0;
-            if (along >= 0 && along <= length && across <= s.width / 2 + 2) {
-                level = across <= s.width / 2 ? 1.0 : (s.width / 2 + 2 - across) / 2;
+// A picture being drawn, channel levels 0 to 255 before the camera's grain;
+// what is drawn later covers what was there where it is brighter.
+class Canvas final {
+public:
+    Canvas(int w, int h) : w_(w), h_(h), bgr_(std::size_t(w) * h) {}
+
+    void light(int x, int y, double b, double g, double r)
+    {
+        if (x < 0 || y < 0 || x >= w_ || y >= h_)
+            return;
+        auto& p = bgr_[std::size_t(y) * w_ + x];
+        p = {std::max(p[0], b), std::max(p[1], g), std::max(p[2], r)};
+    }
+
+    void strip(const Strip& s, double gain = 1)
+    {
+        const double dx = s.xRed - s.xBlue, dy = s.yRed - s.yBlue;
+        const double length = std::hypot(dx, dy);
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                const double along = ((x - s.xBlue) * dx + (y - s.yBlue) * dy) / length;  // 0 at blue, length at red
+                const double across = std::fabs((x - s.xBlue) * dy - (y - s.yBlue) * dx) / length;
+                if (along < 0 || along > length || across > s.width / 2 + 2)
+                    continue;
+                double level = across <= s.width / 2 ? 1.0 : (s.width / 2 + 2 - across) / 2;
                 if (s.lines) {
                     const double phase = std::fmod(along / length * 6.0, 1.0);
                     level *= std::exp(-std::pow((phase - 0.5) / 0.04, 2));
                 }
+                const double f = along / length;  // colour along the strip
+                if (s.fade > 0)
+                    level *= 0.2 + 0.8 * std::min(1.0, std::min(f, 1 - f) / s.fade);
+                const double red = std::clamp(2 * f - 0.6, 0.0, 1.0) + (f < 0.15 ? 0.5 - 2 * f : 0);
+                const double green = 1 - std::fabs(f - 0.5) * 2.2;
+                const double blue = std::clamp(1.0 - 2 * f, 0.0, 1.0);
+                const auto channel = [&](double c) { return 220 * gain * level * std::max(0.0, c); };
+                light(x, y, channel(blue), channel(green), channel(red));
             }
-            const double f = along / length;  // colour along the strip
-            const double red = std::clamp(2 * f - 0.6, 0.0, 1.0) + (f < 0.15 ? 0.5 - 2 * f : 0);
-            const double green = 1 - std::fabs(f - 0.5) * 2.2;
-            const double blue = std::clamp(1.0 - 2 * f, 0.0, 1.0);
-            const auto channel = [&](double c) {
-                return std::uint8_t(std::clamp(int(std::lround(220 * level * std::max(0.0, c))) + grain(rng), 0, 255));
-            };
-            r.set(x, y, channel(blue), channel(green), channel(red));
+    }
+
+    // A lamp's glare: white, burnt out in the middle, a soft rim.
+    void glare(double cx, double cy, double radius)
+    {
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                const double d = std::hypot(x - cx, y - cy) / radius;
+                const double level = d < 0.6 ? 255 : 255 * std::exp(-std::pow((d - 0.6) / 0.3, 2));
+                light(x, y, level, level * 0.97, level * 0.92);
+            }
+    }
+
+    // A drawn line of one colour, `thickness` pixels across.
+    void line(double x0, double y0, double x1, double y1, double thickness, double b, double g, double r)
+    {
+        const double length = std::hypot(x1 - x0, y1 - y0);
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                const double along = ((x - x0) * (x1 - x0) + (y - y0) * (y1 - y0)) / length;
+                const double across = std::fabs((x - x0) * (y1 - y0) - (y - y0) * (x1 - x0)) / length;
+                if (along >= 0 && along <= length && across <= thickness / 2)
+                    light(x, y, b, g, r);
+            }
+    }
+
+    // A label: letters of three strokes each, `size` high, from (x, y).
+    void label(double x, double y, int letters, double size, double b, double g, double r)
+    {
+        for (int k = 0; k < letters; ++k) {
+            const double left = x + k * 0.8 * size;
+            line(left, y, left, y + size, 2, b, g, r);
+            line(left, y, left + 0.5 * size, y, 2, b, g, r);
+            line(left, y + 0.5 * size, left + 0.4 * size, y + 0.5 * size, 2, b, g, r);
         }
-    return r;
+    }
+
+    // The same picture turned over its diagonal: rows become columns.
+    Canvas transposed() const
+    {
+        Canvas t(h_, w_);
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x)
+                t.bgr_[std::size_t(x) * h_ + y] = bgr_[std::size_t(y) * w_ + x];
+        return t;
+    }
+
+    TestRaster photograph(int noise, unsigned seed = 1) const
+    {
+        TestRaster r(w_, h_);
+        std::mt19937 rng(seed);
+        std::uniform_int_distribution<int> grain(0, noise);
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                const auto& p = bgr_[std::size_t(y) * w_ + x];
+                const auto channel = [&](double c) { return std::uint8_t(std::clamp(int(std::lround(c)) + grain(rng), 0, 255)); };
+                const std::uint8_t b = channel(p[0]), g = channel(p[1]), red = channel(p[2]);
+                r.set(x, y, b, g, red);
+            }
+        return r;
+    }
+
+private:
+    int w_, h_;
+    std::vector<std::array<double, 3>> bgr_;
+};
+
+TestRaster render(int w, int h, const Strip& s, unsigned seed = 1)
+{
+    Canvas c(w, h);
+    c.strip(s);
+    return c.photograph(s.noise, seed);
+}
+
+// Extracting the proposed band at the proposed width, as the window and the
+// batch tool do next.
+void extractProposal(const BandProposal& band, const RasterView& picture)
+{
+    TSpectrum spectrum;
+    spectrum.xminpixel = band.xBlue;
+    spectrum.yminpixel = band.yBlue;
+    spectrum.xmaxpixel = band.xRed;
+    spectrum.ymaxpixel = band.yRed;
+    spectrum.MinLambda = 400;
+    spectrum.MaxLambda = 700;
+    MessageLog log;
+    extractspectrum(spectrum, picture, band.width, log);
 }
 
 }  // namespace
@@ -87,7 +190,69 @@ TEST(BandFinding, StripsAtAnyAngleAreFoundTheRightWayRound)
             << band->xRed << "," << band->yRed;
         EXPECT_EQ(band->width % 2, 1);
         EXPECT_NEAR(band->width, std::min(s.width, 99.0), 0.25 * s.width + 3);
+        EXPECT_NO_THROW(extractProposal(*band, picture.view()));
     }
+}
+
+// What real photographs add to the strip: drawings over it, glare, a
+// reflection, a strip too big or too short for the usual shape, a strip at
+// the picture's edge.  Each is tried as drawn and turned to run down the
+// picture.
+TEST(BandFinding, TroubleOnPhotographsLeavesTheStripItsEnds)
+{
+    const struct Case {
+        const char* name;
+        int w, h;
+        Strip strip;
+        void (*more)(Canvas&);
+    } cases[] = {
+        {"a line along it and a label beyond its red end", 640, 240, {100, 120, 540, 120, 40},
+         [](Canvas& c) {
+             c.line(0, 128, 639, 128, 2, 40, 230, 230);
+             c.label(560, 108, 4, 24, 40, 230, 230);
+         }},
+        {"a label beyond its blue end", 640, 240, {140, 120, 600, 120, 40},
+         [](Canvas& c) { c.label(20, 108, 5, 24, 240, 240, 240); }},
+        {"glare against its blue end", 640, 240, {160, 120, 600, 120, 40}, [](Canvas& c) { c.glare(90, 120, 70); }},
+        {"glare beside it", 640, 320, {120, 100, 560, 100, 40}, [](Canvas& c) { c.glare(330, 240, 90); }},
+        {"a dimmer tilted reflection beside it", 640, 320, {100, 110, 540, 110, 40},
+         [](Canvas& c) {
+             Strip reflection{110, 190, 550, 240, 40};
+             c.strip(reflection, 0.45);
+         }},
+        {"filling most of the picture, dim ends", 640, 160, {20, 80, 620, 80, 150, false, 12, 0.15}, nullptr},
+        {"shorter than it is wide", 400, 500, {100, 250, 300, 250, 300}, nullptr},
+        {"as high as the picture", 640, 66, {60, 33, 580, 33, 80}, nullptr},
+        {"wide and tilted at the picture's edge", 640, 200, {80, 150, 560, 172, 60}, nullptr},
+    };
+    for (const Case& c : cases)
+        for (const bool turned : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (turned ? ", running down" : ""));
+            Canvas canvas(c.w, c.h);
+            canvas.strip(c.strip);
+            if (c.more)
+                c.more(canvas);
+            const TestRaster picture = (turned ? canvas.transposed() : canvas).photograph(c.strip.noise);
+            const std::optional<BandProposal> band = findBand(picture.view());
+            ASSERT_TRUE(band.has_value());
+            Strip s = c.strip;
+            if (turned)
+                s = {s.yBlue, s.xBlue, s.yRed, s.xRed, s.width};
+            const double length = std::hypot(s.xRed - s.xBlue, s.yRed - s.yBlue);
+            EXPECT_LT(std::hypot(band->xBlue - s.xBlue, band->yBlue - s.yBlue), 0.03 * length)
+                << band->xBlue << "," << band->yBlue;
+            EXPECT_LT(std::hypot(band->xRed - s.xRed, band->yRed - s.yRed), 0.03 * length)
+                << band->xRed << "," << band->yRed;
+            // The centre line runs inside the strip.
+            const double midX = 0.5 * (band->xBlue + band->xRed), midY = 0.5 * (band->yBlue + band->yRed);
+            const double off = std::fabs((midX - s.xBlue) * (s.yRed - s.yBlue) - (midY - s.yBlue) * (s.xRed - s.xBlue))
+                               / length;
+            EXPECT_LT(off, s.width / 2) << midX << "," << midY;
+            EXPECT_EQ(band->width % 2, 1);
+            EXPECT_GE(band->width, kNarrowestBand);
+            EXPECT_LE(band->width, kWidestBand);
+            EXPECT_NO_THROW(extractProposal(*band, picture.view())) << "width " << band->width;
+        }
 }
 
 TEST(BandFinding, NothingStandsOutOfNoise)
