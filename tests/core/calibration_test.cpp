@@ -1,142 +1,267 @@
 #include "core/calibration.h"
+#include "support/lamp_band.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A fluorescent lamp as a camera sees it: the lines with their usual
-// strengths over the phosphors' broad glow.
-struct LampSpectrum {
-    int points = 800;
-    double a = 380, b = 0.5, c = 0;  // true wavelength at a point: a + b p + c p^2
-    double sigma = 1.5;              // a line's width, points
-    double noise = 0.01;             // of the strongest line
-    double clipAt = HUGE_VAL;        // the sensor's ceiling
-    std::vector<double> missing;     // lines left out
-    int spurious = 0;                // narrow peaks at no line
-    unsigned seed = 7;
+// A change to the usual lamp band: a fluorescent lamp over the visible at
+// 0.5 nm a point, lines 1.5 points wide, not clipped.
+template <typename Change>
+LampScene lamp(Change change)
+{
+    LampScene scene;
+    change(scene);
+    return scene;
+}
 
-    double truth(double p) const { return a + b * p + c * p * p; }
-    double positionOf(double nm) const
-    {
-        if (c == 0)
-            return (nm - a) / b;
-        return (-b + std::sqrt(b * b - 4 * c * (a - nm))) / (2 * c);
-    }
-
-    std::vector<double> render() const
-    {
-        const std::vector<std::pair<double, double>> lines = {
-            {404.656, 0.25}, {435.833, 0.6}, {487.7, 0.35}, {542.4, 0.22}, {546.074, 1.0},
-            {576.960, 0.12}, {579.066, 0.14}, {587.6, 0.12}, {611.6, 0.8}};
-        std::mt19937 rng(seed);
-        std::normal_distribution<double> gauss(0, noise);
-        std::uniform_real_distribution<double> anywhere(0, points - 1);
-        std::vector<double> v(static_cast<std::size_t>(points));
-        std::vector<double> extra;
-        // Extra peaks (another gas, a reflection) away from the lamp's lines.
-        while (int(extra.size()) < spurious) {
-            const double at = anywhere(rng);
-            if (std::all_of(lines.begin(), lines.end(),
-                            [&](const auto& line) { return std::fabs(at - positionOf(line.first)) > 6 * sigma; }))
-                extra.push_back(at);
-        }
-        for (int p = 0; p < points; ++p) {
-            const double nm = truth(p);
-            // The phosphors' glow: broad humps in the blue-green and the red.
-            double value = 0.08 * std::exp(-std::pow((nm - 490) / 40, 2)) + 0.1 * std::exp(-std::pow((nm - 600) / 30, 2));
-            for (const auto& [line, height] : lines) {
-                if (std::find(missing.begin(), missing.end(), line) != missing.end())
-                    continue;
-                const double d = p - positionOf(line);
-                value += height * std::exp(-d * d / (2 * sigma * sigma));
-            }
-            for (const double e : extra)
-                value += 0.3 * std::exp(-(p - e) * (p - e) / (2 * sigma * sigma));
-            v[static_cast<std::size_t>(p)] = std::min(value + gauss(rng), clipAt);
-        }
-        return v;
-    }
+// What a band must give.
+enum class Expect {
+    sure,         // named, sure and right
+    rightOrNone,  // sure and right, or refused
+    notSure,      // too little to go on: refused, or a guess that says so
 };
 
-// The worst error of the fitted wavelengths between the outermost lines
-// used (beyond them a curve goes on straight, and the truth may bend on).
-double worstError(const Calibration& c, const LampSpectrum& s)
+// Tolerances tighter than the usual ones (lamp_band.h), nm; 0 for the usual.
+struct Limits {
+    double fitNm = 0;
+    double lineNm = 0;
+    double rmsNm = 0;  // of the fit's own residuals
+};
+
+// The limits the first, simpler synthetic lamp was held to, with its fit's tolerance.
+constexpr Limits earlier(double fitNm) { return {fitNm, 1.2, 0.6}; }
+
+struct LampCase {
+    const char* name;
+    LampScene scene;
+    Expect expect;
+    Limits limits = {};
+};
+
+// Every lamp and every way a photograph can show it.
+const LampCase kLampCases[] = {
+    // A fluorescent lamp.
+    {"sharp, visible", LampScene{}, Expect::sure, earlier(0.3)},
+    {"curved dispersion", lamp([](LampScene& s) { s.blueNm = 370, s.redNm = 720, s.bend = -0.25; }), Expect::sure,
+     earlier(0.3)},
+    {"curved the other way", lamp([](LampScene& s) { s.bend = 0.3; }), Expect::sure},
+    {"noisy", lamp([](LampScene& s) { s.noise = 6, s.rows = 2; }), Expect::sure, earlier(0.5)},
+    {"clipped", lamp([](LampScene& s) { s.brightest = 600; }), Expect::sure, earlier(0.4)},
+    {"clipped hard, blurred", lamp([](LampScene& s) { s.brightest = 1200, s.sigma = 4, s.dispersion = 0.3; }),
+     Expect::sure},
+    {"strong phosphor glow", lamp([](LampScene& s) { s.glow = 3; }), Expect::sure},
+    {"missing lines", lamp([](LampScene& s) { s.dropped = {404.656, 487.7, 587.6}; }), Expect::sure, earlier(0.4)},
+    {"stray light", lamp([](LampScene& s) { s.stray = {{418, 0.25}, {515, 0.3}, {562, 0.25}, {668, 0.3}}; }),
+     Expect::sure, earlier(0.4)},
+    {"fine, many points", lamp([](LampScene& s) { s.blueNm = 395, s.redNm = 700, s.dispersion = 0.09, s.sigma = 4; }),
+     Expect::sure, earlier(0.3)},
+    {"fine 0.15 nm, sharp", lamp([](LampScene& s) { s.dispersion = 0.15, s.sigma = 2; }), Expect::sure},
+    {"coarse, lines merged", lamp([](LampScene& s) { s.blueNm = 385, s.redNm = 730, s.dispersion = 1.05, s.sigma = 1.2; }),
+     Expect::sure, earlier(0.8)},
+    {"coarse 1.5 nm", lamp([](LampScene& s) { s.dispersion = 1.5, s.sigma = 1.2; }), Expect::rightOrNone},
+    {"phone, blurred", lamp([](LampScene& s) { s.blueNm = 390, s.redNm = 730, s.dispersion = 0.17, s.sigma = 9, s.noise = 3; }),
+     Expect::sure, earlier(0.8)},
+    {"phone, very blurred", lamp([](LampScene& s) { s.dispersion = 0.2, s.sigma = 15, s.noise = 2; }), Expect::sure},
+    {"phone, blurred, clipped, curved",
+     lamp([](LampScene& s) { s.dispersion = 0.18, s.sigma = 8, s.brightest = 500, s.bend = -0.2; }), Expect::sure},
+    {"a single row, noisy", lamp([](LampScene& s) { s.rows = 1, s.noise = 3; }), Expect::sure},
+    // Bands that show only part of the spectrum.
+    {"DVD strip cut at 426 nm", lamp([](LampScene& s) { s.blueNm = 426, s.dispersion = 0.35, s.sigma = 3; }),
+     Expect::sure},
+    {"blue half", lamp([](LampScene& s) { s.redNm = 560; }), Expect::sure},
+    {"red half", lamp([](LampScene& s) { s.blueNm = 520, s.dispersion = 0.3; }), Expect::sure},
+    {"middle, 420-600 nm", lamp([](LampScene& s) { s.blueNm = 420, s.redNm = 600, s.sigma = 3; }), Expect::sure},
+    {"black light", lamp([](LampScene& s) { s.source = LampSource::blackLight, s.redNm = 620, s.dispersion = 0.35, s.sigma = 3; }),
+     Expect::sure},
+    // Neon.
+    {"neon, sharp", lamp([](LampScene& s) { s.source = LampSource::neon, s.blueNm = 530, s.dispersion = 0.3; }),
+     Expect::sure},
+    {"neon, over the visible", lamp([](LampScene& s) { s.source = LampSource::neon; }), Expect::sure},
+    {"neon, blurred", lamp([](LampScene& s) { s.source = LampSource::neon, s.blueNm = 530, s.dispersion = 0.2, s.sigma = 6; }),
+     Expect::sure},
+    {"neon, clipped", lamp([](LampScene& s) { s.source = LampSource::neon, s.blueNm = 520, s.brightest = 700; }),
+     Expect::sure},
+    {"neon, coarse and blurred",
+     lamp([](LampScene& s) { s.source = LampSource::neon, s.blueNm = 520, s.dispersion = 0.8, s.sigma = 3; }),
+     Expect::rightOrNone},
+    // Hydrogen.
+    {"hydrogen", lamp([](LampScene& s) { s.source = LampSource::hydrogen, s.noise = 0.5; }), Expect::sure},
+    {"hydrogen, blurred", lamp([](LampScene& s) { s.source = LampSource::hydrogen, s.dispersion = 0.25, s.sigma = 6; }),
+     Expect::sure},
+    {"hydrogen, noisy", lamp([](LampScene& s) { s.source = LampSource::hydrogen, s.noise = 6; }), Expect::rightOrNone},
+    // Too little to name.
+    {"two lines only", lamp([](LampScene& s) { s.blueNm = 505, s.redNm = 570; }), Expect::notSure},
+    {"hydrogen's red line only",
+     lamp([](LampScene& s) { s.source = LampSource::hydrogen, s.blueNm = 600, s.redNm = 700; }), Expect::notSure},
+    {"neon's yellow only", lamp([](LampScene& s) { s.source = LampSource::neon, s.blueNm = 560, s.redNm = 592; }),
+     Expect::notSure},
+};
+
+// A calibration of a scene, or nothing when it is refused outright.
+std::optional<Calibration> calibrated(const LampTrace& trace, const LampScene& scene)
 {
-    double first = s.points, last = 0;
-    for (const IdentifiedLine& l : c.lines)
-        if (l.used) {
-            first = std::min(first, l.position);
-            last = std::max(last, l.position);
-        }
-    double worst = 0;
-    for (int p = int(std::ceil(first)); p <= int(last); ++p)
-        worst = std::max(worst, std::fabs(c.fit.at(p) - s.truth(p)));
-    return worst;
+    try {
+        return calibrate(trace, lampKindOf(scene.source));
+    } catch (const CalibrationError&) {
+        return std::nullopt;
+    }
+}
+
+// The lower of a usual tolerance and a case's own, when it has one.
+double tighter(double usual, double own) { return own > 0 ? std::min(usual, own) : usual; }
+
+void expectRight(const Calibration& c, const LampScene& scene, const Limits& limits)
+{
+    ASSERT_GE(c.lines.size(), kMinimumLampLines);
+    for (const IdentifiedLine& line : c.lines) {
+        EXPECT_TRUE(namedAsNearest(line, scene)) << line.line.nm << " named at " << line.position << ", truly "
+                                                 << scene.wavelengthAt(line.position);
+        EXPECT_LE(lineMiss(line, scene), tighter(lineTolerance(scene, line.position), limits.lineNm))
+            << line.line.nm << " named at " << line.position << ", truly " << scene.wavelengthAt(line.position);
+    }
+    EXPECT_LE(calibrationMiss(c, scene).worstFitNm, tighter(fitTolerance(scene), limits.fitNm));
+    if (limits.rmsNm > 0) {
+        EXPECT_LT(c.fit.rms, limits.rmsNm);
+    }
+    for (std::size_t i = 1; i < c.lines.size(); ++i)
+        EXPECT_LT(c.lines[i - 1].position, c.lines[i].position);
 }
 
 }  // namespace
 
-TEST(LampCalibration, FindsNamesAndFitsTheLinesOfSyntheticLamps)
+// The outcome that matters: a band is named right, or the program says it
+// cannot; never offered as sure with a line misnamed.
+TEST(LampCalibration, NamesRealisticLampBandsRightOrSaysItCannot)
 {
-    // Each case changes the default lamp (800 points, 0.5 nm a point) in one way.
-    const auto lamp = [](auto change) {
-        LampSpectrum s;
-        change(s);
-        return s;
-    };
-    const struct Case {
-        const char* name;
-        LampSpectrum spectrum;
-        double tolerance;  // nm, over the whole band
-    } cases[] = {
-        {"straight", LampSpectrum{}, 0.3},
-        {"curved", lamp([](LampSpectrum& s) { s.a = 370, s.b = 0.56, s.c = -0.00008; }), 0.3},
-        {"noisy", lamp([](LampSpectrum& s) { s.noise = 0.04; }), 0.5},
-        {"clipped", lamp([](LampSpectrum& s) { s.clipAt = 0.45; }), 0.4},
-        {"missing lines", lamp([](LampSpectrum& s) { s.missing = {404.656, 487.7, 587.6}; }), 0.4},
-        {"spurious peaks", lamp([](LampSpectrum& s) { s.spurious = 4, s.seed = 11; }), 0.4},
-        {"fine, many points", lamp([](LampSpectrum& s) { s.points = 3500, s.a = 395, s.b = 0.09, s.sigma = 4; }), 0.3},
-        {"coarse, lines merged", lamp([](LampSpectrum& s) { s.points = 330, s.a = 385, s.b = 1.05, s.sigma = 1.2; }),
-         0.8},
-        {"phone, blurred",
-         lamp([](LampSpectrum& s) { s.points = 2000, s.a = 390, s.b = 0.17, s.sigma = 9, s.noise = 0.02; }), 0.8},
-    };
-    for (const Case& c : cases) {
+    for (const LampCase& c : kLampCases) {
         SCOPED_TRACE(c.name);
-        const Calibration result = calibrate(c.spectrum.render());
-        ASSERT_GE(result.lines.size(), kMinimumLampLines);
-        // Every line is named for what lies at its peak.
-        for (const IdentifiedLine& line : result.lines)
-            EXPECT_NEAR(c.spectrum.truth(line.position), line.line.nm, 1.2) << line.line.nm;
-        EXPECT_LT(worstError(result, c.spectrum), c.tolerance);
-        EXPECT_LT(result.fit.rms, 0.6);
-        for (std::size_t i = 1; i < result.lines.size(); ++i)
-            EXPECT_LT(result.lines[i - 1].position, result.lines[i].position);
+        const std::optional<Calibration> result = calibrated(c.scene.render(), c.scene);
+        if (result) {
+            EXPECT_FALSE(sureAndWrong(*result, c.scene)) << "sure of a misnamed line";
+            if (result->sure) {
+                expectRight(*result, c.scene, c.limits);
+            } else {
+                EXPECT_FALSE(result->doubt.empty());
+            }
+        }
+        if (c.expect == Expect::sure) {
+            EXPECT_TRUE(result && result->sure) << (result ? result->doubt : "refused");
+        }
+        if (c.expect == Expect::notSure) {
+            EXPECT_FALSE(result && result->sure);
+        }
     }
+}
+
+// A band without its colours (an old extraction, a grey picture) is named
+// from its total alone.
+TEST(LampCalibration, TheTotalAloneNamesTheEasyBands)
+{
+    for (const LampCase& c : kLampCases) {
+        if (c.expect != Expect::sure)
+            continue;
+        SCOPED_TRACE(c.name);
+        const LampScene& scene = c.scene;
+        try {
+            const Calibration result = calibrate(scene.render().total, lampKindOf(scene.source));
+            EXPECT_FALSE(sureAndWrong(result, scene));
+            if (result.sure) {
+                expectRight(result, scene, c.limits);
+            }
+        } catch (const CalibrationError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+TEST(LampCalibration, AMirrorImageOfABandItNamesIsRefusedAsReversed)
+{
+    for (const LampCase& c : kLampCases) {
+        if (c.expect != Expect::sure)
+            continue;
+        SCOPED_TRACE(c.name);
+        LampScene backwards = c.scene;
+        backwards.reversed = true;
+        for (const LampTrace& trace : {mirrored(c.scene.render()), backwards.render()}) {
+            try {
+                const Calibration result = calibrate(trace, lampKindOf(c.scene.source));
+                ADD_FAILURE() << "named a band marked backwards" << (result.sure ? ", and sure" : "");
+            } catch (const CalibrationError& e) {
+                EXPECT_NE(std::string(e.what()).find("reverse order"), std::string::npos) << e.what();
+            }
+        }
+    }
+}
+
+// Where the program cannot choose between readings, naming one line at its
+// peak settles it: the pinned line is kept and the others are named around it.
+TEST(LampCalibration, APinnedLineSettlesABandItCouldNotName)
+{
+    const struct {
+        const char* name;
+        LampScene scene;
+        double pinNm;
+    } cases[] = {
+        {"coarse and blurred", lamp([](LampScene& s) { s.dispersion = 1.0, s.sigma = 5, s.noise = 0.7, s.brightest = 500; }),
+         546.074},
+        {"neon 520-665 nm", lamp([](LampScene& s) { s.source = LampSource::neon, s.blueNm = 520, s.redNm = 665, s.sigma = 2.5, s.noise = 2; }),
+         585.249},
+        {"hydrogen without its red line, blurred",
+         lamp([](LampScene& s) {
+             s.source = LampSource::hydrogen, s.blueNm = 393, s.redNm = 610, s.dispersion = 0.16, s.sigma = 10.8, s.noise = 5.9,
+             s.glow = 2.6;
+         }),
+         486.133},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LampTrace trace = c.scene.render();
+        const LampKind kind = lampKindOf(c.scene.source);
+        // Unpinned, the band is refused or at most a guess.
+        const std::optional<Calibration> alone = calibrated(trace, c.scene);
+        EXPECT_FALSE(alone && alone->sure);
+
+        const PinnedLine pin{c.pinNm, c.scene.positionOf(c.pinNm)};
+        const Calibration result = calibrate(trace, kind, {pin});
+        EXPECT_FALSE(sureAndWrong(result, c.scene));
+        const auto pinned = std::find_if(result.lines.begin(), result.lines.end(),
+                                         [](const IdentifiedLine& line) { return line.pinned; });
+        ASSERT_NE(pinned, result.lines.end());
+        EXPECT_EQ(pinned->line.nm, c.pinNm);
+        EXPECT_NEAR(pinned->position, pin.position, 2 + c.scene.sigma);  // at its peak, found near the pin
+        ASSERT_GE(result.lines.size(), kMinimumLampLines);
+        for (const IdentifiedLine& line : result.lines) {
+            EXPECT_TRUE(namedAsNearest(line, c.scene)) << line.line.nm << " truly " << c.scene.wavelengthAt(line.position);
+            EXPECT_LE(lineMiss(line, c.scene), lineTolerance(c.scene, line.position)) << line.line.nm;
+        }
+        EXPECT_LE(calibrationMiss(result, c.scene).worstFitNm, fitTolerance(c.scene));
+    }
+
+    // A pin must name one of the lamp's lines.
+    const LampScene scene;
+    EXPECT_THROW(calibrate(scene.render(), LampKind::fluorescent, {PinnedLine{500.0, scene.positionOf(500.0)}}),
+                 CalibrationError);
 }
 
 TEST(LampCalibration, ACurvedDispersionGetsAQuadraticAStraightOneALine)
 {
-    LampSpectrum curved;
-    curved.a = 370, curved.b = 0.56, curved.c = -0.00008, curved.noise = 0.002;
-    const Calibration bent = calibrate(curved.render());
-    EXPECT_TRUE(bent.fit.quadratic());
-    LampSpectrum straight;
-    straight.noise = 0.002;
+    const LampScene curved = lamp([](LampScene& s) { s.blueNm = 370, s.bend = -0.25, s.noise = 0.3; });
+    EXPECT_TRUE(calibrate(curved.render()).fit.quadratic());
+    const LampScene straight = lamp([](LampScene& s) { s.noise = 0.3; });
     EXPECT_FALSE(calibrate(straight.render()).fit.quadratic());
 }
 
 TEST(LampCalibration, RefusesBandsWithoutLinesOrMarkedBackwards)
 {
-    LampSpectrum lamp;
-    std::vector<double> reversed = lamp.render();
+    std::vector<double> reversed = LampScene{}.render().total;
     std::reverse(reversed.begin(), reversed.end());
     try {
         calibrate(reversed);
@@ -151,8 +276,7 @@ TEST(LampCalibration, RefusesBandsWithoutLinesOrMarkedBackwards)
     std::normal_distribution<double> noise(0, 0.01);
     for (std::size_t p = 0; p < glow.size(); ++p)
         glow[p] = 0.2 + 0.6 * double(p) / 900 + noise(rng);
-    LampSpectrum two;
-    two.missing = {404.656, 487.7, 542.4, 576.960, 579.066, 587.6, 611.6};
+    const LampScene two = lamp([](LampScene& s) { s.dropped = {404.656, 487.7, 542.4, 576.960, 579.066, 587.6, 611.6}; });
     // White light through a solution: bright, with a few broad swells that
     // some line triple's spacing would match.
     std::vector<double> swells(640);
@@ -162,7 +286,7 @@ TEST(LampCalibration, RefusesBandsWithoutLinesOrMarkedBackwards)
                     0.12 * std::exp(-std::pow((x - 492) / 11, 2)) + noise(rng) * 0.2;
     }
     // Refused outright, or at most a guess that says it is not sure.
-    for (const auto& band : {glow, swells, two.render(), std::vector<double>(50, 1.0), std::vector<double>{}}) {
+    for (const auto& band : {glow, swells, two.render().total, std::vector<double>(50, 1.0), std::vector<double>{}}) {
         try {
             const Calibration guess = calibrate(band);
             EXPECT_FALSE(guess.sure) << "calibrated a band of " << band.size() << " points without lines";
@@ -196,9 +320,7 @@ TEST(LampCalibration, PeaksHaveSubPixelCentresAndClippedTopsTheirMiddle)
 
 TEST(LampCalibration, LinesCanBeLeftOutAndTheFitFollows)
 {
-    LampSpectrum lamp;
-    lamp.noise = 0.002;
-    Calibration result = calibrate(lamp.render());
+    Calibration result = calibrate(lamp([](LampScene& s) { s.noise = 0.3; }).render());
     ASSERT_GE(result.lines.size(), 5u);
     // A line assigned the wrong wavelength spoils the fit; left out, it does not.
     result.lines[1].line.nm += 5;
@@ -216,8 +338,7 @@ TEST(LampCalibration, LinesCanBeLeftOutAndTheFitFollows)
 
 TEST(LampCalibration, ReportIsOneLinePerLineAndOneForTheFit)
 {
-    LampSpectrum lamp;
-    const Calibration result = calibrate(lamp.render());
+    const Calibration result = calibrate(LampScene{}.render());
     const std::vector<std::string> report = calibrationReport(result);
     ASSERT_EQ(report.size(), result.lines.size() + 1);
     EXPECT_EQ(report.front().rfind("lamp line ", 0), 0u) << report.front();
@@ -262,9 +383,7 @@ TEST(LampCalibration, OtherBandsTakeTheWavelengthsOfTheLampBandAcrossFromThem)
 
 TEST(LampCalibration, AFileGivesBackTheSameBandAndFit)
 {
-    LampSpectrum bentLamp;
-    bentLamp.a = 370, bentLamp.b = 0.56, bentLamp.c = -0.00008, bentLamp.noise = 0.002;
-    const Calibration c = calibrate(bentLamp.render());
+    const Calibration c = calibrate(lamp([](LampScene& s) { s.blueNm = 370, s.bend = -0.25, s.noise = 0.3; }).render());
     LampBand lamp;
     lamp.xBlue = 12.5, lamp.yBlue = 40, lamp.xRed = 811, lamp.yRed = 33;
     lamp.points = 800;
