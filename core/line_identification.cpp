@@ -37,6 +37,10 @@ constexpr double kLoosePoints = 2.0;
 // A band narrower than a spectrum is unlikely, but a user may mark part of
 // one: that alone never makes a reading sure.
 constexpr double kMostSpanDoubt = 0.4;
+// How much a colour the camera contradicts counts against a reading, and
+// how badly a named line may contradict it in a sure one.
+constexpr double kColourWeight = 1.0;
+constexpr double kWorstSureMismatch = 0.5;
 // A weak line this near a strong one hides at its foot.
 constexpr double kBesideStrongNm = 5;
 // A curve bends at most this much: its slope changes by less than this
@@ -486,7 +490,7 @@ private:
             named[p.feature] = true;
             const Feature& f = features_[p.feature];
             total += f.share + 0.25;
-            total -= 0.6 * colourMismatch(f.colour, lines_[p.line].nm);
+            total -= kColourWeight * colourMismatch(f.colour, lines_[p.line].nm);
         }
         for (std::size_t i = 0; i < features_.size(); ++i) {
             const Feature& f = features_[i];
@@ -800,7 +804,17 @@ Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<P
         result.fit = fitLines(result.lines);
     }
 
-    // Offered only when sure.
+    // Offered only when sure: three lines at least on peaks that stand
+    // out (or pinned), none of a colour the camera contradicts.
+    std::size_t noticed = 0;
+    std::pair<std::size_t, double> worstColour{0, 0.0};
+    for (const Pair& p : best.pairs) {
+        const Feature& f = features[p.feature];
+        noticed += p.pinned || f.share >= kNoticedShare ? 1 : 0;
+        const double mismatch = colourMismatch(f.colour, lines[p.line].nm);
+        if (mismatch > worstColour.second)
+            worstColour = {p.line, mismatch};
+    }
     result.lead = best.score - std::max(second.score, 0.0);
     const double blue = result.fit.at(0), red = result.fit.at(last);
     const double loose = std::max(kLooseNm, kLoosePoints * std::fabs(result.fit.at(last) - blue) / last);
@@ -810,6 +824,12 @@ Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<P
     else if (weightedRms(result.lines, result.fit) > loose)
         result.doubt = joined({"The lines named (", namesOf(best, lines), ") fit loosely: RMS residual ",
                                fixed(result.fit.rms, 2), " nm."});
+    else if (noticed < kMinimumLampLines)
+        result.doubt = joined({"Only ", std::to_string(noticed), " of the lines named (", namesOf(best, lines),
+                               noticed == 1 ? ") stands" : ") stand", " out of the band; the others may be noise."});
+    else if (worstColour.second >= kWorstSureMismatch)
+        result.doubt = joined({"The peak named ", fixed(lines[worstColour.first].nm, 1),
+                               " nm has a colour the camera does not give that wavelength."});
     else if (result.lead < kClearLead && second.pairs.size() >= kMinimumLampLines)
         result.doubt = joined({"The peaks can be named in more than one way: as ", namesOf(best, lines),
                                " (the band's ends at ", fixed(blue, 1), " and ", fixed(red, 1), " nm), or as ",
