@@ -6,6 +6,9 @@
 // run repeats exactly.
 //
 //   lamp_sweep [cases] [first seed]
+//
+// A single case (`lamp_sweep 1 SEED`) also lists its lines: the wavelength
+// named and the one truly at the peak.
 
 #include "support/lamp_band.h"
 
@@ -101,6 +104,12 @@ int main(int argc, char** argv)
             char numbers[96];
             std::snprintf(numbers, sizeof numbers, " (%zu lines, worst line %.2f nm / %.1f pt, fit %.2f nm)",
                           c.lines.size(), miss.worstLineNm, miss.worstLinePoints, miss.worstFitNm);
+            if (cases == 1)
+                for (const IdentifiedLine& line : c.lines)
+                    std::printf("\n    %s %.2f at point %.1f, truly %.2f%s", line.line.emitter, line.line.nm,
+                                line.position, scene.wavelengthAt(line.position), line.used ? "" : " (not used)");
+            if (cases == 1)
+                std::printf("\n    ");
             if (sureAndWrong(c, scene)) {
                 ++wrong;
                 outcome = "WRONG" + std::string(numbers);
