@@ -41,6 +41,9 @@ constexpr double kMostSpanDoubt = 0.4;
 // how badly a named line may contradict it in a sure one.
 constexpr double kColourWeight = 1.0;
 constexpr double kWorstSureMismatch = 0.5;
+// Between its outermost lines a fitted curve's slope changes by less than
+// this share.
+constexpr double kGentlestLineBend = 0.2;
 // A weak line this near a strong one hides at its foot.
 constexpr double kBesideStrongNm = 5;
 // A curve bends at most this much: its slope changes by less than this
@@ -313,7 +316,13 @@ private:
         // with enough lines the reading follows a gentle curve when it fits
         // clearly better.
         const std::vector<double> bent = solveFit(points, 2);
-        if (std::fabs(2 * bent[2] * last) > kGentlestBend * std::fabs(bent[1]))
+        double first = HUGE_VAL, end = -HUGE_VAL;
+        for (const auto& q : points) {
+            first = std::min(first, q[0]);
+            end = std::max(end, q[0]);
+        }
+        if (std::fabs(2 * bent[2] * last) > kGentlestBend * std::fabs(bent[1]) ||
+            std::fabs(2 * bent[2] * (end - first)) > kGentlestLineBend * std::fabs(slopeAt(bent, 0.5 * (first + end))))
             return straight;
         const auto rms = [&](const std::vector<double>& c) {
             double sum = 0, weight = 0;
@@ -576,7 +585,7 @@ private:
     double leastSpan_ = 0;
 };
 
-std::vector<Feature> featuresOf(const std::vector<SpectralPeak>& peaks, std::size_t points)
+std::vector<Feature> featuresOf(const std::vector<SpectralPeak>& peaks)
 {
     double strongest = 0;
     for (const SpectralPeak& p : peaks)
@@ -596,8 +605,15 @@ std::vector<Feature> featuresOf(const std::vector<SpectralPeak>& peaks, std::siz
         f.peak = i;
         features.push_back(f);
     }
-    (void)points;
     return features;
+}
+
+// The lines of a reading on peaks that stand out of the band, or pinned.
+std::size_t noticedLines(const Reading& r, const std::vector<Feature>& features)
+{
+    return std::size_t(std::count_if(r.pairs.begin(), r.pairs.end(), [&](const Pair& p) {
+        return p.pinned || features[p.feature].share >= kNoticedShare;
+    }));
 }
 
 // The same features as the band read from its red end.
@@ -689,15 +705,21 @@ WavelengthFit fitLines(std::vector<IdentifiedLine>& lines)
     fit.leaveOneOut = leaveOneOut(used, 1);
     if (used.size() >= 4) {
         const double quadraticMiss = leaveOneOut(used, 2);
-        if (quadraticMiss < fit.leaveOneOut) {
-            fit.coefficients = solveFit(used, 2);
+        const std::vector<double> bent = solveFit(used, 2);
+        double first = HUGE_VAL, last = -HUGE_VAL;
+        for (const auto& p : used) {
+            first = std::min(first, p[0]);
+            last = std::max(last, p[0]);
+        }
+        // A grating's dispersion bends gently: lines a little off their
+        // places (a phosphor's band) must not bend the curve hard.
+        const bool gentle = std::fabs(2 * bent[2] * (last - first)) <=
+                            kGentlestLineBend * std::fabs(slopeAt(bent, 0.5 * (first + last)));
+        if (gentle && quadraticMiss < fit.leaveOneOut) {
+            fit.coefficients = bent;
             fit.leaveOneOut = quadraticMiss;
-            fit.first = HUGE_VAL;
-            fit.last = -HUGE_VAL;
-            for (const auto& p : used) {
-                fit.first = std::min(fit.first, p[0]);
-                fit.last = std::max(fit.last, p[0]);
-            }
+            fit.first = first;
+            fit.last = last;
         }
     }
     double sum = 0;
@@ -727,7 +749,7 @@ Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<P
     const double last = double(std::max<std::size_t>(result.points, 2) - 1);
 
     // A pinned line is the peak it was put on, or a point of its own.
-    std::vector<Feature> features = featuresOf(result.peaks, result.points);
+    std::vector<Feature> features = featuresOf(result.peaks);
     std::vector<Pair> pinned;
     for (const PinnedLine& pin : pins) {
         const std::optional<std::size_t> line = lampLineNear(kind, pin.nm);
@@ -764,7 +786,7 @@ Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<P
         const std::vector<Feature> back = reversed(features, result.points);
         Search backward(back, lines, double(result.points));
         const Reading fromRed = backward.run({}).first;
-        if (fromRed.pairs.size() >= kMinimumLampLines && fromRed.score > std::max(best.score, 0.0) + kClearLead)
+        if (noticedLines(fromRed, back) >= kMinimumLampLines && fromRed.score > std::max(best.score, 0.0) + kClearLead)
             throw CalibrationError(joined({"The ", lampName(kind),
                                            "'s lines were found in reverse order: the band's blue end seems to lie "
                                            "at its red end.  Mark the ends the other way round."}));
@@ -806,11 +828,10 @@ Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<P
 
     // Offered only when sure: three lines at least on peaks that stand
     // out (or pinned), none of a colour the camera contradicts.
-    std::size_t noticed = 0;
+    const std::size_t noticed = noticedLines(best, features);
     std::pair<std::size_t, double> worstColour{0, 0.0};
     for (const Pair& p : best.pairs) {
         const Feature& f = features[p.feature];
-        noticed += p.pinned || f.share >= kNoticedShare ? 1 : 0;
         const double mismatch = colourMismatch(f.colour, lines[p.line].nm);
         if (mismatch > worstColour.second)
             worstColour = {p.line, mismatch};
