@@ -943,6 +943,55 @@ TEST_F(BatchRuns, ALampCalibrationIsOfferedOnlyWhenSure)
     EXPECT_NEAR(number(rows[520][1]), 520 + 0.3 * 560, 0.1);
 }
 
+// With --find-band the lamp's band is found like the others': a lamp's
+// lines in their colours along a strip, on a dark picture.
+TEST_F(BatchRuns, FindBandFindsTheLampsBandToo)
+{
+    QImage lamp(700, 120, QImage::Format_RGB32);
+    lamp.fill(qRgb(6, 6, 6));
+    const std::pair<double, double> emission[] = {{404.656, 0.4}, {435.833, 0.7}, {487.7, 0.4}, {546.074, 1.0},
+                                                  {576.960, 0.2}, {579.066, 0.2}, {587.6, 0.2}, {611.6, 0.9}};
+    // 380 nm at column 50, 0.5 nm a column, rows 40 to 80; a camera's colours.
+    const auto response = [](double nm, double centre, double width) {
+        return std::exp(-std::pow((nm - centre) / width, 2));
+    };
+    for (int x = 50; x < 650; ++x) {
+        const double nm = 380 + 0.5 * (x - 50);
+        double light = 0.06;  // the phosphors' faint glow joins the lines
+        for (const auto& [line, height] : emission)
+            light += height * std::exp(-std::pow((nm - line) / 1.2, 2) / 2);
+        const auto level = [&](double share) { return std::min(255, int(std::lround(255 * light * share))); };
+        const QRgb colour = qRgb(level(response(nm, 605, 45) + 0.3 * response(nm, 400, 15)), level(response(nm, 535, 45)),
+                                 level(response(nm, 450, 40)));
+        for (int y = 40; y <= 80; ++y)
+            lamp.setPixel(x, y, colour);
+    }
+    save(lamp, "lamp.png", "PNG");
+    save(bandImage(700, 120, QRect(0, 0, 700, 120), qRgb(120, 130, 140)), "white.png", "PNG");
+    const Outcome r = run({"--lamp", path("lamp.png"), "--sample", path("white.png"), "--sample-blue", "100,60",
+                           "--sample-red", "600,60", "--find-band", "--export", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> said = lines(r.err, "\n");
+    ASSERT_FALSE(said.empty());
+    int xb = 0, yb = 0, xr = 0, yr = 0, width = 0;
+    ASSERT_EQ(std::sscanf(said[0].c_str(), "band: the lamp photograph's band runs from blue end %d,%d to red end %d,%d, width %d",
+                          &xb, &yb, &xr, &yr, &width),
+              5)
+        << r.err;
+    EXPECT_NEAR(yb, 60, 3);
+    EXPECT_NEAR(yr, 60, 3);
+    // The blue end at the blue mercury line (column 161) or before; the
+    // dim violet one (column 99) may fall outside.
+    EXPECT_LE(xb, 162);
+    EXPECT_GE(xr, 513);  // the red europium line
+    EXPECT_EQ(said.back().rfind("lamp fit ", 0), 0u) << said.back();
+    // The sample's ends take the lamp's wavelengths: columns 100 and 600.
+    const std::vector<std::vector<std::string>> rows = dataRows(r.out);
+    ASSERT_GE(rows.size(), 501u);
+    EXPECT_NEAR(number(rows[0][1]), 405.0, 0.3);
+    EXPECT_NEAR(number(rows[500][1]), 655.0, 0.3);
+}
+
 TEST_F(BatchRuns, FindBandProposesTheEndsOfPhotographsGivenWithout)
 {
     // A rainbow strip, 60 pixels across, from (100,120) blue to (560,150) red.
