@@ -14,14 +14,14 @@ namespace {
 const std::vector<LampLine> fluorescentLines = {
     {404.656, "Hg"},
     {435.833, "Hg", false, true},
-    {487.7, "Tb3+"},
-    {542.4, "Tb3+"},
+    {487.7, "Tb3+", false, false, 1},
+    {542.4, "Tb3+", false, false, 1},
     {546.074, "Hg", false, true},
     {576.960, "Hg"},
     {578.0, "Hg (576.96 + 579.07)", true},  // the yellow pair, unresolved
     {579.066, "Hg"},
-    {587.6, "Eu3+"},
-    {611.6, "Eu3+", false, true},
+    {587.6, "Eu3+", false, false, 0.5},
+    {611.6, "Eu3+", false, true, 1},
 };
 
 // The neon lines a camera sees; the yellow 585.25 nm line and the red

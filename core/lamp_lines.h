@@ -22,6 +22,10 @@ struct LampLine {
     // One of the lamp's brightest lines: a reading that puts it inside
     // the band where the photograph shows nothing is unlikely.
     bool strong = false;
+    // How closely its peak's centre gives its wavelength, 0 to 1: a
+    // phosphor's line is the middle of a narrow band with weaker lines
+    // beside it, which blur into its peak and move it.
+    double precision = 1;
 };
 
 // Ordered by wavelength.

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -44,6 +45,16 @@ constexpr double kWorstSureMismatch = 0.5;
 // Between its outermost lines a fitted curve's slope changes by less than
 // this share.
 constexpr double kGentlestLineBend = 0.2;
+// What a strong line the reading puts where nothing shows costs it.
+constexpr double kMissingStrongLine = 0.6;
+// A blend of two lines counts for this much of a line in the fit.
+constexpr double kBlendWeight = 0.25;
+// A curve is fitted only through four lines at least of this weight.
+constexpr double kFirmWeight = 0.5;
+// A named line whose peak lies further off the fit than this (nm, and
+// points) was never that line.
+constexpr double kFarMissNm = 2.0;
+constexpr double kFarMissPoints = 2.5;
 // A weak line this near a strong one hides at its foot.
 constexpr double kBesideStrongNm = 5;
 // A curve bends at most this much: its slope changes by less than this
@@ -51,7 +62,7 @@ constexpr double kBesideStrongNm = 5;
 constexpr double kGentlestBend = 0.5;
 
 // Weight of a line in the fit.
-double weightOf(const LampLine& line) { return line.blend ? 0.25 : 1.0; }
+double weightOf(const LampLine& line) { return line.blend ? kBlendWeight : line.precision; }
 
 double evaluate(const std::vector<double>& c, double p)
 {
@@ -121,23 +132,33 @@ std::vector<double> solveFit(const std::vector<std::array<double, 3>>& points, i
     return {d[0] - d[1] * m / scale + d[2] * m * m / s2, d[1] / scale - 2 * d[2] * m / s2, d[2] / s2};
 }
 
+// The points whose positions are firm enough to show a curve: a blurred
+// lump or a phosphor's band may lie a little off and must not bend one.
+std::size_t firmPoints(const std::vector<std::array<double, 3>>& points)
+{
+    return std::size_t(std::count_if(points.begin(), points.end(), [](const auto& p) { return p[2] >= kFirmWeight; }));
+}
+
 // The rms of each point predicted by the fit of the others.
 double leaveOneOut(const std::vector<std::array<double, 3>>& points, int degree)
 {
     if (points.size() <= std::size_t(degree + 1))
         return 0;
-    double sum = 0;
+    // Each point by its weight: a blurred lump must not decide a curve.
+    double sum = 0, weight = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         std::vector<std::array<double, 3>> others = points;
         others.erase(others.begin() + std::ptrdiff_t(i));
         const double miss = points[i][1] - evaluate(solveFit(others, degree), points[i][0]);
-        sum += miss * miss;
+        sum += points[i][2] * miss * miss;
+        weight += points[i][2];
     }
-    return std::sqrt(sum / double(points.size()));
+    return std::sqrt(sum / weight);
 }
 
 // The wavelength a camera channel can lead at: blue light is not 546 nm,
-// and a red-led peak is no blue line (but violet shows red on many sensors).
+// and a red-led peak is no blue line (but violet shows red on many sensors,
+// with blue beside it).
 // Returns how badly a peak of this colour fits the wavelength, 0 to 1.
 double colourMismatch(const PeakColour& colour, double nm)
 {
@@ -152,8 +173,8 @@ double colourMismatch(const PeakColour& colour, double nm)
     const double strength = std::clamp((shares[lead] - second) / 0.3, 0.0, 1.0);
     double beyond = 0;
     switch (lead) {
-    case 0:  // red
-        beyond = nm < 560 && nm > 420 ? std::min(560 - nm, nm - 420) : 0;
+    case 0:  // red; violet with blue beside it
+        beyond = nm >= 560 ? 0 : colour.blue >= 0.25 && nm <= 420 ? 0 : 560 - nm;
         break;
     case 1:  // green
         beyond = nm < 465 ? 465 - nm : nm > 600 ? nm - 600 : 0;
@@ -163,6 +184,24 @@ double colourMismatch(const PeakColour& colour, double nm)
         break;
     }
     return strength * std::clamp(beyond / 30, 0.0, 1.0);
+}
+
+std::string fixedNm(double nm)
+{
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, nm, std::chars_format::fixed, 2).ptr;
+    return std::string(buffer, end);
+}
+
+// The strong line within a few nm of a weak one, if any.
+std::size_t strongNeighbourOf(const std::vector<LampLine>& lines, std::size_t line)
+{
+    if (lines[line].strong)
+        return kNoIndex;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (lines[k].strong && std::fabs(lines[k].nm - lines[line].nm) <= kBesideStrongNm)
+            return k;
+    return kNoIndex;
 }
 
 // A peak of the band, or a pinned position with no peak there.
@@ -263,7 +302,7 @@ private:
     {
         std::vector<std::size_t> order;
         for (std::size_t i = 0; i < features_.size(); ++i)
-            if (!features_[i].broad && features_[i].share > 0)
+            if (!features_[i].broad && features_[i].share >= kNoticedShare / 2)
                 order.push_back(i);
         std::sort(order.begin(), order.end(),
                   [&](std::size_t a, std::size_t b) { return features_[a].share > features_[b].share; });
@@ -308,9 +347,9 @@ private:
     {
         std::vector<std::array<double, 3>> points;
         for (const Pair& p : pairs)
-            points.push_back({features[p.feature].position, lines[p.line].nm, p.weight});
+            points.push_back({features[p.feature].position, lines[p.line].nm, p.weight * weightOf(lines[p.line])});
         std::vector<double> straight = solveFit(points, 1);
-        if (points.size() < 4)
+        if (firmPoints(points) < 4)
             return straight;
         // A bent dispersion strays from any straight line at the band's ends:
         // with enough lines the reading follows a gentle curve when it fits
@@ -411,11 +450,18 @@ private:
             p.line = strong;
             renamed = true;
         }
-        // Every peak weighs by the final fit: a seed may be a blend too.
+        // Every peak weighs by the final fit: a seed may be a blend too, named
+        // by the table's blend where it has one.
         bool reweighed = false;
         for (Pair& p : pairs) {
-            const double weight = p.pinned ? 1.0 : features_[p.feature].sharpness * blendWeight(p, r.fit);
-            reweighed = reweighed || weight != p.weight;
+            if (p.pinned)
+                continue;
+            const auto [line, blend] = blendOf(p, r.fit, lineTaken);
+            const double weight = features_[p.feature].sharpness * blend;
+            reweighed = reweighed || weight != p.weight || line != p.line;
+            lineTaken[p.line] = false;
+            lineTaken[line] = true;
+            p.line = line;
             p.weight = weight;
         }
         if (renamed || reweighed) {
@@ -436,30 +482,34 @@ private:
         return r;
     }
 
-    // A peak that holds two lines of the table is their blend: the table's
-    // blend line counts for what a blend does, another line for as little.
-    double blendWeight(const Pair& p, const std::vector<double>& fit) const
+    // A peak that holds two lines of the table is their blend: named by the
+    // table's blend line where one lies inside it (which counts for what a
+    // blend does), or by its line counting for as little.  Returns the line
+    // and the peak's weight beyond its sharpness.
+    std::pair<std::size_t, double> blendOf(const Pair& p, const std::vector<double>& fit,
+                                           const std::vector<bool>& lineTaken) const
     {
         if (lines_[p.line].blend)
-            return weightOf(lines_[p.line]);
+            return {p.line, 1.0};
         const Feature& f = features_[p.feature];
         const double from = evaluate(fit, f.left), to = evaluate(fit, f.right);
-        const auto inside = std::count_if(lines_.begin(), lines_.end(), [&](const LampLine& l) {
-            return !l.blend && l.nm >= from && l.nm <= to;
-        });
-        return inside >= 2 ? 0.25 : 1.0;
+        std::size_t inside = 0;
+        std::size_t blend = kNoIndex;
+        // A line named on a peak of its own is not in this one.
+        for (std::size_t k = 0; k < lines_.size(); ++k) {
+            if (lines_[k].nm < from || lines_[k].nm > to || (lineTaken[k] && k != p.line))
+                continue;
+            if (!lines_[k].blend)
+                ++inside;
+            else
+                blend = k;
+        }
+        if (inside < 2)
+            return {p.line, 1.0};
+        return blend != kNoIndex ? std::pair{blend, 1.0} : std::pair{p.line, kBlendWeight};
     }
 
-    // The strong line within a few nm of a weak one, if any.
-    std::size_t strongNeighbour(std::size_t line) const
-    {
-        if (lines_[line].strong)
-            return kNoIndex;
-        for (std::size_t k = 0; k < lines_.size(); ++k)
-            if (lines_[k].strong && std::fabs(lines_[k].nm - lines_[line].nm) <= kBesideStrongNm)
-                return k;
-        return kNoIndex;
-    }
+    std::size_t strongNeighbour(std::size_t line) const { return strongNeighbourOf(lines_, line); }
 
     // The line of the table a peak at `nm` is, and the weight of its
     // position: two lines inside one peak make a blend, named by the
@@ -472,9 +522,9 @@ private:
         std::size_t blend = kNoIndex;
         std::size_t nearest = kNoIndex;
         for (std::size_t k = 0; k < lines_.size(); ++k) {
-            const bool within = lines_[k].nm >= from && lines_[k].nm <= to;
+            const bool within = lines_[k].nm >= from && lines_[k].nm <= to && !lineTaken[k];
             if (lines_[k].blend) {
-                if (within && !lineTaken[k])
+                if (within)
                     blend = k;
                 continue;
             }
@@ -483,7 +533,7 @@ private:
                 nearest = k;
         }
         if (inside >= 2)
-            return blend != kNoIndex ? std::pair{blend, weightOf(lines_[blend])} : std::pair{nearest, 0.25};
+            return blend != kNoIndex ? std::pair{blend, 1.0} : std::pair{nearest, kBlendWeight};
         return {nearest, 1.0};
     }
 
@@ -517,21 +567,7 @@ private:
             const bool amongLines = nm >= tableLow_ - 15 && nm <= tableHigh_ + 15;
             total -= (amongLines ? 0.7 : 0.15) * f.share;
         }
-        // The strong lines the reading puts inside the band need a peak there.
-        const double margin = 3;
-        for (const LampLine& l : lines_) {
-            if (!l.strong)
-                continue;
-            const double at = positionOf(r.fit, l.nm);
-            if (!(at > margin && at < last_ - margin))
-                continue;
-            const bool shown = std::any_of(features_.begin(), features_.end(), [&](const Feature& f) {
-                const double reach = std::max(kMatchPoints, 0.5 * f.width);
-                return f.share >= kNoticedShare / 2 && at >= f.left - reach && at <= f.right + reach;
-            });
-            if (!shown)
-                total -= 0.6;
-        }
+        total -= kMissingStrongLine * double(unseenStrongLines(r).size());
         const double span = evaluate(r.fit, last_) - evaluate(r.fit, 0);
         total -= std::clamp((leastSpan_ - span) / 100, 0.0, kMostSpanDoubt);
         // A band squeezed into a few tens of nanometres is no marked spectrum.
@@ -549,6 +585,36 @@ private:
         return total;
     }
 
+public:
+    // The strong lines a reading puts inside the band where no peak shows.
+    std::vector<std::size_t> unseenStrongLines(const Reading& r) const
+    {
+        std::vector<std::size_t> unseen;
+        const double margin = 3;
+        for (std::size_t k = 0; k < lines_.size(); ++k) {
+            if (!lines_[k].strong)
+                continue;
+            const double at = positionOf(r.fit, lines_[k].nm);
+            if (!(at > margin && at < last_ - margin))
+                continue;
+            const bool shown = std::any_of(features_.begin(), features_.end(), [&](const Feature& f) {
+                const double reach = std::max(kMatchPoints, 0.5 * f.width);
+                return f.share >= kNoticedShare / 2 && at >= f.left - reach && at <= f.right + reach;
+            });
+            if (!shown)
+                unseen.push_back(k);
+        }
+        return unseen;
+    }
+
+    // "546.07": the first strong line unseen, or nothing.
+    std::string unseenStrongLine(const Reading& r) const
+    {
+        const std::vector<std::size_t> unseen = r.pairs.empty() ? std::vector<std::size_t>() : unseenStrongLines(r);
+        return unseen.empty() ? std::string() : fixedNm(lines_[unseen.front()].nm);
+    }
+
+private:
     // Where the fit puts a wavelength (the fit rises over the band).
     double positionOf(const std::vector<double>& fit, double nm) const
     {
@@ -585,11 +651,17 @@ private:
     double leastSpan_ = 0;
 };
 
-std::vector<Feature> featuresOf(const std::vector<SpectralPeak>& peaks)
+double strongestOf(const std::vector<SpectralPeak>& peaks)
 {
     double strongest = 0;
     for (const SpectralPeak& p : peaks)
         strongest = std::max(strongest, p.prominence);
+    return strongest;
+}
+
+std::vector<Feature> featuresOf(const std::vector<SpectralPeak>& peaks)
+{
+    const double strongest = strongestOf(peaks);
     std::vector<Feature> features;
     for (std::size_t i = 0; i < peaks.size(); ++i) {
         const SpectralPeak& p = peaks[i];
@@ -600,7 +672,8 @@ std::vector<Feature> featuresOf(const std::vector<SpectralPeak>& peaks)
         f.left = p.left;
         f.right = p.right;
         f.sharpness = p.sharpness;
-        f.broad = p.broad;
+        // A peak cut by the band's end is named only loosely, as a hump is.
+        f.broad = p.broad || p.cut;
         f.colour = p.colour;
         f.peak = i;
         features.push_back(f);
@@ -668,6 +741,56 @@ double weightedRms(const std::vector<IdentifiedLine>& lines, const WavelengthFit
     return weight > 0 ? std::sqrt(sum / weight) : 0;
 }
 
+// A firm line whose place the other lines predict no better than another
+// line of the table's (not named elsewhere): the line named and that other
+// one.  A peak between two close lines is read by the lines around it, and
+// when those cannot tell, a reading must not pretend to.
+std::optional<std::pair<std::size_t, std::size_t>> eitherLine(const std::vector<IdentifiedLine>& named,
+                                                              const std::vector<LampLine>& table, double last)
+{
+    std::vector<bool> taken(table.size(), false);
+    for (const IdentifiedLine& l : named)
+        if (l.tableLine < table.size())
+            taken[l.tableLine] = true;
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        const IdentifiedLine& line = named[i];
+        if (line.pinned || !line.used || weightOf(line.line) * line.weight < kFirmWeight)
+            continue;
+        std::vector<std::array<double, 3>> others;
+        double low = HUGE_VAL, high = -HUGE_VAL;
+        for (std::size_t j = 0; j < named.size(); ++j)
+            if (j != i && named[j].used) {
+                others.push_back({named[j].position, named[j].line.nm, weightOf(named[j].line) * named[j].weight});
+                low = std::min(low, named[j].position);
+                high = std::max(high, named[j].position);
+            }
+        if (others.size() < 2)
+            continue;
+        std::vector<double> fit;
+        try {
+            fit = solveFit(others, 1);
+        } catch (const CalibrationError&) {
+            continue;
+        }
+        const double predicted = evaluate(fit, line.position);
+        const double outside = std::max({0.0, low - line.position, line.position - high});
+        const double tolerance = std::max(kMatchNm, (kMatchPoints + 3 * outside / std::max(high - low, 1.0)) *
+                                                        std::fabs(fit[1]));
+        const double miss = std::fabs(predicted - line.line.nm);
+        for (std::size_t k = 0; k < table.size(); ++k) {
+            // A weak line at the foot of the strong one named is no rival.
+            if (taken[k] || table[k].blend || strongNeighbourOf(table, k) == line.tableLine)
+                continue;
+            const double otherMiss = std::fabs(predicted - table[k].nm);
+            if (otherMiss <= tolerance && otherMiss <= miss + kSameReadingNm / 2 &&
+                std::fabs(table[k].nm - line.line.nm) > kSameReadingNm / 2)
+                return std::pair{i, k};
+        }
+    }
+    (void)last;
+    return std::nullopt;
+}
+
 // "Hg 435.8, Hg 546.1 and Eu3+ 611.6"
 std::string namesOf(const Reading& r, const std::vector<LampLine>& lines)
 {
@@ -703,7 +826,7 @@ WavelengthFit fitLines(std::vector<IdentifiedLine>& lines)
     WavelengthFit fit;
     fit.coefficients = solveFit(used, 1);
     fit.leaveOneOut = leaveOneOut(used, 1);
-    if (used.size() >= 4) {
+    if (firmPoints(used) >= 4) {
         const double quadraticMiss = leaveOneOut(used, 2);
         const std::vector<double> bent = solveFit(used, 2);
         double first = HUGE_VAL, last = -HUGE_VAL;
@@ -802,7 +925,7 @@ Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<P
         line.line = lines[p.line];
         line.position = f.position;
         line.prominence = f.peak == kNoIndex ? 0 : result.peaks[f.peak].prominence;
-        line.weight = p.weight / weightOf(line.line);
+        line.weight = p.weight;
         line.peak = f.peak;
         line.tableLine = p.line;
         line.pinned = p.pinned;
@@ -820,15 +943,30 @@ Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<P
                 if (!l.pinned && (!worst || std::fabs(l.residual) > std::fabs(worst->residual)))
                     worst = &l;
             }
-        if (used <= 4 || !worst || std::fabs(worst->residual) <= std::max(0.6, 3 * result.fit.rms))
+        // A line further off than any match allows goes whatever remains;
+        // otherwise one that misses by far goes while enough remain.
+        const double slope = std::fabs(result.fit.at(last) - result.fit.at(0)) / last;
+        const bool farOff = worst && std::fabs(worst->residual) > std::max(kFarMissNm, kFarMissPoints * slope);
+        if (!worst || used <= 2 ||
+            (!farOff && (used <= 4 || std::fabs(worst->residual) <= std::max(0.6, 3 * result.fit.rms))))
             break;
+        if (farOff) {
+            result.lines.erase(result.lines.begin() + (worst - result.lines.data()));
+            result.fit = fitLines(result.lines);
+            continue;
+        }
         worst->used = false;
         result.fit = fitLines(result.lines);
     }
 
     // Offered only when sure: three lines at least on peaks that stand
     // out (or pinned), none of a colour the camera contradicts.
-    const std::size_t noticed = noticedLines(best, features);
+    std::size_t noticed = 0;
+    std::size_t firm = 0;
+    for (const IdentifiedLine& l : result.lines) {
+        noticed += l.used && (l.pinned || l.prominence >= kNoticedShare * strongestOf(result.peaks)) ? 1 : 0;
+        firm += l.used && (l.pinned || weightOf(l.line) * l.weight >= kFirmWeight) ? 1 : 0;
+    }
     std::pair<std::size_t, double> worstColour{0, 0.0};
     for (const Pair& p : best.pairs) {
         const Feature& f = features[p.feature];
@@ -836,6 +974,9 @@ Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<P
         if (mismatch > worstColour.second)
             worstColour = {p.line, mismatch};
     }
+    const std::optional<std::pair<std::size_t, std::size_t>> either = eitherLine(result.lines, lines, last);
+    // Three lines alone are too few to outweigh a strong line missing.
+    const std::string unseen = forward.unseenStrongLine(best);
     result.lead = best.score - std::max(second.score, 0.0);
     const double blue = result.fit.at(0), red = result.fit.at(last);
     const double loose = std::max(kLooseNm, kLoosePoints * std::fabs(result.fit.at(last) - blue) / last);
@@ -848,6 +989,16 @@ Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<P
     else if (noticed < kMinimumLampLines)
         result.doubt = joined({"Only ", std::to_string(noticed), " of the lines named (", namesOf(best, lines),
                                noticed == 1 ? ") stands" : ") stand", " out of the band; the others may be noise."});
+    else if (firm < 2)
+        result.doubt = joined({"Of the lines named (", namesOf(best, lines),
+                               ") too few are sharp: blurred or blended peaks alone cannot fix the wavelengths."});
+    else if (!unseen.empty() && noticed <= kMinimumLampLines)
+        result.doubt = joined({"The lines named (", namesOf(best, lines), ") put the strong ", unseen,
+                               " nm line inside the band where it shows nothing."});
+    else if (either)
+        result.doubt = joined({"The peak at band point ", fixed(result.lines[either->first].position, 1), " could be the ",
+                               fixed(result.lines[either->first].line.nm, 2), " nm line or the ",
+                               fixed(lines[either->second].nm, 2), " nm one: the others do not tell which."});
     else if (worstColour.second >= kWorstSureMismatch)
         result.doubt = joined({"The peak named ", fixed(lines[worstColour.first].nm, 1),
                                " nm has a colour the camera does not give that wavelength."});

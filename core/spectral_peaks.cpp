@@ -160,6 +160,7 @@ std::vector<SpectralPeak> findPeaks(const LampTrace& trace)
         // Where the flanks cross half the prominence, between samples.
         peak.left = l == 0 ? 0.0 : double(l) - (s[l] - level) / (s[l] - s[l - 1]);
         peak.right = r + 1 >= n ? double(n - 1) : double(r) + (s[r] - level) / (s[r] - s[r + 1]);
+        peak.cut = l == 0 || r + 1 >= n;
         peak.width = peak.right - peak.left;
         peak.position = (peak.left + peak.right) / 2;
         peak.prominence = c.prominence;

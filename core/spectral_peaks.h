@@ -34,6 +34,9 @@ struct SpectralPeak {
     // Lines share the instrument's width: a peak much wider than most is a
     // phosphor's glow, a blend or a blurred line, named only loosely.
     bool broad = false;
+    // Cut by an end of the band: only part of it shows, so its middle is
+    // not the line's.
+    bool cut = false;
     // How much its position says, 0 to 1: 1 for a line of the usual width,
     // less for a wider one.
     double sharpness = 1;

@@ -79,8 +79,13 @@ const LampCase kLampCases[] = {
     {"blue half", lamp([](LampScene& s) { s.redNm = 560; }), Expect::sure},
     {"red half", lamp([](LampScene& s) { s.blueNm = 520, s.dispersion = 0.3; }), Expect::sure},
     {"middle, 420-600 nm", lamp([](LampScene& s) { s.blueNm = 420, s.redNm = 600, s.sigma = 3; }), Expect::sure},
-    {"black light", lamp([](LampScene& s) { s.source = LampSource::blackLight, s.redNm = 620, s.dispersion = 0.35, s.sigma = 3; }),
+    {"black light", lamp([](LampScene& s) { s.source = LampSource::blackLight, s.redNm = 600, s.dispersion = 0.35, s.sigma = 3; }),
      Expect::sure},
+    // Past 611.6 nm the europium line of a fluorescent lamp is missing: with
+    // three clear lines only, that is reason enough to doubt.
+    {"black light, band past the red europium line",
+     lamp([](LampScene& s) { s.source = LampSource::blackLight, s.redNm = 620, s.dispersion = 0.35, s.sigma = 3; }),
+     Expect::rightOrNone},
     // Neon.
     {"neon, sharp", lamp([](LampScene& s) { s.source = LampSource::neon, s.blueNm = 530, s.dispersion = 0.3; }),
      Expect::sure},

@@ -301,6 +301,10 @@ inline double fitTolerance(const LampScene& scene) { return 1.0 + 0.15 * blurNm(
 inline bool namedAsNearest(const IdentifiedLine& line, const LampScene& scene)
 {
     const double truth = scene.wavelengthAt(line.position);
+    // A blend's peak leans to whichever of its lines, and the lamp's
+    // untabled neighbours, the blur mixes in most.
+    if (line.line.blend)
+        return std::fabs(truth - line.line.nm) <= 1.5;
     const std::vector<LampLine>& table = lampLines(lampKindOf(scene.source));
     const auto nearest = std::min_element(table.begin(), table.end(), [&](const LampLine& a, const LampLine& b) {
         return std::fabs(a.nm - truth) < std::fabs(b.nm - truth);
