@@ -160,7 +160,12 @@ std::vector<SpectralPeak> findPeaks(const LampTrace& trace)
         // Where the flanks cross half the prominence, between samples.
         peak.left = l == 0 ? 0.0 : double(l) - (s[l] - level) / (s[l] - s[l - 1]);
         peak.right = r + 1 >= n ? double(n - 1) : double(r) + (s[r] - level) / (s[r] - s[r + 1]);
-        peak.cut = l == 0 || r + 1 >= n;
+        // Cut: a flank runs out at the band's end while still above half the
+        // peak's height over its other foot, so the line goes on beyond.
+        const auto runsOut = [&](std::size_t end, std::size_t otherFoot) {
+            return s[end] - s[otherFoot] > 0.5 * (s[c.top] - s[otherFoot]);
+        };
+        peak.cut = (c.footLeft == 0 && runsOut(0, c.footRight)) || (c.footRight == n - 1 && runsOut(n - 1, c.footLeft));
         peak.width = peak.right - peak.left;
         peak.position = (peak.left + peak.right) / 2;
         peak.prominence = c.prominence;

@@ -94,12 +94,20 @@ const LampCase kLampCases[] = {
      Expect::sure},
     {"neon, clipped", lamp([](LampScene& s) { s.source = LampSource::neon, s.blueNm = 520, s.brightest = 700; }),
      Expect::sure},
+    {"neon, its red part", lamp([](LampScene& s) { s.source = LampSource::neon, s.blueNm = 600, s.dispersion = 0.25, s.sigma = 2; }),
+     Expect::sure},
+    {"neon, its yellow and orange part",
+     lamp([](LampScene& s) { s.source = LampSource::neon, s.blueNm = 560, s.redNm = 645, s.dispersion = 0.2, s.sigma = 3; }),
+     Expect::sure},
     {"neon, coarse and blurred",
      lamp([](LampScene& s) { s.source = LampSource::neon, s.blueNm = 520, s.dispersion = 0.8, s.sigma = 3; }),
      Expect::rightOrNone},
     // Hydrogen.
     {"hydrogen", lamp([](LampScene& s) { s.source = LampSource::hydrogen, s.noise = 0.5; }), Expect::sure},
     {"hydrogen, blurred", lamp([](LampScene& s) { s.source = LampSource::hydrogen, s.dispersion = 0.25, s.sigma = 6; }),
+     Expect::sure},
+    {"hydrogen without its violet line",
+     lamp([](LampScene& s) { s.source = LampSource::hydrogen, s.blueNm = 420, s.redNm = 700, s.sigma = 3; }),
      Expect::sure},
     {"hydrogen, noisy", lamp([](LampScene& s) { s.source = LampSource::hydrogen, s.noise = 6; }), Expect::rightOrNone},
     // Too little to name.
@@ -302,6 +310,46 @@ TEST(LampCalibration, RefusesBandsWithoutLinesOrMarkedBackwards)
     }
 }
 
+// A peak's colour comes from its unclipped flanks; a peak the band's end
+// cuts is marked, its middle not being the line's.
+TEST(LampCalibration, PeaksKnowTheirColourAndWhetherTheBandCutsThem)
+{
+    LampTrace trace;
+    const struct {
+        double centre, red, green, blue;
+    } lines[] = {{2.5, 0, 0, 1}, {60, 0.1, 0.2, 1}, {120, 0.1, 1, 0.1}, {180, 1, 0.3, 0.05}};
+    trace.clipping.points.assign(240, 0);
+    for (std::size_t p = 0; p < 240; ++p) {
+        double r = 5, g = 5, b = 5;
+        for (const auto& l : lines) {
+            const double light = 400 * std::exp(-std::pow((double(p) - l.centre) / 3, 2) / 2);
+            r += l.red * light, g += l.green * light, b += l.blue * light;
+        }
+        // The green line's top saturates its channel, and spills into the others there.
+        if (g > 255) {
+            g = 255, r = 255, b = 255;
+            trace.clipping.points[p] = 7;
+        }
+        trace.red.push_back(r), trace.green.push_back(g), trace.blue.push_back(b);
+        trace.total.push_back(r + g + b);
+    }
+    const std::vector<SpectralPeak> peaks = findPeaks(trace);
+    ASSERT_EQ(peaks.size(), 4u);
+    EXPECT_TRUE(peaks[0].cut);
+    const char* leads[] = {"blue", "blue", "green", "red"};
+    for (std::size_t i = 1; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(peaks[i].cut);
+        ASSERT_TRUE(peaks[i].colour.known);
+        const PeakColour& c = peaks[i].colour;
+        const char* lead = c.red > std::max(c.green, c.blue) ? "red" : c.green > c.blue ? "green" : "blue";
+        EXPECT_STREQ(lead, leads[i]);
+        EXPECT_NEAR(c.red + c.green + c.blue, 1.0, 1e-9);
+    }
+    // Read on the flanks, the clipped green line is still green, not white.
+    EXPECT_GT(peaks[2].colour.green, 0.6);
+}
+
 TEST(LampCalibration, PeaksHaveSubPixelCentresAndClippedTopsTheirMiddle)
 {
     std::vector<double> v(200, 0.0);
@@ -388,20 +436,46 @@ TEST(LampCalibration, OtherBandsTakeTheWavelengthsOfTheLampBandAcrossFromThem)
 
 TEST(LampCalibration, AFileGivesBackTheSameBandAndFit)
 {
-    const Calibration c = calibrate(lamp([](LampScene& s) { s.blueNm = 370, s.bend = -0.25, s.noise = 0.3; }).render());
+    const LampScene scene = lamp([](LampScene& s) { s.source = LampSource::neon, s.blueNm = 530, s.bend = -0.25, s.noise = 0.3; });
+    const LampTrace trace = scene.render();
+    // A line pinned at its peak is kept and marked so.
+    const double at = scene.positionOf(640.225);
+    const Calibration c = calibrate(trace, LampKind::neon, {{640.225, at}});
+    ASSERT_TRUE(c.fit.quadratic());
     LampBand lamp;
     lamp.xBlue = 12.5, lamp.yBlue = 40, lamp.xRed = 811, lamp.yRed = 33;
-    lamp.points = 800;
+    lamp.points = std::int64_t(trace.total.size());
     lamp.fit = c.fit;
+    lamp.lamp = LampKind::neon;
     const std::string text = calibrationFileText(lamp, c.lines);
     const LampBand back = readCalibrationFile(text);
     EXPECT_EQ(back.xBlue, 12.5);
     EXPECT_EQ(back.yRed, 33);
-    EXPECT_EQ(back.points, 800);
+    EXPECT_EQ(back.points, lamp.points);
     EXPECT_EQ(back.fit.coefficients, lamp.fit.coefficients);  // every digit
     EXPECT_EQ(back.fit.rms, lamp.fit.rms);
+    EXPECT_EQ(back.lamp, LampKind::neon);
+    // The curve holds between the same outermost lines, and goes on straight beyond them.
+    EXPECT_EQ(back.fit.first, lamp.fit.first);
+    EXPECT_EQ(back.fit.last, lamp.fit.last);
+    const double beyond = back.fit.last + 100;
+    const double tangent = back.fit.at(back.fit.last) + (back.fit.at(back.fit.last) - back.fit.at(back.fit.last - 1e-3)) / 1e-3 * 100;
+    EXPECT_NEAR(back.fit.at(beyond), tangent, 1e-3);
+    ASSERT_EQ(back.pinned.size(), 1u);
+    EXPECT_EQ(back.pinned[0].nm, 640.225);
+    const auto pinnedLine = std::find_if(c.lines.begin(), c.lines.end(), [](const IdentifiedLine& l) { return l.pinned; });
+    ASSERT_NE(pinnedLine, c.lines.end());
+    EXPECT_EQ(back.pinned[0].position, pinnedLine->position);
+
+    // A file written before curves were held to their lines holds them to its used lines.
+    std::string older = text;
+    older.erase(older.find("curve\t"), older.find('\n', older.find("curve\t")) - older.find("curve\t") + 1);
+    const LampBand held = readCalibrationFile(older);
+    EXPECT_EQ(held.fit.first, lamp.fit.first);
+    EXPECT_EQ(held.fit.last, lamp.fit.last);
 
     for (const std::string& bad : {std::string(), std::string("hello\n"), text.substr(0, text.find("\nfit")),
-                                   std::string(text).replace(text.find("band\t") + 5, 4, "x2.5")})
+                                   std::string(text).replace(text.find("band\t") + 5, 4, "x2.5"),
+                                   std::string(text).replace(text.find("neon"), 4, "argon")})
         EXPECT_THROW(readCalibrationFile(bad), CalibrationError) << bad;
 }
