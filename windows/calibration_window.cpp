@@ -393,6 +393,15 @@ void CalibrationWindow::showChart()
     chart_->setLabels(labels);
     chart_->setAxisAutomatic(ChartAdapter::Axis::bottom, true);
     chart_->setAxisAutomatic(ChartAdapter::Axis::left, true);
+    // Room above the highest peak for its line's name.
+    if (!intensity.empty()) {
+        const auto [low, high] = std::minmax_element(intensity.begin(), intensity.end());
+        if (*high > *low) {
+            chart_->setAxisAutomatic(ChartAdapter::Axis::left, false);
+            chart_->setAxisMaximum(ChartAdapter::Axis::left, *high + 0.15 * (*high - *low));
+            chart_->setAxisMinimum(ChartAdapter::Axis::left, std::min(0.0, *low));
+        }
+    }
     chart_->replot();
 }
 
