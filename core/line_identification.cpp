@@ -43,8 +43,24 @@ constexpr double kMostSpanDoubt = 0.4;
 constexpr double kColourWeight = 1.0;
 constexpr double kWorstSureMismatch = 0.5;
 // Between its outermost lines a fitted curve's slope changes by less than
-// this share.
-constexpr double kGentlestLineBend = 0.2;
+// this share for every 100 nm they span: a grating's dispersion bends
+// gently over the whole visible.
+constexpr double kBendPer100Nm = 0.12;
+// A reading's score: each line it names earns this beside its peak's
+// share of the strongest; a broad hump holding a line earns this share of
+// its own; a strong peak left unnamed costs this share of itself where the
+// lamp has lines, and this beyond them (where the lamp's untabled lines
+// lie); a loose fit costs this much per match tolerance of rms.
+constexpr double kLineCredit = 0.25;
+constexpr double kHumpCredit = 0.5;
+constexpr double kUnnamedAmongLines = 0.7;
+constexpr double kUnnamedBeyondLines = 0.15;
+constexpr double kLooseFitCost = 0.15;
+// A camera behind its glass and infrared filter sees nothing outside this
+// range (nm): a strong peak a reading puts there costs it this share.
+constexpr double kCameraShortest = 370;
+constexpr double kCameraLongest = 760;
+constexpr double kUnnamedUnseeable = 1.0;
 // What a strong line the reading puts where nothing shows costs it.
 constexpr double kMissingStrongLine = 0.6;
 // A blend of two lines counts for this much of a line in the fit.
@@ -130,6 +146,14 @@ std::vector<double> solveFit(const std::vector<std::array<double, 3>>& points, i
         return {d[0] - d[1] * m / scale, d[1] / scale};
     const double s2 = scale * scale;
     return {d[0] - d[1] * m / scale + d[2] * m * m / s2, d[1] / scale - 2 * d[2] * m / s2, d[2] / s2};
+}
+
+// Whether a curve bends as a grating's dispersion can between two points.
+bool gentleCurve(const std::vector<double>& bent, double first, double last)
+{
+    const double spanNm = std::fabs(evaluate(bent, last) - evaluate(bent, first));
+    return std::fabs(2 * bent[2] * (last - first)) <=
+           kBendPer100Nm * spanNm / 100 * std::fabs(slopeAt(bent, 0.5 * (first + last)));
 }
 
 // The points whose positions are firm enough to show a curve: a blurred
@@ -360,8 +384,7 @@ private:
             first = std::min(first, q[0]);
             end = std::max(end, q[0]);
         }
-        if (std::fabs(2 * bent[2] * last) > kGentlestBend * std::fabs(bent[1]) ||
-            std::fabs(2 * bent[2] * (end - first)) > kGentlestLineBend * std::fabs(slopeAt(bent, 0.5 * (first + end))))
+        if (std::fabs(2 * bent[2] * last) > kGentlestBend * std::fabs(bent[1]) || !gentleCurve(bent, first, end))
             return straight;
         const auto rms = [&](const std::vector<double>& c) {
             double sum = 0, weight = 0;
@@ -495,9 +518,11 @@ private:
         const double from = evaluate(fit, f.left), to = evaluate(fit, f.right);
         std::size_t inside = 0;
         std::size_t blend = kNoIndex;
-        // A line named on a peak of its own is not in this one.
+        // A line named on a peak of its own is not in this one, nor does a
+        // weak line at the foot of the strong one named move its peak.
         for (std::size_t k = 0; k < lines_.size(); ++k) {
-            if (lines_[k].nm < from || lines_[k].nm > to || (lineTaken[k] && k != p.line))
+            if (lines_[k].nm < from || lines_[k].nm > to || (lineTaken[k] && k != p.line) ||
+                strongNeighbour(k) == p.line)
                 continue;
             if (!lines_[k].blend)
                 ++inside;
@@ -522,7 +547,9 @@ private:
         std::size_t blend = kNoIndex;
         std::size_t nearest = kNoIndex;
         for (std::size_t k = 0; k < lines_.size(); ++k) {
-            const bool within = lines_[k].nm >= from && lines_[k].nm <= to && !lineTaken[k];
+            const std::size_t strong = strongNeighbour(k);
+            const bool hidden = strong != kNoIndex && lines_[strong].nm >= from && lines_[strong].nm <= to;
+            const bool within = lines_[k].nm >= from && lines_[k].nm <= to && !lineTaken[k] && !hidden;
             if (lines_[k].blend) {
                 if (within)
                     blend = k;
@@ -548,7 +575,7 @@ private:
         for (const Pair& p : r.pairs) {
             named[p.feature] = true;
             const Feature& f = features_[p.feature];
-            total += f.share + 0.25;
+            total += f.share + kLineCredit;
             total -= kColourWeight * colourMismatch(f.colour, lines_[p.line].nm);
         }
         for (std::size_t i = 0; i < features_.size(); ++i) {
@@ -559,13 +586,14 @@ private:
             if (f.broad) {
                 const bool holdsLine = std::any_of(lines_.begin(), lines_.end(),
                                                    [&](const LampLine& l) { return l.nm >= from && l.nm <= to; });
-                total += holdsLine ? 0.5 * f.share : 0;
+                total += holdsLine ? kHumpCredit * f.share : 0;
                 if (holdsLine)
                     continue;
             }
             const double nm = evaluate(r.fit, f.position);
             const bool amongLines = nm >= tableLow_ - 15 && nm <= tableHigh_ + 15;
-            total -= (amongLines ? 0.7 : 0.15) * f.share;
+            const bool seeable = nm >= kCameraShortest && nm <= kCameraLongest;
+            total -= (!seeable ? kUnnamedUnseeable : amongLines ? kUnnamedAmongLines : kUnnamedBeyondLines) * f.share;
         }
         total -= kMissingStrongLine * double(unseenStrongLines(r).size());
         const double span = evaluate(r.fit, last_) - evaluate(r.fit, 0);
@@ -581,7 +609,7 @@ private:
             weight += p.weight;
         }
         const double tolerance = std::max(kMatchNm, kMatchPoints * std::fabs(slopeAt(r.fit, last_ / 2)));
-        total -= 0.15 * std::sqrt(sum / weight) / tolerance;
+        total -= kLooseFitCost * std::sqrt(sum / weight) / tolerance;
         return total;
     }
 
@@ -834,11 +862,9 @@ WavelengthFit fitLines(std::vector<IdentifiedLine>& lines)
             first = std::min(first, p[0]);
             last = std::max(last, p[0]);
         }
-        // A grating's dispersion bends gently: lines a little off their
-        // places (a phosphor's band) must not bend the curve hard.
-        const bool gentle = std::fabs(2 * bent[2] * (last - first)) <=
-                            kGentlestLineBend * std::fabs(slopeAt(bent, 0.5 * (first + last)));
-        if (gentle && quadraticMiss < fit.leaveOneOut) {
+        // Lines a little off their places (a phosphor's band) must not bend
+        // the curve hard.
+        if (gentleCurve(bent, first, last) && quadraticMiss < fit.leaveOneOut) {
             fit.coefficients = bent;
             fit.leaveOneOut = quadraticMiss;
             fit.first = first;
@@ -975,6 +1001,17 @@ Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<P
             worstColour = {p.line, mismatch};
     }
     const std::optional<std::pair<std::size_t, std::size_t>> either = eitherLine(result.lines, lines, last);
+    // A sure fit passes every firm line within what its peak's width allows.
+    std::size_t offLine = kNoIndex;
+    for (std::size_t i = 0; i < result.lines.size(); ++i) {
+        const IdentifiedLine& l = result.lines[i];
+        if (!l.used || l.pinned || l.peak >= result.peaks.size() || weightOf(l.line) * l.weight < kFirmWeight)
+            continue;
+        const double slope = std::fabs(slopeAt(result.fit.coefficients, l.position));
+        const double allowed = std::max(kMatchNm, (kMatchPoints + 0.25 * result.peaks[l.peak].width) * slope);
+        if (std::fabs(l.residual) > allowed)
+            offLine = i;
+    }
     // Three lines alone are too few to outweigh a strong line missing.
     const std::string unseen = forward.unseenStrongLine(best);
     result.lead = best.score - std::max(second.score, 0.0);
@@ -986,6 +1023,10 @@ Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<P
     else if (weightedRms(result.lines, result.fit) > loose)
         result.doubt = joined({"The lines named (", namesOf(best, lines), ") fit loosely: RMS residual ",
                                fixed(result.fit.rms, 2), " nm."});
+    else if (offLine != kNoIndex)
+        result.doubt = joined({"The ", fixed(result.lines[offLine].line.nm, 2), " nm line lies ",
+                               fixed(std::fabs(result.lines[offLine].residual), 2),
+                               " nm off the others' fit, further than its sharp peak allows."});
     else if (noticed < kMinimumLampLines)
         result.doubt = joined({"Only ", std::to_string(noticed), " of the lines named (", namesOf(best, lines),
                                noticed == 1 ? ") stands" : ") stand", " out of the band; the others may be noise."});

@@ -9,6 +9,9 @@ namespace {
 constexpr double kNoiseMultiple = 6;
 // ...and this fraction of the strongest peak.
 constexpr double kLeastShareOfStrongest = 0.02;
+// A peak's centre is the middle of its part above this share of its
+// prominence below its top.
+constexpr double kCentreDepth = 0.25;
 // A peak this many times wider than the usual one is broad.
 constexpr double kBroadMultiple = 3;
 // Narrower than this (points), no peak is broad: noise widens narrow lines a lot.
@@ -167,7 +170,19 @@ std::vector<SpectralPeak> findPeaks(const LampTrace& trace)
         };
         peak.cut = (c.footLeft == 0 && runsOut(0, c.footRight)) || (c.footRight == n - 1 && runsOut(n - 1, c.footLeft));
         peak.width = peak.right - peak.left;
-        peak.position = (peak.left + peak.right) / 2;
+        // The middle of its upper part: a shoulder or a wide foot on one side
+        // (chromatic blur, a weaker line beside it) moves the half-height
+        // middle off the top; a clipped plateau still gives its middle.
+        const double upper = s[c.top] - kCentreDepth * c.prominence;
+        std::size_t ul = c.top;
+        while (ul > 0 && s[ul - 1] > upper)
+            --ul;
+        std::size_t ur = c.top;
+        while (ur + 1 < n && s[ur + 1] > upper)
+            ++ur;
+        const double upperLeft = ul == 0 ? 0.0 : double(ul) - (s[ul] - upper) / (s[ul] - s[ul - 1]);
+        const double upperRight = ur + 1 >= n ? double(n - 1) : double(ur) + (s[ur] - upper) / (s[ur] - s[ur + 1]);
+        peak.position = (upperLeft + upperRight) / 2;
         peak.prominence = c.prominence;
         peak.height = s[c.top];
         peak.colour = colourOf(trace, peak, c.footLeft, c.footRight);

@@ -436,17 +436,16 @@ TEST(LampCalibration, OtherBandsTakeTheWavelengthsOfTheLampBandAcrossFromThem)
 
 TEST(LampCalibration, AFileGivesBackTheSameBandAndFit)
 {
-    const LampScene scene = lamp([](LampScene& s) { s.source = LampSource::neon, s.blueNm = 530, s.bend = -0.25, s.noise = 0.3; });
+    const LampScene scene = lamp([](LampScene& s) { s.blueNm = 370, s.bend = -0.25, s.noise = 0.3; });
     const LampTrace trace = scene.render();
     // A line pinned at its peak is kept and marked so.
-    const double at = scene.positionOf(640.225);
-    const Calibration c = calibrate(trace, LampKind::neon, {{640.225, at}});
+    const double at = scene.positionOf(546.074);
+    const Calibration c = calibrate(trace, LampKind::fluorescent, {{546.074, at}});
     ASSERT_TRUE(c.fit.quadratic());
     LampBand lamp;
     lamp.xBlue = 12.5, lamp.yBlue = 40, lamp.xRed = 811, lamp.yRed = 33;
     lamp.points = std::int64_t(trace.total.size());
     lamp.fit = c.fit;
-    lamp.lamp = LampKind::neon;
     const std::string text = calibrationFileText(lamp, c.lines);
     const LampBand back = readCalibrationFile(text);
     EXPECT_EQ(back.xBlue, 12.5);
@@ -454,7 +453,8 @@ TEST(LampCalibration, AFileGivesBackTheSameBandAndFit)
     EXPECT_EQ(back.points, lamp.points);
     EXPECT_EQ(back.fit.coefficients, lamp.fit.coefficients);  // every digit
     EXPECT_EQ(back.fit.rms, lamp.fit.rms);
-    EXPECT_EQ(back.lamp, LampKind::neon);
+    EXPECT_EQ(back.lamp, LampKind::fluorescent);
+    EXPECT_EQ(readCalibrationFile(std::string(text).replace(text.find("fluorescent"), 11, "neon")).lamp, LampKind::neon);
     // The curve holds between the same outermost lines, and goes on straight beyond them.
     EXPECT_EQ(back.fit.first, lamp.fit.first);
     EXPECT_EQ(back.fit.last, lamp.fit.last);
@@ -462,7 +462,7 @@ TEST(LampCalibration, AFileGivesBackTheSameBandAndFit)
     const double tangent = back.fit.at(back.fit.last) + (back.fit.at(back.fit.last) - back.fit.at(back.fit.last - 1e-3)) / 1e-3 * 100;
     EXPECT_NEAR(back.fit.at(beyond), tangent, 1e-3);
     ASSERT_EQ(back.pinned.size(), 1u);
-    EXPECT_EQ(back.pinned[0].nm, 640.225);
+    EXPECT_EQ(back.pinned[0].nm, 546.074);
     const auto pinnedLine = std::find_if(c.lines.begin(), c.lines.end(), [](const IdentifiedLine& l) { return l.pinned; });
     ASSERT_NE(pinnedLine, c.lines.end());
     EXPECT_EQ(back.pinned[0].position, pinnedLine->position);
@@ -476,6 +476,6 @@ TEST(LampCalibration, AFileGivesBackTheSameBandAndFit)
 
     for (const std::string& bad : {std::string(), std::string("hello\n"), text.substr(0, text.find("\nfit")),
                                    std::string(text).replace(text.find("band\t") + 5, 4, "x2.5"),
-                                   std::string(text).replace(text.find("neon"), 4, "argon")})
+                                   std::string(text).replace(text.find("fluorescent"), 11, "argon")})
         EXPECT_THROW(readCalibrationFile(bad), CalibrationError) << bad;
 }
