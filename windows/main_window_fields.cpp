@@ -67,8 +67,11 @@ void TForm1::returnFocus(EntryField* field)
 void TForm1::positionFieldExit(EntryField* field, TSpecImData which, bool horizontal)
 {
     guarded(prompts_, [&] {
+        // The photograph's own size, whatever the zoom shows of it; the
+        // empty pane's size while none is loaded.
         const PictureView* image = pane(which).image;
-        const int size = horizontal ? image->width() : image->height();
+        const QSize bounds = image->picture().isNull() ? image->size() : image->picture().size();
+        const int size = horizontal ? bounds.width() : bounds.height();
         if (validateint(*field, 0, size - 1, prompts_))
             inputschanged(which);
         else

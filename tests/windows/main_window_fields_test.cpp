@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 EntryField* field(const QWidget& window, const char* name)
@@ -137,6 +139,22 @@ TEST_F(FieldTest, PositionFieldsAreBoundedByThePicture)
     EXPECT_EQ(field(form, "Edit2")->text(), QStringLiteral("639"));
     EXPECT_EQ(field(form, "Edit3")->text(), QStringLiteral("479"));
     EXPECT_EQ(prompts.messages.size(), 1);
+
+    // At every zoom the bounds stay the photograph's, never the view's.
+    const char* zooms[] = {"fitToPane", "zoomOut", "zoomOut", "actualSize", "zoomIn", "zoomIn"};
+    for (const char* zoom : zooms) {
+        SCOPED_TRACE(zoom);
+        form.findChild<QAction*>(QString::fromLatin1(zoom))->trigger();
+        for (const auto& [name, typed, after] : {std::tuple{"Edit2", "639", "639"}, {"Edit3", "479", "479"},
+                                                 {"Edit5", "640", "639"}, {"Edit6", "480", "479"}}) {
+            prompts.messages.clear();
+            typeAndLeave(field(form, name), QString::fromLatin1(typed));
+            EXPECT_EQ(field(form, name)->text(), QString::fromLatin1(after)) << name;
+            EXPECT_EQ(prompts.messages.size(), QString::fromLatin1(typed) == QString::fromLatin1(after) ? 0 : 1) << name;
+        }
+        EXPECT_EQ(form.sampleSpectrum().xminpixel, 639);
+        EXPECT_EQ(form.sampleSpectrum().ymaxpixel, 479);
+    }
 }
 
 TEST_F(FieldTest, WidthFieldAndSpinner)
