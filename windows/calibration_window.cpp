@@ -8,6 +8,8 @@
 #include "windows/prompts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +25,25 @@
 namespace {
 
 enum Column { useColumn, pointColumn, lineColumn, residualColumn };
+
+// The wheel over a line chooser scrolls the table, never turns the chooser:
+// a user scrolling down the list must not rename the lines under the pointer.
+class WheelScrollsTable final : public QObject {
+public:
+    WheelScrollsTable(QTableWidget* table) : QObject(table), table_(table) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return QObject::eventFilter(watched, event);
+        QCoreApplication::sendEvent(table_->viewport(), event);
+        return true;
+    }
+
+private:
+    QTableWidget* table_;
+};
 
 QString lineName(const LampLine& line)
 {
@@ -98,6 +119,7 @@ void CalibrationWindow::buildControls()
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setMinimumHeight(160);
+    wheelScrollsTable_ = new WheelScrollsTable(table_);
     layout->addWidget(table_, 1);
 
     fitLabel_ = new QLabel(this);
@@ -359,6 +381,8 @@ void CalibrationWindow::showTable()
         if (pinned_[std::size_t(row)])
             point->setText(point->text() + QStringLiteral(" (pinned)"));
         auto* choice = new QComboBox;
+        choice->setFocusPolicy(Qt::StrongFocus);
+        choice->installEventFilter(wheelScrollsTable_);
         choice->addItem(QStringLiteral("—"));
         for (const LampLine& line : table)
             choice->addItem(lineName(line));

@@ -74,6 +74,7 @@ private:
     PictureView* picture_ = nullptr;
     ChartAdapter* chart_ = nullptr;
     QTableWidget* table_ = nullptr;
+    QObject* wheelScrollsTable_ = nullptr;
     QLabel* fitLabel_ = nullptr;
     QPushButton* apply_ = nullptr;
     QPushButton* save_ = nullptr;

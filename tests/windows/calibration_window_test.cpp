@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QApplication>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,6 +176,35 @@ TEST_F(CalibrationTest, AnUnsureGuessSaysSoUntilALineIsPinned)
     ASSERT_EQ(back.pinned.size(), 1u);
     EXPECT_EQ(back.pinned[0].nm, 546.074);
     EXPECT_EQ(back.pinned[0].position, peaks[std::size_t(row)].position);
+}
+
+// Scrolling the table with the wheel over its line choosers renames nothing.
+TEST_F(CalibrationTest, TheWheelOverTheTableScrollsItAndRenamesNoLine)
+{
+    loadLampAndWhite();
+    form.calibrateFromLamp();
+    CalibrationWindow& window = *form.calibrationWindow();
+    window.resize(760, 500);
+    window.show();
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("lampLines"));
+    const std::vector<int> named = window.assignments();
+    const QString fit = window.fitText();
+    ASSERT_GE(table->rowCount(), 3);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QWidget* choice = table->cellWidget(row, 2);
+        ASSERT_NE(choice, nullptr);
+        for (const int delta : {120, -120, -120}) {  // up, then down twice
+            const QPointF at(choice->width() / 2.0, choice->height() / 2.0);
+            QWheelEvent wheel(at, choice->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(choice, &wheel);
+        }
+    }
+    EXPECT_EQ(window.assignments(), named);
+    EXPECT_EQ(window.fitText(), fit);
+    if (table->verticalScrollBar()->maximum() > 0) {
+        EXPECT_GT(table->verticalScrollBar()->value(), 0) << "the table scrolls";
+    }
 }
 
 TEST_F(CalibrationTest, APictureWithoutLinesIsRefusedInTheWindow)
