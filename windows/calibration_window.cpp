@@ -2,6 +2,7 @@
 
 #include "chart/chart_adapter.h"
 #include "core/extraction.h"
+#include "core/limits.h"
 #include "widgets/controls.h"
 #include "widgets/location_overlay.h"
 #include "windows/main_window.h"
@@ -23,6 +24,10 @@
 #include <cmath>
 
 namespace {
+
+// A fit whose lines miss it by more than this (nm, RMS) has a line given to
+// the wrong peak.
+constexpr double kLooseFitNm = 1.5;
 
 enum Column { useColumn, pointColumn, lineColumn, residualColumn };
 
@@ -432,6 +437,25 @@ void CalibrationWindow::showChart()
 void CalibrationWindow::apply()
 {
     if (!fit_)
+        return;
+    // What the wavelength fields would refuse is refused here too, and a
+    // loose or unsure fit is applied only when the user says so.
+    const double blue = fit_->at(0);
+    const double red = fit_->at(double(std::max<std::int64_t>(band_.points, 1) - 1));
+    if (!(blue >= kShortestWavelength && red <= kLongestWavelength && blue < red)) {
+        prompts_.message(QStringLiteral("This fit puts the lamp band's ends at %1 and %2 nm, outside %3 to %4 nm, so "
+                                        "it is not applied.  Check the line given to each peak in the table.")
+                             .arg(QString::number(blue, 'f', 1), QString::number(red, 'f', 1),
+                                  QString::number(kShortestWavelength, 'f', 1), QString::number(kLongestWavelength, 'f', 1)));
+        return;
+    }
+    QString doubt;
+    if (fit_->rms > kLooseFitNm)
+        doubt = QStringLiteral("The lines miss this fit by %1 nm (RMS): a line is probably given to the wrong peak.")
+                    .arg(QString::number(fit_->rms, 'f', 2));
+    else if (unsure())
+        doubt = QStringLiteral("The program is not sure of these lines: %1").arg(doubt_);
+    if (!doubt.isEmpty() && !prompts_.ask(doubt + QStringLiteral("  Apply this calibration all the same?")))
         return;
     form_.applyLamp(band_);
     accept();

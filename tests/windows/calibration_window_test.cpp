@@ -207,6 +207,48 @@ TEST_F(CalibrationTest, TheWheelOverTheTableScrollsItAndRenamesNoLine)
     }
 }
 
+// Apply refuses a fit that puts the band out of range and asks before it
+// applies a loose one.
+TEST_F(CalibrationTest, ApplySaysWhatIsWrongWithAFit)
+{
+    loadLampAndWhite();
+    form.calibrateFromLamp();
+    CalibrationWindow& window = *form.calibrationWindow();
+    const QString blue = field("Edit1");
+    auto* apply = window.findChild<QPushButton*>(QStringLiteral("lampApply"));
+    const auto loadFit = [&](const char* name, const char* fit, const char* rms) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("Vantrel Spectrometer lamp calibration 1\nlamp\tfluorescent\nband\t0\t30\t599\t30\t600\n") +
+                   "fit\t" + fit + "\nrms\t" + rms + "\n");
+        file.close();
+        prompts.openAnswers = {path};
+        window.loadCalibration();
+    };
+
+    // The lamp band's red end at 1098.8 nm: refused, and said why.
+    loadFit("far.calibration", "380\t1.2", "0.1");
+    QTest::mouseClick(apply, Qt::LeftButton);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages.front(), QStringLiteral("This fit puts the lamp band's ends at 380.0 and 1098.8 nm, outside "
+                                                       "200.0 to 999.9 nm, so it is not applied.  Check the line given to "
+                                                       "each peak in the table."));
+    EXPECT_EQ(field("Edit1"), blue);
+
+    // Lines missing the fit by 65 nm: asked first; no keeps the fields, yes applies.
+    loadFit("loose.calibration", "380\t0.5", "65");
+    prompts.askAnswers = {false, true};
+    QTest::mouseClick(apply, Qt::LeftButton);
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_EQ(prompts.questions.front(), QStringLiteral("The lines miss this fit by 65.00 nm (RMS): a line is probably "
+                                                        "given to the wrong peak.  Apply this calibration all the same?"));
+    EXPECT_EQ(field("Edit1"), blue);
+    QTest::mouseClick(apply, Qt::LeftButton);
+    EXPECT_EQ(prompts.questions.size(), 2);
+    EXPECT_EQ(field("Edit1"), QStringLiteral("380.0"));
+}
+
 TEST_F(CalibrationTest, APictureWithoutLinesIsRefusedInTheWindow)
 {
     loadLampAndWhite("white.png");
