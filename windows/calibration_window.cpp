@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -205,6 +206,7 @@ void CalibrationWindow::recalibrate()
     band_.xRed = band.xmaxpixel;
     band_.yRed = band.ymaxpixel;
     band_.lamp = lampKind();
+    from_ = QFileInfo(QString::fromStdString(band.Filename)).fileName();
 
     picture_->setPicture(loaded ? picture.image() : QImage());
     LocationOverlay outline;
@@ -457,7 +459,7 @@ void CalibrationWindow::apply()
         doubt = QStringLiteral("The program is not sure of these lines: %1").arg(doubt_);
     if (!doubt.isEmpty() && !prompts_.ask(doubt + QStringLiteral("  Apply this calibration all the same?")))
         return;
-    form_.applyLamp(band_);
+    form_.applyLamp(band_, from_);
     accept();
 }
 
@@ -488,6 +490,7 @@ void CalibrationWindow::loadCalibration()
                            file.errorString().toStdString());
     const LampBand loaded = readCalibrationFile(file.read(1 << 20).toStdString());
     band_ = loaded;
+    from_ = QFileInfo(*path).fileName();
     trace_ = LampTrace{};
     peaks_.clear();
     assigned_.clear();

@@ -86,6 +86,7 @@ private:
     std::vector<bool> used_;         // per peak
     std::vector<bool> pinned_;       // per peak: its line chosen by the user
     QString doubt_;                  // why the lines named are only a guess
+    QString from_;                   // the lamp photograph's or the file's name
     std::optional<WavelengthFit> fit_;
     QString problem_;                // why there is no fit
     bool filling_ = false;           // the table is being filled, not edited

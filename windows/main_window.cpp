@@ -119,6 +119,10 @@ void TForm1::createMenu()
     undoMark_->setShortcut(QKeySequence::Undo);
     undoMark_->setEnabled(false);
     connect(undoMark_, &QAction::triggered, this, &TForm1::undoMark);
+    removeLamp_ = edit->addAction(QStringLiteral("&Remove the Lamp Calibration"));
+    removeLamp_->setObjectName(QStringLiteral("removeLamp"));
+    removeLamp_->setEnabled(false);
+    connect(removeLamp_, &QAction::triggered, this, [this] { guarded(prompts_, [this] { removeLamp(); }); });
 
     // Both panes zoom together, so the two photographs stay comparable.
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));

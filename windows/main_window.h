@@ -93,14 +93,21 @@ public:
     QPrinter& printer();
     const Picture& workingPicture(TSpecImData which) const;
 
-    // Gives both bands the wavelengths of a lamp calibration of the same
-    // set-up at their marked ends (the wavelength fields); with a bent
-    // curve every band point follows it until that photograph's wavelength
-    // fields are edited.  A band whose ends would not run from blue to red
-    // keeps its wavelengths, with a message.
-    void applyLamp(const LampBand& lamp);
+    // Puts a lamp calibration of the same set-up in force (`from` names
+    // its lamp photograph or file): both bands take its wavelengths at their
+    // marked ends (the wavelength fields), and so does every band marked or
+    // found afterwards, until that photograph's wavelength is typed or the
+    // calibration removed; with a bent curve every band point follows it.
+    // A band whose ends would not run from blue to red keeps its
+    // wavelengths, with a message.
+    void applyLamp(const LampBand& lamp, const QString& from = QString());
+    void removeLamp();
     bool followsLamp(TSpecImData which) const { return followsLamp_[static_cast<int>(which)]; }
+    // Whether a band's wavelengths come from the lamp calibration in force.
+    bool takesLamp(TSpecImData which) const { return lamp_ && takesLamp_[static_cast<int>(which)]; }
     const std::optional<LampBand>& lamp() const { return lamp_; }
+    // What the window says of the calibration in force; empty without one.
+    QString lampNote() const;
     CalibrationWindow* calibrationWindow() const { return calibration_.get(); }
 
 public slots:
@@ -202,6 +209,14 @@ private:
     std::optional<LampBand> lamp_;
     std::unique_ptr<CalibrationWindow> calibration_;
     std::array<bool, 2> followsLamp_{};  // by TSpecImData
+    std::array<bool, 2> takesLamp_{};    // by TSpecImData
+    QString lampFrom_;
+    QAction* removeLamp_ = nullptr;
+    QLabel* lampNote_ = nullptr;
+    // Gives a band the lamp's wavelengths at its ends when it takes them;
+    // says so when they would not run from blue to red.
+    void followLamp(TSpecImData which);
+    void showLampNote();
     std::unique_ptr<QPrinter> printer_;
     TForm2* about_ = nullptr;
     TPtInfo* pixelInfo_ = nullptr;

@@ -9,6 +9,8 @@
 #include "windows/prompts.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QStatusBar>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -72,9 +74,10 @@ void TForm1::positionFieldExit(EntryField* field, TSpecImData which, bool horizo
         const PictureView* image = pane(which).image;
         const QSize bounds = image->picture().isNull() ? image->size() : image->picture().size();
         const int size = horizontal ? bounds.width() : bounds.height();
-        if (validateint(*field, 0, size - 1, prompts_))
+        if (validateint(*field, 0, size - 1, prompts_)) {
             inputschanged(which);
-        else
+            followLamp(which);
+        } else
             returnFocus(field);
     });
 }
@@ -109,25 +112,71 @@ void TForm1::Edit7Exit()
     });
 }
 
-void TForm1::applyLamp(const LampBand& lamp)
+void TForm1::applyLamp(const LampBand& lamp, const QString& from)
 {
     lamp_ = lamp;
-    for (const TSpecImData which : {TSpecImData::sample, TSpecImData::reference}) {
-        TSpectrum& record = *pane(which).record;
-        const double blue = oneDecimalValue(lampWavelength(lamp, record.xminpixel, record.yminpixel));
-        const double red = oneDecimalValue(lampWavelength(lamp, record.xmaxpixel, record.ymaxpixel));
-        if (!wavelengthsInRange(blue, red)) {
-            prompts_.message(QStringLiteral("The lamp gives the %1 band's ends %2 and %3 nm: mark the band from its blue "
-                                            "end to its red end, between 200 and 999.9 nm, and apply again.")
-                                 .arg(which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference"),
-                                      formatF(blue, VantrelFormatSettings), formatF(red, VantrelFormatSettings)));
-            continue;
-        }
-        record.SpecInputs[0]->setText(formatF(blue, VantrelFormatSettings));
-        record.SpecInputs[1]->setText(formatF(red, VantrelFormatSettings));
-        inputschanged(which);
-        followsLamp_[static_cast<int>(which)] = lamp.fit.quadratic();
+    lampFrom_ = from;
+    takesLamp_ = {true, true};
+    for (const TSpecImData which : {TSpecImData::sample, TSpecImData::reference})
+        followLamp(which);
+    showLampNote();
+}
+
+void TForm1::removeLamp()
+{
+    lamp_.reset();
+    lampFrom_.clear();
+    takesLamp_ = {false, false};
+    followsLamp_ = {false, false};
+    showLampNote();
+}
+
+void TForm1::followLamp(TSpecImData which)
+{
+    if (!takesLamp(which))
+        return;
+    TSpectrum& record = *pane(which).record;
+    // A band still a point (one end marked) waits for its other end.
+    if (record.xminpixel == record.xmaxpixel && record.yminpixel == record.ymaxpixel)
+        return;
+    const double blue = oneDecimalValue(lampWavelength(*lamp_, record.xminpixel, record.yminpixel));
+    const double red = oneDecimalValue(lampWavelength(*lamp_, record.xmaxpixel, record.ymaxpixel));
+    if (!wavelengthsInRange(blue, red)) {
+        prompts_.message(QStringLiteral("The lamp gives the %1 band's ends %2 and %3 nm: mark the band from its blue "
+                                        "end to its red end, between 200 and 999.9 nm, and apply again.")
+                             .arg(which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference"),
+                                  formatF(blue, VantrelFormatSettings), formatF(red, VantrelFormatSettings)));
+        return;
     }
+    record.SpecInputs[0]->setText(formatF(blue, VantrelFormatSettings));
+    record.SpecInputs[1]->setText(formatF(red, VantrelFormatSettings));
+    readinputs(which);
+    followsLamp_[static_cast<int>(which)] = lamp_->fit.quadratic();
+}
+
+QString TForm1::lampNote() const
+{
+    if (!lamp_)
+        return {};
+    return QStringLiteral("Lamp calibration in force%1: %2 fit, RMS residual %3 nm.  The bands' wavelengths follow it "
+                          "until one is typed (Edit \u25b8 Remove the Lamp Calibration ends it).")
+        .arg(lampFrom_.isEmpty() ? QString() : QStringLiteral(" (from %1)").arg(lampFrom_),
+             lamp_->fit.quadratic() ? QStringLiteral("curved") : QStringLiteral("straight"),
+             QString::number(lamp_->fit.rms, 'f', 2));
+}
+
+void TForm1::showLampNote()
+{
+    if (!lampNote_) {
+        lampNote_ = new QLabel(this);
+        lampNote_->setObjectName(QStringLiteral("lampNote"));
+        lampNote_->setWordWrap(true);
+        statusBar()->addWidget(lampNote_, 1);
+    }
+    lampNote_->setText(lampNote());
+    statusBar()->setVisible(lamp_.has_value());
+    if (removeLamp_)
+        removeLamp_->setEnabled(lamp_.has_value());
 }
 
 void TForm1::connectHandlers()
@@ -139,11 +188,14 @@ void TForm1::connectHandlers()
                 [this, field, partner, which, blue] { wavelengthFieldExit(field, partner, which, blue); });
     };
     // A wavelength typed over the lamp's returns that photograph to the
-    // straight model between its fields.
+    // straight model between its fields, and its bands no longer take the
+    // lamp's wavelengths.
     for (const auto& [field, which] : {std::pair{e[0], S::sample}, {e[3], S::sample}, {e[7], S::reference},
                                        {e[10], S::reference}})
-        connect(field, &QLineEdit::textEdited, this,
-                [this, which = which] { followsLamp_[static_cast<int>(which)] = false; });
+        connect(field, &QLineEdit::textEdited, this, [this, which = which] {
+            followsLamp_[static_cast<int>(which)] = false;
+            takesLamp_[static_cast<int>(which)] = false;
+        });
     wavelength(e[0], e[3], S::sample, true);
     wavelength(e[3], e[0], S::sample, false);
     wavelength(e[7], e[10], S::reference, true);

@@ -47,6 +47,7 @@ void TForm1::Markpoint(PictureView*, TSpectrum& spectrum, TSpecImData Whichone, 
         spectrum.SpecInputs[5]->setText(y);
     }
     Drawlocation(Whichone);
+    followLamp(Whichone);
 }
 
 void TForm1::Drawlocation(TSpecImData which)
@@ -159,6 +160,7 @@ void TForm1::findBandIn(TSpecImData which)
         ReferenceSpectrum.pixheight = band->width;
         inputschanged(TSpecImData::sample);
         inputschanged(TSpecImData::reference);
+        followLamp(which);
     });
 }
 
@@ -184,6 +186,7 @@ void TForm1::undoMark()
         for (const auto& [value, old] : mark.values)
             *value = old;
         Drawlocation(mark.which);
+        followLamp(mark.which);
         if (mark.bothPanes) {
             const TSpecImData other = mark.which == TSpecImData::sample ? TSpecImData::reference : TSpecImData::sample;
             if (*pane(other).loaded)

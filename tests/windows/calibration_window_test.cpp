@@ -1,6 +1,7 @@
 #include "chart/chart_adapter.h"
 #include "support/lamp_picture.h"
 #include "support/scripted_prompts.h"
+#include "widgets/controls.h"
 #include "windows/calibration_window.h"
 #include "windows/program_windows.h"
 
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QApplication>
@@ -247,6 +249,66 @@ TEST_F(CalibrationTest, ApplySaysWhatIsWrongWithAFit)
     QTest::mouseClick(apply, Qt::LeftButton);
     EXPECT_EQ(prompts.questions.size(), 2);
     EXPECT_EQ(field("Edit1"), QStringLiteral("380.0"));
+}
+
+// Once applied, the calibration holds for the set-up: bands marked, typed
+// or found afterwards take their wavelengths from it, until a wavelength is
+// typed or the calibration removed; the window says it is in force.
+TEST_F(CalibrationTest, ACalibrationInForceGivesBandsMarkedLaterTheirWavelengths)
+{
+    loadLampAndWhite();
+    // Opened as a user opens it, so the window knows its name.
+    prompts.openAnswers = {folder.filePath(QStringLiteral("lamp.png"))};
+    form.findChild<QAction*>(QStringLiteral("LoadSampleLeft1"))->trigger();
+    form.calibrateFromLamp();
+    QTest::mouseClick(form.calibrationWindow()->findChild<QPushButton*>(QStringLiteral("lampApply")), Qt::LeftButton);
+    auto* note = form.findChild<QLabel*>(QStringLiteral("lampNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text().startsWith(QStringLiteral("Lamp calibration in force (from lamp.png): straight fit, RMS "
+                                                       "residual ")))
+        << note->text().toStdString();
+    auto* remove = form.findChild<QAction*>(QStringLiteral("removeLamp"));
+    EXPECT_TRUE(remove->isEnabled());
+
+    // Marked by clicks on the reference (380 nm at column 0, 0.5 nm a column).
+    auto* image2 = form.findChild<PictureView*>(QStringLiteral("Image2"));
+    prompts.pointAnswers = {TSpecButVal::blue, TSpecButVal::red};
+    emit image2->clicked(QPoint(100, 30));
+    emit image2->clicked(QPoint(500, 30));
+    EXPECT_EQ(field("Edit8"), QStringLiteral("430.0"));
+    EXPECT_EQ(field("Edit11"), QStringLiteral("630.0"));
+    EXPECT_EQ(form.referenceSpectrum().MaxLambda, 630.0);
+    // Typed positions on the sample; undone, its wavelengths go back too.
+    auto* x = form.findChild<EntryField*>(QStringLiteral("Edit2"));
+    x->setText(QStringLiteral("60"));
+    emit x->exited();
+    EXPECT_EQ(field("Edit1"), QStringLiteral("410.0"));
+    prompts.pointAnswers = {TSpecButVal::blue};
+    emit form.findChild<PictureView*>(QStringLiteral("Image1"))->clicked(QPoint(200, 30));
+    EXPECT_EQ(field("Edit1"), QStringLiteral("480.0"));
+    form.findChild<QAction*>(QStringLiteral("undoMark"))->trigger();
+    EXPECT_EQ(field("Edit1"), QStringLiteral("410.0"));
+
+    // A wavelength typed for the reference: its bands keep what is typed.
+    auto* typed = form.findChild<EntryField*>(QStringLiteral("Edit8"));
+    typed->selectAll();
+    QTest::keyClicks(typed, QStringLiteral("425.0"));
+    emit typed->exited();
+    prompts.pointAnswers = {TSpecButVal::blue};
+    emit image2->clicked(QPoint(120, 30));
+    EXPECT_EQ(field("Edit8"), QStringLiteral("425.0"));
+    EXPECT_FALSE(form.takesLamp(TSpecImData::reference));
+    EXPECT_TRUE(form.takesLamp(TSpecImData::sample));
+
+    // Removed: the note goes, and the sample's bands keep their wavelengths.
+    remove->trigger();
+    EXPECT_FALSE(form.lamp().has_value());
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_TRUE(note->isHidden() || !form.statusBar()->isVisible());
+    prompts.pointAnswers = {TSpecButVal::blue};
+    emit form.findChild<PictureView*>(QStringLiteral("Image1"))->clicked(QPoint(300, 30));
+    EXPECT_EQ(field("Edit1"), QStringLiteral("410.0"));
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(CalibrationTest, APictureWithoutLinesIsRefusedInTheWindow)
