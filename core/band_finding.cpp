@@ -266,9 +266,11 @@ std::optional<BandProposal> findBand(const RasterView& picture)
         std::vector<double> acrossProfile(std::size_t(count), 0.0);
         for (std::size_t k = 0; k < samples.size(); ++k)
             if (inRegion[k] && samples[k].colour > colourLevel)
-                acrossProfile[std::size_t(bins.of(axis.across(samples[k])))] += 1;
+                acrossProfile[std::size_t(bins.of(axis.across(samples[k])))] += samples[k].colour - colourLevel;
         if (*std::max_element(acrossProfile.begin(), acrossProfile.end()) <= 0)
             return std::nullopt;
+        // Weighed by colour, so that a dimmer reflection close beside the
+        // strip falls below half of it and stays out.
         const auto [low, high] = lobe(smoothed(acrossProfile, 1), 0.5);
         const double tLow = bins.at(low) - 0.5 * step, tHigh = bins.at(high) + 0.5 * step;
 

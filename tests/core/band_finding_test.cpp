@@ -220,6 +220,11 @@ TEST(BandFinding, TroubleOnPhotographsLeavesTheStripItsEnds)
              Strip reflection{110, 190, 550, 240, 40};
              c.strip(reflection, 0.45);
          }},
+        {"a dimmer reflection right against it", 640, 240, {100, 90, 540, 90, 40},
+         [](Canvas& c) {
+             Strip reflection{104, 130, 544, 130, 40};
+             c.strip(reflection, 0.45);
+         }},
         {"filling most of the picture, dim ends", 640, 160, {20, 80, 620, 80, 150, false, 12, 0.15}, nullptr},
         {"shorter than it is wide", 400, 500, {100, 250, 300, 250, 300}, nullptr},
         {"as high as the picture", 640, 66, {60, 33, 580, 33, 80}, nullptr},
