@@ -69,7 +69,8 @@ void TForm1::Button1Click()
 void TForm1::Button2Click()
 {
     guarded(prompts_, [this] {
-        const std::optional<QString> path = prompts_.saveFile(
+        // The export adds a block at the file's end: nothing to replace.
+        const std::optional<QString> path = prompts_.appendFile(
             MyFileNameCache, QStringLiteral("TXT"), QStringLiteral("Text files (*.txt *.TXT);;All files (*)"));
         if (!path)
             return;

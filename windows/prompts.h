@@ -35,6 +35,14 @@ public:
     // A question answered Yes or No; false for No.
     virtual bool ask(const QString& question) = 0;
 
+    // A save dialog for a file written to at its end: choosing an existing
+    // one asks nothing, since nothing in it is replaced.
+    virtual std::optional<QString> appendFile(const QString& fileName, const QString& defaultSuffix,
+                                              const QString& filter)
+    {
+        return saveFile(fileName, defaultSuffix, filter);
+    }
+
     // The printer set-up dialog on the given printer; false when the user
     // cancels.
     virtual bool printSetup(QPrinter& printer) = 0;

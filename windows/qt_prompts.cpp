@@ -119,18 +119,35 @@ std::optional<QString> QtPrompts::openFile(const QString& filter)
     return dialog.selectedFiles().front();
 }
 
-std::optional<QString> QtPrompts::saveFile(const QString& fileName, const QString& defaultSuffix,
-                                           const QString& filter)
+namespace {
+
+std::optional<QString> chooseFileToWrite(const QString& fileName, const QString& defaultSuffix, const QString& filter,
+                                         bool appends)
 {
     const OrdinaryCursor waiting;
     QFileDialog dialog(QApplication::activeWindow(), QString(), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, appends);
     // The cached name may be a bare name or a whole path.
     dialog.selectFile(fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front();
+}
+
+}  // namespace
+
+std::optional<QString> QtPrompts::saveFile(const QString& fileName, const QString& defaultSuffix,
+                                           const QString& filter)
+{
+    return chooseFileToWrite(fileName, defaultSuffix, filter, false);
+}
+
+std::optional<QString> QtPrompts::appendFile(const QString& fileName, const QString& defaultSuffix,
+                                             const QString& filter)
+{
+    return chooseFileToWrite(fileName, defaultSuffix, filter, true);
 }
 
 bool QtPrompts::print(QPrinter& printer)

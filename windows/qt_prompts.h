@@ -17,6 +17,8 @@ public:
     bool ask(const QString& question) override;
     std::optional<QString> saveFile(const QString& fileName, const QString& defaultSuffix,
                                     const QString& filter) override;
+    std::optional<QString> appendFile(const QString& fileName, const QString& defaultSuffix,
+                                      const QString& filter) override;
     bool print(QPrinter& printer) override;
     bool printSetup(QPrinter& printer) override;
     int exec(QDialog& dialog) override;

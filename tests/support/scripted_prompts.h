@@ -63,6 +63,13 @@ public:
         return take(saveAnswers, std::optional<QString>());
     }
 
+    std::optional<QString> appendFile(const QString& fileName, const QString& defaultSuffix,
+                                      const QString& filter) override
+    {
+        appendRequests << fileName + QLatin1Char('|') + defaultSuffix + QLatin1Char('|') + filter;
+        return take(saveAnswers, std::optional<QString>());
+    }
+
     bool print(QPrinter& printer) override
     {
         ++printDialogs;
@@ -105,6 +112,7 @@ public:
     QStringList openFilters;
     std::deque<std::optional<QString>> openAnswers;
     QStringList saveRequests;
+    QStringList appendRequests;  // save dialogs that ask nothing of an existing file
     std::deque<std::optional<QString>> saveAnswers;
     int printDialogs = 0;
     std::deque<bool> printAnswers;

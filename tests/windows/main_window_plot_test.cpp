@@ -317,8 +317,10 @@ TEST_F(PlotTest, ExportBeforeAnyPlotAppendingAndCancelling)
     form.Button2Click();
     EXPECT_EQ(form.fileNameCache(), QStringLiteral("TabDelimitedVantrelData.txt"));
     EXPECT_FALSE(QFile::exists(path));
-    ASSERT_EQ(prompts.saveRequests.size(), 1);
-    EXPECT_TRUE(prompts.saveRequests.front().startsWith(QStringLiteral("TabDelimitedVantrelData.txt|TXT|")));
+    // The dialog asks nothing of an existing file: the export adds to it.
+    EXPECT_TRUE(prompts.saveRequests.isEmpty());
+    ASSERT_EQ(prompts.appendRequests.size(), 1);
+    EXPECT_TRUE(prompts.appendRequests.front().startsWith(QStringLiteral("TabDelimitedVantrelData.txt|TXT|")));
 
     prompts.saveAnswers = {path, path};
     form.Button2Click();

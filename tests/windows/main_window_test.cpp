@@ -237,6 +237,7 @@ TEST_F(MainWindowTest, MenuHasItsItemsAndTheExportItemDoesNothing)
     action(form, "CSVFileExport1")->trigger();
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_EQ(prompts.saveRequests.size(), 0);
+    EXPECT_EQ(prompts.appendRequests.size(), 0);
 }
 
 TEST_F(MainWindowTest, SliderSetsTheSixTextSizes)
