@@ -204,6 +204,10 @@ void drawTraces(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpec
                 const TSpectrum& reference, const TTA& ratio, const PlotClipping& clipping)
 {
     chart.setAxisTitleVisible(Axis::bottom, true);
+    // The ratio lives on the merged wavelength list: its axis counts
+    // nanometres whatever the abscissa chosen, and says so.
+    if (trace == Trace::transmittance || trace == Trace::absorbance)
+        chart.setAxisTitle(Axis::bottom, QStringLiteral("Wavelength (nm)"));
 
     const bool intensities = trace == Trace::intensitySample || trace == Trace::intensityReference
         || trace == Trace::intensityBoth;
@@ -294,6 +298,7 @@ void labelPeaks(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpec
                 const TSpectrum& reference, const TTA& ratio)
 {
     std::vector<PlotPeak> peaks = plotPeaks(trace, abscissa, sample, reference, ratio);
+    const bool ratioTrace = trace == Trace::transmittance || trace == Trace::absorbance;  // labelled in nm
     // Traces take turns by how much each feature stands out of its own trace.
     std::stable_sort(peaks.begin(), peaks.end(),
                      [](const PlotPeak& a, const PlotPeak& b) { return a.prominence > b.prominence; });
@@ -302,7 +307,7 @@ void labelPeaks(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpec
     std::vector<ChartLabel> labels;
     for (const PlotPeak& p : peaks)
         labels.push_back({p.abscissa, p.value,
-                          locale.toString(p.abscissa, 'f', abscissa == Abscissa::pixelNumber ? 0 : 1),
+                          locale.toString(p.abscissa, 'f', abscissa == Abscissa::pixelNumber && !ratioTrace ? 0 : 1),
                           chart.penColor(p.series), trace == Trace::transmittance});
     chart.setLabels(labels);
 }

@@ -219,7 +219,10 @@ TEST_F(PlotTest, TransmittanceThenAbsorbance)
         EXPECT_FALSE(chart.seriesDrawn(i));
     EXPECT_FALSE(chart.legendVisible());
     EXPECT_EQ(chart.axisTitle(Axis::left), QStringLiteral("Transmittance"));
-    EXPECT_EQ(chart.axisTitle(Axis::bottom), QStringLiteral("Pixel"));
+    // Drawn against wavelength whatever the abscissa, and titled so.
+    EXPECT_EQ(chart.axisTitle(Axis::bottom), QStringLiteral("Wavelength (nm)"));
+    for (const ChartLabel& label : chart.labels())
+        EXPECT_TRUE(label.text.contains(QLatin1Char('.'))) << label.text.toStdString() << ": a wavelength, in tenths";
     EXPECT_EQ(chart.axisIncrement(Axis::left), 0.2);
 
     chart.setAxisAutomatic(Axis::left, false);
