@@ -183,6 +183,9 @@ struct Extent {
 // colour turns steadily, so a piece of a different colour beyond an end
 // (glare, a label) does not belong to it.
 constexpr double kHueStep = 0.3;
+// The least the mean hue falls from a band's blue third to its red third
+// (0 red, 0.44 green, 0.89 blue): even a coloured LED's narrow band turns.
+constexpr double kLeastHueTurn = 0.05;
 
 // Whether extracting the band at this width reads only rows of the picture:
 // the box's corners lie on them (columns outside are skipped).
@@ -392,6 +395,23 @@ std::optional<BandProposal> findBand(const RasterView& picture)
         });
     }
     if (!extent || extent->end - extent->start < 8)
+        return std::nullopt;
+    // A spectrum's colour turns from its blue end to its red end; a strip
+    // of one colour (a line drawn along the band, a lamp's glare) is none,
+    // and no band beats a wrong one.
+    double hueSum[2] = {0, 0}, hueWeight[2] = {0, 0};
+    const double third = 0.35 * (extent->end - extent->start);
+    for (const Sample& p : samples) {
+        const double along = axis.along(p), t = axis.across(p);
+        if (p.colour <= colourLevel || t < extent->low || t > extent->high)
+            continue;
+        const int end = along <= extent->start + third ? 0 : along >= extent->end - third ? 1 : -1;
+        if (end < 0)
+            continue;
+        hueSum[end] += (p.colour - colourLevel) * p.hue;
+        hueWeight[end] += p.colour - colourLevel;
+    }
+    if (hueWeight[0] <= 0 || hueWeight[1] <= 0 || hueSum[0] / hueWeight[0] - hueSum[1] / hueWeight[1] < kLeastHueTurn)
         return std::nullopt;
     return proposal(picture, axis, *extent);
 }

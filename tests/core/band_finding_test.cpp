@@ -10,6 +10,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -268,4 +269,14 @@ TEST(BandFinding, NothingStandsOutOfNoise)
     EXPECT_FALSE(findBand(noise.view()).has_value());
     EXPECT_FALSE(findBand(TestRaster(300, 200, 40, 40, 40).view()).has_value());
     EXPECT_FALSE(findBand(TestRaster(4, 4, 255, 255, 255).view()).has_value());
+
+    // A strip of one colour is no spectrum: a thick line drawn in red, or in
+    // yellow, across a dark picture gives no band rather than a wrong one.
+    for (const auto& [b, g, r] : {std::tuple{20, 30, 230}, {20, 220, 230}}) {
+        TestRaster line(400, 120, 10, 10, 10);
+        for (int y = 50; y < 70; ++y)
+            for (int x = 20; x < 380; ++x)
+                line.set(x, y, std::uint8_t(b), std::uint8_t(g), std::uint8_t(r));
+        EXPECT_FALSE(findBand(line.view()).has_value()) << r << "," << g << "," << b;
+    }
 }
