@@ -66,7 +66,13 @@ void TForm1::Openfile(const QString& filename, TSpecImData Whichone)
             // The fixed sentence, and under it which file and why.
             prompts_.detailedMessage(kNotAPicture,
                                      QString::fromStdString(refusalReason(shownName(filename).toStdString(), error)));
+            // The pane is empty now, and shows it: no earlier photograph
+            // stays on view that the program no longer uses.
             *p.loaded = false;
+            *p.scratch = Picture();
+            p.image->setPicture(QImage());
+            zoomOf(Whichone).pictureChanged();
+            p.overlay->reset();
             updateGuidance();
             return;
         }

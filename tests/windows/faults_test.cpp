@@ -486,6 +486,9 @@ TEST_F(FaultTest, AFailedLoadKeepsThePaneOrRejectsThePicture)
                 EXPECT_EQ(prompts.messages.front(), kRejected);
                 EXPECT_FALSE(loaded());
                 expected.filename = file.toStdString();
+                // Rejected, the pane is empty, and shows no earlier photograph.
+                expected.shown = QImage();
+                expected.working = QImage();
             } else {
                 EXPECT_NE(prompts.messages.front(), kRejected);
                 EXPECT_TRUE(prompts.messages.front().contains(file)) << prompts.messages.front().toStdString();
@@ -509,6 +512,7 @@ TEST_F(FaultTest, AFailedLoadKeepsThePaneOrRejectsThePicture)
             modes.reset();
             QFile::remove(file);
         }
+        openFromList(which, QStringLiteral("good.png"));
     }
 
     // The other pane was never touched by the failures of this one.

@@ -168,8 +168,9 @@ TEST_F(PaneTest, TheTwoFailureKindsAreReportedDifferently)
                                            QStringLiteral("\" does not decode as a JPEG picture: it is not a JPEG file")});
     EXPECT_FALSE(form.pic1Loaded());
     EXPECT_EQ(form.sampleSpectrum().Filename, folder.filePath(QStringLiteral("garbage.jpg")).toStdString());
-    // The pane keeps showing the picture it had.
-    EXPECT_EQ(form.displayedPicture(TSpecImData::sample).size(), QSize(12, 12));
+    // The pane is empty, as the program holds it: no earlier picture shows.
+    EXPECT_TRUE(form.displayedPicture(TSpecImData::sample).isNull());
+    EXPECT_TRUE(form.workingPicture(TSpecImData::sample).image().isNull());
 
     // Garbage under a PNG name: the decoder's own error; flag and name stay.
     openFromList("FileListBox1", QStringLiteral("good.png"));
