@@ -134,6 +134,9 @@ void TForm1::createMenu()
         connect(action, &QAction::triggered, this, [this, command] { zoomBoth(command); });
     };
     zoomCommand(QStringLiteral("Zoom &In"), "zoomIn", QKeySequence::ZoomIn, [](PictureZoom& z) { z.zoomIn(); });
+    // Ctrl+= as well: on most keyboards + needs Shift over =.
+    findChild<QAction*>(QStringLiteral("zoomIn"))
+        ->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     zoomCommand(QStringLiteral("Zoom &Out"), "zoomOut", QKeySequence::ZoomOut, [](PictureZoom& z) { z.zoomOut(); });
     zoomCommand(QStringLiteral("&Actual Size (100 %)"), "actualSize", QKeySequence(Qt::CTRL | Qt::Key_0),
                 [](PictureZoom& z) { z.actualSize(); });

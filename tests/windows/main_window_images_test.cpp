@@ -506,6 +506,21 @@ TEST_F(PaneTest, TheBandFoundIsShownAndMarkedOnlyWhenAccepted)
     EXPECT_EQ(prompts.messages[0], QStringLiteral("Load a photograph into the reference pane first."));
 }
 
+// Ctrl+= zooms in as Ctrl++ does: on most keyboards + is Shift with =.
+TEST_F(PaneTest, ControlEqualsZoomsIn)
+{
+    write(QStringLiteral("z.png"), pattern(400, 200));
+    openFromList("FileListBox1", QStringLiteral("z.png"));
+    auto* image = control<PictureView>(form, "Image1");
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(image->zoom(), 1.5);
+    QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(image->zoom(), 2.0);
+}
+
 TEST_F(PaneTest, ZoomedClicksMarkPicturePixelsAndUndoTakesMarksBackOneByOne)
 {
     write(QStringLiteral("z.png"), pattern(400, 200));
