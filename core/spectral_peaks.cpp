@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -45,6 +47,21 @@ double noiseOf(const std::vector<double>& v)
         return 0;
     std::nth_element(steps.begin(), steps.begin() + std::ptrdiff_t(steps.size() / 2), steps.end());
     return steps[steps.size() / 2] / (0.6745 * std::sqrt(2.0));
+}
+
+// Where the flanks of the peak at `top` cross `level`, between samples (the
+// band's ends where a flank runs out first).
+std::pair<double, double> crossings(const std::vector<double>& s, std::size_t top, double level)
+{
+    const std::size_t n = s.size();
+    std::size_t l = top;
+    while (l > 0 && s[l - 1] > level)
+        --l;
+    std::size_t r = top;
+    while (r + 1 < n && s[r + 1] > level)
+        ++r;
+    return {l == 0 ? 0.0 : double(l) - (s[l] - level) / (s[l] - s[l - 1]),
+            r + 1 >= n ? double(n - 1) : double(r) + (s[r] - level) / (s[r] - s[r + 1])};
 }
 
 // The channels' shares of the light a peak adds to its surroundings, read
@@ -152,17 +169,8 @@ std::vector<SpectralPeak> findPeaks(const LampTrace& trace)
     for (const Candidate& c : candidates) {
         if (c.prominence <= threshold || c.prominence <= 0)
             continue;
-        const double level = s[c.top] - c.prominence / 2;
-        std::size_t l = c.top;
-        while (l > 0 && s[l - 1] > level)
-            --l;
-        std::size_t r = c.top;
-        while (r + 1 < n && s[r + 1] > level)
-            ++r;
         SpectralPeak peak;
-        // Where the flanks cross half the prominence, between samples.
-        peak.left = l == 0 ? 0.0 : double(l) - (s[l] - level) / (s[l] - s[l - 1]);
-        peak.right = r + 1 >= n ? double(n - 1) : double(r) + (s[r] - level) / (s[r] - s[r + 1]);
+        std::tie(peak.left, peak.right) = crossings(s, c.top, s[c.top] - c.prominence / 2);
         // Cut: a flank runs out at the band's end while still above half the
         // peak's height over its other foot, so the line goes on beyond.
         const auto runsOut = [&](std::size_t end, std::size_t otherFoot) {
@@ -173,15 +181,7 @@ std::vector<SpectralPeak> findPeaks(const LampTrace& trace)
         // The middle of its upper part: a shoulder or a wide foot on one side
         // (chromatic blur, a weaker line beside it) moves the half-height
         // middle off the top; a clipped plateau still gives its middle.
-        const double upper = s[c.top] - kCentreDepth * c.prominence;
-        std::size_t ul = c.top;
-        while (ul > 0 && s[ul - 1] > upper)
-            --ul;
-        std::size_t ur = c.top;
-        while (ur + 1 < n && s[ur + 1] > upper)
-            ++ur;
-        const double upperLeft = ul == 0 ? 0.0 : double(ul) - (s[ul] - upper) / (s[ul] - s[ul - 1]);
-        const double upperRight = ur + 1 >= n ? double(n - 1) : double(ur) + (s[ur] - upper) / (s[ur] - s[ur + 1]);
+        const auto [upperLeft, upperRight] = crossings(s, c.top, s[c.top] - kCentreDepth * c.prominence);
         peak.position = (upperLeft + upperRight) / 2;
         peak.prominence = c.prominence;
         peak.height = s[c.top];
