@@ -41,46 +41,35 @@ const std::vector<LampLine> hydrogenLines = {
     {656.279, "H (alpha)", false, true},
 };
 
+// Each lamp's lines, its name for people and its word in the calibration file.
+struct Lamp {
+    LampKind kind;
+    const std::vector<LampLine>* lines;
+    const char* name;
+    const char* word;
+};
+
+const Lamp lamps[] = {
+    {LampKind::fluorescent, &fluorescentLines, "fluorescent lamp", "fluorescent"},
+    {LampKind::neon, &neonLines, "neon lamp", "neon"},
+    {LampKind::hydrogen, &hydrogenLines, "hydrogen lamp", "hydrogen"},
+};
+
+const Lamp& lampOf(LampKind kind)
+{
+    for (const Lamp& lamp : lamps)
+        if (lamp.kind == kind)
+            return lamp;
+    return lamps[0];
+}
+
 }  // namespace
 
-const std::vector<LampLine>& lampLines(LampKind kind)
-{
-    switch (kind) {
-    case LampKind::neon:
-        return neonLines;
-    case LampKind::hydrogen:
-        return hydrogenLines;
-    case LampKind::fluorescent:
-        break;
-    }
-    return fluorescentLines;
-}
+const std::vector<LampLine>& lampLines(LampKind kind) { return *lampOf(kind).lines; }
 
-const char* lampName(LampKind kind)
-{
-    switch (kind) {
-    case LampKind::neon:
-        return "neon lamp";
-    case LampKind::hydrogen:
-        return "hydrogen lamp";
-    case LampKind::fluorescent:
-        break;
-    }
-    return "fluorescent lamp";
-}
+const char* lampName(LampKind kind) { return lampOf(kind).name; }
 
-const char* lampWord(LampKind kind)
-{
-    switch (kind) {
-    case LampKind::neon:
-        return "neon";
-    case LampKind::hydrogen:
-        return "hydrogen";
-    case LampKind::fluorescent:
-        break;
-    }
-    return "fluorescent";
-}
+const char* lampWord(LampKind kind) { return lampOf(kind).word; }
 
 std::optional<LampKind> lampKindNamed(std::string_view word)
 {
