@@ -129,14 +129,31 @@ bool LocationOverlay::draw(QSize picture, const TSpectrum& spectrum)
     const std::int64_t y0 = spectrum.yminpixel;
     const std::int64_t x1 = spectrum.xmaxpixel;
     const std::int64_t y1 = spectrum.ymaxpixel;
-    canvas.setPen(redPen);
-    canvas.square(x1, y1);
-    canvas.setPen(bluePen);
-    canvas.square(x0, y0);
+    // An end still at (0, 0), where the fields start, is not marked yet: the
+    // end that is stands alone rather than joined to the picture's corner.
+    const bool blueMarked = x0 != 0 || y0 != 0;
+    const bool redMarked = x1 != 0 || y1 != 0;
+    if (redMarked) {
+        canvas.setPen(redPen);
+        canvas.square(x1, y1);
+    }
+    if (blueMarked) {
+        canvas.setPen(bluePen);
+        canvas.square(x0, y0);
+    }
+    if (blueMarked && redMarked)
+        drawBand(canvas, x0, y0, x1, y1, spectrum.pixheight);
+    sortAndMerge();
+    return true;
+}
+
+void LocationOverlay::drawBand(Canvas& canvas, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
+                               std::int32_t pixheight)
+{
     canvas.setPen(limePen);
     canvas.line(x0, y0, x1, y1);
-    if (spectrum.pixheight >= 5) {
-        const std::int64_t h = spectrum.pixheight / 2;
+    if (pixheight >= 5) {
+        const std::int64_t h = pixheight / 2;
         canvas.setPen(greenPen);
         if (magnitude(x1 - x0) > magnitude(y1 - y0)) {
             canvas.line(x0, y0 - h, x1, y1 - h);
@@ -146,6 +163,10 @@ bool LocationOverlay::draw(QSize picture, const TSpectrum& spectrum)
             canvas.line(x0 + h, y0, x1 + h, y1);
         }
     }
+}
+
+void LocationOverlay::sortAndMerge()
+{
     // Row order for the painter and the read-out; where strokes cross, the
     // one drawn last is the one shown.
     std::stable_sort(pixels_.begin(), pixels_.end(), [](const OutlinePixel& a, const OutlinePixel& b) {
@@ -158,7 +179,6 @@ bool LocationOverlay::draw(QSize picture, const TSpectrum& spectrum)
             *kept++ = *p;
     }
     pixels_.erase(kept, pixels_.end());
-    return true;
 }
 
 void LocationOverlay::reset()

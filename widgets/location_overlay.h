@@ -17,7 +17,8 @@ struct OutlinePixel {
 };
 
 // The band outline of one pane: squares at both ends, the centre line and,
-// for wide bands, the two width lines.  It is shown over the picture, never
+// for wide bands, the two width lines.  While one end is still unmarked (at
+// (0, 0)) only the other end's square is drawn.  It is shown over the picture, never
 // written into it, so the pane shows the working copy itself and needs no
 // second copy of a large photograph.
 class LocationOverlay final {
@@ -37,6 +38,9 @@ public:
 
 private:
     class Canvas;
+    void drawBand(Canvas& canvas, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
+                  std::int32_t pixheight);
+    void sortAndMerge();
 
     std::vector<OutlinePixel> pixels_;
 };

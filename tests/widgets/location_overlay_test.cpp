@@ -113,6 +113,26 @@ TEST(LocationOverlay, BothEndsOnOnePixelGiveTheBlueSquareOnly)
     }
 }
 
+// After the first click the other end is still at (0, 0), where the fields
+// start: no line runs to the picture's corner, the marked end shows alone.
+TEST(LocationOverlay, AnEndStillAtTheOriginIsNotDrawnNorJoined)
+{
+    const QImage working = patterned(kWidth, kHeight);
+    const struct {
+        int x0, y0, x1, y1;
+        QRgb colour;  // of the one square drawn
+        int cx, cy;
+    } cases[] = {{20, 15, 0, 0, kBlue, 20, 15}, {0, 0, 30, 20, kRed, 30, 20}};
+    for (const auto& c : cases) {
+        Expected expected{working.copy()};
+        expected.square(c.cx, c.cy, c.colour);
+        EXPECT_EQ(firstDifference(drawn(working, band(c.x0, c.y0, c.x1, c.y1, 9)), expected.image), "")
+            << "(" << c.x0 << ", " << c.y0 << ") to (" << c.x1 << ", " << c.y1 << ")";
+    }
+    // Neither end marked: nothing at all.
+    EXPECT_TRUE(drawnPixels(working, band(0, 0, 0, 0, 9)).empty());
+}
+
 TEST(LocationOverlay, HorizontalBandGetsWidthLinesAboveAndBelow)
 {
     const struct {
