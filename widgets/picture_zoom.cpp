@@ -3,6 +3,9 @@
 #include "widgets/controls.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -20,9 +23,42 @@ constexpr std::array<double, 17> kSteps = {1.0 / 16, 1.0 / 12, 1.0 / 8, 1.0 / 6,
 }  // namespace
 
 PictureZoom::PictureZoom(QScrollArea* area, PictureView* view)
-    : QObject(area), area_(area), view_(view), viewport_(area->viewport())
+    : QObject(area), area_(area), view_(view), viewport_(area->viewport()), shown_(new QLabel(area))
 {
     viewport_->installEventFilter(this);
+    // Over the viewport but not in it, so it does not scroll; clicks go
+    // through to the picture.
+    shown_->setObjectName(QStringLiteral("zoomShown"));
+    shown_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shown_->setAutoFillBackground(true);
+    shown_->setContentsMargins(4, 1, 4, 1);
+    QPalette colours = shown_->palette();
+    colours.setColor(QPalette::Window, QColor(255, 255, 255, 200));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    shown_->setPalette(colours);
+    showZoom();
+}
+
+QString PictureZoom::shownZoom() const
+{
+    if (view_->picture().isNull())
+        return {};
+    const double percent = view_->zoom() * 100;
+    // Below 10 % a whole percent says too little.
+    return QLocale().toString(percent, 'f', percent < 10 ? 1 : 0) + QStringLiteral(" %");
+}
+
+void PictureZoom::showZoom()
+{
+    const QString text = shownZoom();
+    shown_->setVisible(!text.isEmpty());
+    if (text.isEmpty())
+        return;
+    shown_->setText(text);
+    shown_->adjustSize();
+    const QRect room = viewport_->geometry();
+    shown_->move(room.right() + 1 - shown_->width(), room.top());
+    shown_->raise();
 }
 
 double PictureZoom::stepIn(double zoom)
@@ -76,6 +112,7 @@ void PictureZoom::zoomAround(double zoom, QPoint viewportPoint)
     // The picture point under the viewport point, in picture pixels.
     const QPointF picture = QPointF(viewportPoint - view_->pos()) / old;
     view_->setZoom(zoom);
+    showZoom();
     area_->horizontalScrollBar()->setValue(static_cast<int>(std::lround(picture.x() * zoom - viewportPoint.x())));
     area_->verticalScrollBar()->setValue(static_cast<int>(std::lround(picture.y() * zoom - viewportPoint.y())));
 }
@@ -84,6 +121,7 @@ void PictureZoom::pictureChanged()
 {
     if (fitting_)
         fitToPane();
+    showZoom();
 }
 
 bool PictureZoom::eventFilter(QObject* watched, QEvent* event)
@@ -100,8 +138,10 @@ bool PictureZoom::eventFilter(QObject* watched, QEvent* event)
                                wheel->position().toPoint());
                 return true;
             }
-        } else if (event->type() == QEvent::Resize && fitting_) {
-            fitToPane();
+        } else if (event->type() == QEvent::Resize) {
+            if (fitting_)
+                fitToPane();
+            showZoom();
         }
     }
     return QObject::eventFilter(watched, event);

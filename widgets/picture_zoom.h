@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
 
 class PictureView;
+class QLabel;
 class QScrollArea;
 class QWidget;
 
@@ -11,7 +13,8 @@ class QWidget;
 // zooms around the pointer, keeping the picture pixel under it in place;
 // the commands zoom around the pane's centre, fit the whole picture into the
 // pane or return to one picture pixel per screen pixel.  While fitting, a
-// new picture or a resized pane is fitted again.
+// new picture or a resized pane is fitted again.  The pane's top right
+// corner shows the zoom in force.
 class PictureZoom final : public QObject {
     Q_OBJECT
 
@@ -31,15 +34,20 @@ public:
     void zoomAround(double zoom, QPoint viewportPoint);
     // The view's picture has changed.
     void pictureChanged();
+    // The zoom as the pane's corner shows it ("100 %"); empty without a picture.
+    QString shownZoom() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     double fittingZoom() const;
+    // The corner label: the zoom in force, at the viewport's top right.
+    void showZoom();
 
     QScrollArea* area_;
     PictureView* view_;
     QWidget* viewport_;
+    QLabel* shown_;
     bool fitting_ = false;
 };

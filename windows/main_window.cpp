@@ -84,6 +84,9 @@ void TForm1::calibrateFromLamp()
             calibration_ = std::make_unique<CalibrationWindow>(*this, prompts_, this);
         calibration_->setSource(TSpecImData::sample);
         calibration_->recalibrate();
+        // The pane's read-out has nothing to say over the calibration window.
+        if (pixelInfo_)
+            pixelInfo_->hide();
         calibration_->show();
         calibration_->raise();
     });

@@ -7,7 +7,10 @@
 #include "windows/prompts.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QScrollArea>
+
+#include <algorithm>
 
 void TForm1::Image1Click(QPoint position)
 {
@@ -71,9 +74,16 @@ void TForm1::Image1MouseEnter(QObject* sender)
         if (!box) {
             prompts_.message(QStringLiteral("Sender was not an image."));
         } else {
-            const QRect frame = frameGeometry();
-            pixelInfo_->move(frame.left() + box->x() + box->width() / 10,
-                             frame.top() + box->y() + box->height() + pixelInfo_->height() / 2);
+            // Under the pane, a tenth of its width in; but always wholly on
+            // the screen, where a pane low in the window would push it off.
+            const QPoint corner = box->mapToGlobal(QPoint(0, 0));
+            QPoint at(corner.x() + box->width() / 10, corner.y() + box->height() + pixelInfo_->height() / 2);
+            if (const QScreen* screen = this->screen()) {
+                const QRect room = screen->availableGeometry();
+                at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - pixelInfo_->width())));
+                at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - pixelInfo_->height())));
+            }
+            pixelInfo_->move(at);
         }
         pixelInfo_->show();
     });

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 
 TPtInfo::TPtInfo(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+    // A tool window of the main window: above it, never above the program's
+    // other windows or anyone else's.
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       Label1(new QLabel(QStringLiteral("x                    y"), this)),
       Label2(new QLabel(QStringLiteral("r                      g                     b"), this)),
       Edit1(new QLineEdit(QStringLiteral("0"), this)), Edit2(new QLineEdit(QStringLiteral("0"), this)),

@@ -17,6 +17,7 @@
 #include <QDragEnterEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -362,10 +363,24 @@ TEST_F(PaneTest, PixelReadOutFollowsThePointer)
 
     emit image->pointerEntered();
     EXPECT_TRUE(info.isVisible());
-    const QRect frame = form.frameGeometry();
+    // Under the pane, a tenth of its width in; above the main window only.
     const QWidget* box = control(form, "ScrollBox1");
-    EXPECT_EQ(info.pos(), QPoint(frame.left() + box->x() + box->width() / 10,
-                                 frame.top() + box->y() + box->height() + info.height() / 2));
+    const QPoint corner = box->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(info.pos(), QPoint(corner.x() + box->width() / 10, corner.y() + box->height() + info.height() / 2));
+    EXPECT_FALSE(info.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(info.windowFlags() & Qt::Tool);
+    EXPECT_EQ(info.parentWidget(), &form);
+
+    // A pane low on the screen: the read-out stays wholly on it.
+    const QRect room = form.screen()->availableGeometry();
+    QApplication::processEvents();  // the window's own first placement done
+    form.move(room.right() - box->width() / 20, room.bottom() - box->y() - box->height() / 2);
+    QApplication::processEvents();
+    const QPoint low = box->mapToGlobal(QPoint(box->width() / 10, box->height() + info.height() / 2));
+    ASSERT_FALSE(room.contains(QRect(low, info.size()))) << "the pane is not low enough to show the rule";
+    emit image->pointerLeft();
+    emit image->pointerEntered();
+    EXPECT_TRUE(room.contains(info.geometry())) << info.geometry().x() << "," << info.geometry().y();
 
     emit image->pointerMoved(QPoint(12, 34));
     EXPECT_EQ(form.lastPointerPosition(), QPoint(12, 34));
@@ -391,6 +406,12 @@ TEST_F(PaneTest, PixelReadOutFollowsThePointer)
     EXPECT_EQ(shown("Edit1"), QStringLiteral("12"));
     emit image->pointerMoved(QPoint(0, 0));
     EXPECT_EQ(shown("Edit3"), QStringLiteral("0"));  // the black top-left pixel
+
+    // The calibration window opening over the panes takes the read-out away.
+    emit image->pointerEntered();
+    ASSERT_TRUE(info.isVisible());
+    form.findChild<QAction*>(QStringLiteral("calibrateFromLamp"))->trigger();
+    EXPECT_FALSE(info.isVisible());
 }
 
 TEST_F(PaneTest, APictureDroppedOnAPaneLoadsIntoIt)
@@ -519,6 +540,46 @@ TEST_F(PaneTest, ControlEqualsZoomsIn)
     EXPECT_EQ(image->zoom(), 1.5);
     QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(image->zoom(), 2.0);
+}
+
+// Each pane says its zoom in its top right corner, whichever way it changed,
+// and says nothing while it holds no picture.
+TEST_F(PaneTest, EachPaneShowsItsZoomInItsCorner)
+{
+    form.show();
+    auto* box = control<QScrollArea>(form, "ScrollBox1");
+    auto* corner = box->findChild<QLabel*>(QStringLiteral("zoomShown"));
+    ASSERT_NE(corner, nullptr);
+    EXPECT_FALSE(corner->isVisible()) << "an empty pane shows no zoom";
+
+    write(QStringLiteral("z.png"), pattern(1600, 1200));
+    openFromList("FileListBox1", QStringLiteral("z.png"));
+    auto* image = control<PictureView>(form, "Image1");
+    EXPECT_TRUE(corner->isVisible());
+    EXPECT_EQ(corner->text(), QStringLiteral("100 %"));
+
+    // Ctrl + wheel over the pane, the View menu, and fitting.
+    QWheelEvent wheel(QPointF(20, 20), box->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box->viewport(), &wheel);
+    EXPECT_EQ(corner->text(), QStringLiteral("150 %"));
+    form.findChild<QAction*>(QStringLiteral("zoomOut"))->trigger();
+    form.findChild<QAction*>(QStringLiteral("zoomOut"))->trigger();
+    EXPECT_EQ(corner->text(), QStringLiteral("67 %"));
+    form.findChild<QAction*>(QStringLiteral("fitToPane"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(corner->text(), QString::number(std::lround(image->zoom() * 100)) + QStringLiteral(" %"));
+    EXPECT_LT(image->zoom(), 1.0);
+
+    // In the viewport's top right corner, over the picture.
+    const QRect viewport = box->viewport()->geometry();
+    EXPECT_EQ(corner->geometry().topRight(), viewport.topRight());
+
+    // A file refused as a picture empties the pane, and the corner with it.
+    writeBytes(QStringLiteral("bad.jpg"), "not a picture");
+    openFromList("FileListBox1", QStringLiteral("bad.jpg"));
+    ASSERT_FALSE(form.pic1Loaded());
+    EXPECT_FALSE(corner->isVisible());
 }
 
 TEST_F(PaneTest, ZoomedClicksMarkPicturePixelsAndUndoTakesMarksBackOneByOne)
