@@ -66,6 +66,7 @@ public:
     std::optional<QString> openPicture(const QString&) override { return std::nullopt; }
     std::optional<QString> openFile(const QString&) override { return std::nullopt; }
     bool ask(const QString&) override { return false; }
+    int choose(const QString&, const QStringList&, const QRect&) override { return -1; }
     std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return exportFile; }
     bool print(QPrinter&) override { return false; }
     bool printSetup(QPrinter&) override { return false; }

@@ -126,6 +126,16 @@ void TForm1::createMenu()
     removeLamp_->setObjectName(QStringLiteral("removeLamp"));
     removeLamp_->setEnabled(false);
     connect(removeLamp_, &QAction::triggered, this, [this] { guarded(prompts_, [this] { removeLamp(); }); });
+    // One set-up has one band: the two panes' photographs may share it.
+    edit->addSeparator();
+    QAction* referenceToSample = edit->addAction(QStringLiteral("Use the Reference's Band for the &Sample"));
+    referenceToSample->setObjectName(QStringLiteral("referenceBandToSample"));
+    connect(referenceToSample, &QAction::triggered, this,
+            [this] { guarded(prompts_, [this] { takeBand(TSpecImData::reference, TSpecImData::sample); }); });
+    QAction* sampleToReference = edit->addAction(QStringLiteral("Use the Sample's Band for the &Reference"));
+    sampleToReference->setObjectName(QStringLiteral("sampleBandToReference"));
+    connect(sampleToReference, &QAction::triggered, this,
+            [this] { guarded(prompts_, [this] { takeBand(TSpecImData::sample, TSpecImData::reference); }); });
 
     // Both panes zoom together, so the two photographs stay comparable.
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));

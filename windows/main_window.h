@@ -135,6 +135,11 @@ public slots:
     // Proposes the band of the pane's photograph, shown as its outline, and
     // marks it when the user accepts.
     void findBandIn(TSpecImData which);
+    // Gives the `to` pane the band of the `from` pane: its ends, and their
+    // wavelengths unless a lamp calibration gives `to` its own; undone as a
+    // mark is.  Refused, with a message, when `to` has no photograph, the
+    // band is not marked or does not lie in that photograph.
+    void takeBand(TSpecImData from, TSpecImData to);
     // Takes back the last end marked (by a click or an accepted proposal):
     // its fields, its record and the outline as they were before.
     void undoMark();
@@ -166,6 +171,11 @@ private:
     void openFromDialog(TSpecImData which);
     void Markpoint(PictureView* image, TSpectrum& spectrum, TSpecImData Whichone, QPoint position);
     void Drawlocation(TSpecImData which);
+    // Why `from`'s band cannot be given to `to`; empty when it can.
+    QString bandRefusal(TSpecImData from, TSpecImData to);
+    // Where a stretch of a pane's picture (picture pixels) shows on the
+    // screen, cut to the pane's view; the view itself when none of it shows.
+    QRect onScreen(TSpecImData which, const QRect& pictureArea);
     void positionFieldExit(EntryField* field, TSpecImData which, bool horizontal);
     void wavelengthFieldExit(EntryField* field, EntryField* partner, TSpecImData which, bool blue);
     void Edit7Exit();

@@ -3,6 +3,7 @@
 #include "core/band_finding.h"
 
 #include "widgets/controls.h"
+#include "widgets/field_text.h"
 #include "windows/pixel_info_window.h"
 #include "windows/prompts.h"
 
@@ -11,6 +12,7 @@
 #include <QScrollArea>
 
 #include <algorithm>
+#include <cmath>
 
 void TForm1::Image1Click(QPoint position)
 {
@@ -113,11 +115,110 @@ void TForm1::Image1MouseLeave()
         pixelInfo_->hide();
 }
 
+namespace {
+
+QString paneName(TSpecImData which)
+{
+    return which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference");
+}
+
+TSpecImData otherPane(TSpecImData which)
+{
+    return which == TSpecImData::sample ? TSpecImData::reference : TSpecImData::sample;
+}
+
+// An end still at (0, 0), where the fields start, is not marked yet.
+bool bandMarked(const TSpectrum& s)
+{
+    return (s.xminpixel != 0 || s.yminpixel != 0) && (s.xmaxpixel != 0 || s.ymaxpixel != 0);
+}
+
+// The band's ends and its width, in picture pixels.
+QRect bandArea(int x0, int y0, int x1, int y1, int width)
+{
+    const int margin = std::max(width / 2, 4) + 1;  // the width lines, or the ends' squares
+    return QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized().adjusted(-margin, -margin, margin, margin);
+}
+
+}  // namespace
+
+QRect TForm1::onScreen(TSpecImData which, const QRect& pictureArea)
+{
+    const Pane p = pane(which);
+    const double zoom = p.image->zoom();
+    const QRect zoomed(QPoint(static_cast<int>(std::floor(pictureArea.left() * zoom)),
+                              static_cast<int>(std::floor(pictureArea.top() * zoom))),
+                       QPoint(static_cast<int>(std::ceil((pictureArea.right() + 1) * zoom)) - 1,
+                              static_cast<int>(std::ceil((pictureArea.bottom() + 1) * zoom)) - 1));
+    const QRect view(p.box->viewport()->mapToGlobal(QPoint(0, 0)), p.box->viewport()->size());
+    const QRect shown = QRect(p.image->mapToGlobal(zoomed.topLeft()), zoomed.size()) & view;
+    return shown.isEmpty() ? view : shown;
+}
+
+QString TForm1::bandRefusal(TSpecImData from, TSpecImData to)
+{
+    const Pane target = pane(to);
+    const TSpectrum& band = *pane(from).record;
+    if (!*target.loaded)
+        return QStringLiteral("Load a photograph into the %1 pane first.").arg(paneName(to));
+    if (!bandMarked(band))
+        return QStringLiteral("Mark both ends of the %1 band first.").arg(paneName(from));
+    const QSize size = target.scratch->image().size();
+    const auto inside = [&size](int x, int y) { return x >= 0 && y >= 0 && x < size.width() && y < size.height(); };
+    if (!inside(band.xminpixel, band.yminpixel) || !inside(band.xmaxpixel, band.ymaxpixel))
+        return QStringLiteral("The %1 band's ends, %2,%3 and %4,%5, do not both lie in the %6 photograph (%7 \u00d7 %8 "
+                              "pixels): mark the %6 band by hand.")
+            .arg(paneName(from))
+            .arg(band.xminpixel)
+            .arg(band.yminpixel)
+            .arg(band.xmaxpixel)
+            .arg(band.ymaxpixel)
+            .arg(paneName(to))
+            .arg(size.width())
+            .arg(size.height());
+    return {};
+}
+
+void TForm1::takeBand(TSpecImData from, TSpecImData to)
+{
+    const QString refusal = bandRefusal(from, to);
+    if (!refusal.isEmpty()) {
+        prompts_.message(refusal);
+        return;
+    }
+    const TSpectrum& band = *pane(from).record;
+    TSpectrum& record = *pane(to).record;
+    MarkUndo mark{to, {}, {}, false};
+    for (std::size_t i = 0; i <= 5; ++i)
+        mark.fields.emplace_back(record.SpecInputs[i], record.SpecInputs[i]->text());
+    for (std::int32_t* value : {&record.xminpixel, &record.yminpixel, &record.xmaxpixel, &record.ymaxpixel})
+        mark.values.emplace_back(value, *value);
+    rememberMark(std::move(mark));
+    record.xminpixel = band.xminpixel;
+    record.yminpixel = band.yminpixel;
+    record.xmaxpixel = band.xmaxpixel;
+    record.ymaxpixel = band.ymaxpixel;
+    record.SpecInputs[2]->setText(QString::number(band.xminpixel));
+    record.SpecInputs[3]->setText(QString::number(band.yminpixel));
+    record.SpecInputs[4]->setText(QString::number(band.xmaxpixel));
+    record.SpecInputs[5]->setText(QString::number(band.ymaxpixel));
+    if (takesLamp(to)) {
+        followLamp(to);
+    } else {
+        // The same set-up: the same wavelengths at the same ends.
+        record.MinLambda = band.MinLambda;
+        record.MaxLambda = band.MaxLambda;
+        record.SpecInputs[0]->setText(formatF(band.MinLambda, VantrelFormatSettings));
+        record.SpecInputs[1]->setText(formatF(band.MaxLambda, VantrelFormatSettings));
+    }
+    Drawlocation(to);
+}
+
 void TForm1::findBandIn(TSpecImData which)
 {
     guarded(prompts_, [&] {
         const Pane p = pane(which);
-        const QString name = which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference");
+        const QString name = paneName(which);
         if (!*p.loaded) {
             prompts_.message(QStringLiteral("Load a photograph into the %1 pane first.").arg(name));
             return;
@@ -139,17 +240,47 @@ void TForm1::findBandIn(TSpecImData which)
         shown.draw(p.scratch->image().size(), proposal);
         p.image->setOutline(shown.pixels());
         p.image->repaint();
-        const bool accepted = prompts_.ask(
+
+        QString question =
             QStringLiteral("Use the band shown in the %1 pane: blue end at %2,%3, red end at %4,%5, %6 pixels wide?")
                 .arg(name)
                 .arg(band->xBlue)
                 .arg(band->yBlue)
                 .arg(band->xRed)
                 .arg(band->yRed)
-                .arg(band->width));
-        if (!accepted) {
+                .arg(band->width);
+        // A band found has places, not wavelengths: say where its ends' come from.
+        if (takesLamp(which))
+            question += QStringLiteral("  Its ends take their wavelengths from the lamp calibration in force.");
+        else
+            question += QStringLiteral("  Its ends keep the wavelengths in the fields, %1 and %2 nm, until you type "
+                                       "the true ones or calibrate from a lamp photograph (File \u25b8 Calibrate from "
+                                       "Lamp Photograph\u2026).")
+                            .arg(p.record->SpecInputs[0]->text(), p.record->SpecInputs[1]->text());
+        QStringList answers{QStringLiteral("Use This Band")};
+        // One set-up has one band: the other pane's, where it lies in this
+        // photograph too and differs from the proposal.
+        const TSpecImData other = otherPane(which);
+        const TSpectrum& theirs = *pane(other).record;
+        const bool differs = theirs.xminpixel != band->xBlue || theirs.yminpixel != band->yBlue
+            || theirs.xmaxpixel != band->xRed || theirs.ymaxpixel != band->yRed;
+        if (*pane(other).loaded && differs && bandRefusal(other, which).isEmpty()) {
+            question += QStringLiteral("  The %1 pane's band runs from %2,%3 to %4,%5.")
+                            .arg(paneName(other))
+                            .arg(theirs.xminpixel)
+                            .arg(theirs.yminpixel)
+                            .arg(theirs.xmaxpixel)
+                            .arg(theirs.ymaxpixel);
+            answers << (which == TSpecImData::sample ? QStringLiteral("Use the Reference's Band for the Sample")
+                                                     : QStringLiteral("Use the Sample's Band for the Reference"));
+        }
+        const int answer = prompts_.choose(
+            question, answers, onScreen(which, bandArea(band->xBlue, band->yBlue, band->xRed, band->yRed, band->width)));
+        if (answer != 0) {
             p.image->setOutline(p.overlay->pixels());
             p.image->repaint();
+            if (answer == 1)
+                takeBand(other, which);
             return;
         }
         // As two clicks and a typed width would.

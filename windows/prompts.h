@@ -2,7 +2,9 @@
 
 #include "chart/chart_dialogs.h"
 
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -34,6 +36,12 @@ public:
 
     // A question answered Yes or No; false for No.
     virtual bool ask(const QString& question) = 0;
+
+    // A question about what the window shows at `beside` (screen pixels;
+    // empty for nothing in particular): the box stands clear of it.  Each
+    // answer is a button, the first the default, and a Cancel button
+    // follows them; returns the index of the answer chosen, -1 for Cancel.
+    virtual int choose(const QString& question, const QStringList& answers, const QRect& beside) = 0;
 
     // A save dialog for a file written to at its end: choosing an existing
     // one asks nothing, since nothing in it is replaced.

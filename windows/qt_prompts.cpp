@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+#include <vector>
+
 
 QString dialogFilter(const QString& selection)
 {
@@ -107,6 +110,54 @@ bool QtPrompts::ask(const QString& question)
                     QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QPoint> placeBeside(QSize box, const QRect& shown, const QRect& screen)
+{
+    if (shown.isEmpty())
+        return std::nullopt;
+    constexpr int kGap = 12;
+    const auto within = [](int at, int size, int low, int high) {
+        return std::clamp(at, low, std::max(low, high + 1 - size));
+    };
+    // Level with the shown area's middle, or centred over or under it, as
+    // far as the screen lets.
+    const int level = within(shown.center().y() - box.height() / 2, box.height(), screen.top(), screen.bottom());
+    const int centred = within(shown.center().x() - box.width() / 2, box.width(), screen.left(), screen.right());
+    const QPoint candidates[] = {{shown.right() + 1 + kGap, level},
+                                 {shown.left() - kGap - box.width(), level},
+                                 {centred, shown.bottom() + 1 + kGap},
+                                 {centred, shown.top() - kGap - box.height()}};
+    for (const QPoint& at : candidates) {
+        const QRect placed(at, box);
+        if (screen.contains(placed) && !placed.intersects(shown))
+            return at;
+    }
+    return std::nullopt;
+}
+
+int QtPrompts::choose(const QString& question, const QStringList& answers, const QRect& beside)
+{
+    const OrdinaryCursor waiting;
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kApplicationTitle), question, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    std::vector<QAbstractButton*> buttons;
+    for (const QString& answer : answers)
+        buttons.push_back(box.addButton(answer, QMessageBox::AcceptRole));
+    box.addButton(QMessageBox::Cancel);
+    if (!buttons.empty())
+        box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+    if (const QScreen* screen = QGuiApplication::screenAt(beside.center())) {
+        box.adjustSize();
+        // The frame the window manager adds is not known before showing:
+        // allow for a title bar.
+        const QSize frame = box.size() + QSize(0, box.fontMetrics().height() * 2);
+        if (const std::optional<QPoint> at = placeBeside(frame, beside, screen->availableGeometry()))
+            box.move(*at);
+    }
+    box.exec();
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return chosen == buttons.end() ? -1 : static_cast<int>(chosen - buttons.begin());
 }
 
 std::optional<QString> QtPrompts::openFile(const QString& filter)

@@ -2,6 +2,11 @@
 
 #include "windows/prompts.h"
 
+#include <QPoint>
+#include <QSize>
+
+#include <optional>
+
 class TForm3;
 
 // The real dialogs, shown modally.
@@ -15,6 +20,7 @@ public:
     std::optional<QString> openPicture(const QString& filter) override;
     std::optional<QString> openFile(const QString& filter) override;
     bool ask(const QString& question) override;
+    int choose(const QString& question, const QStringList& answers, const QRect& beside) override;
     std::optional<QString> saveFile(const QString& fileName, const QString& defaultSuffix,
                                     const QString& filter) override;
     std::optional<QString> appendFile(const QString& fileName, const QString& defaultSuffix,
@@ -26,6 +32,11 @@ public:
 private:
     TForm3* pointDialog_ = nullptr;
 };
+
+// Where a box of this size stands beside `shown` and wholly inside
+// `screen`, not over `shown`: to its right, else left, below or above; none
+// when no side has room.
+std::optional<QPoint> placeBeside(QSize box, const QRect& shown, const QRect& screen);
 
 // The open-picture dialog's filter for a selection string: its patterns as
 // one entry, nothing else.

@@ -50,6 +50,20 @@ public:
         return take(askAnswers, false);
     }
 
+    // A question with answers takes a queued choice; without one, a queued
+    // Yes or No stands for its first answer or for Cancel.
+    int choose(const QString& question, const QStringList& answers, const QRect& beside) override
+    {
+        questions << question;
+        offered << answers;
+        besides << beside;
+        if (onQuestion)
+            onQuestion();
+        if (!chooseAnswers.empty())
+            return take(chooseAnswers, -1);
+        return take(askAnswers, false) ? 0 : -1;
+    }
+
     std::optional<QString> openFile(const QString& filter) override
     {
         openFilters << filter;
@@ -107,6 +121,9 @@ public:
     QStringList questions;
     std::deque<bool> askAnswers;
     std::function<void()> onQuestion;  // runs while a question waits
+    QList<QStringList> offered;        // the answers each choice offered
+    QList<QRect> besides;              // what each choice was asked beside
+    std::deque<int> chooseAnswers;     // indices into the answers, -1 for Cancel
     int pointQuestions = 0;
     std::deque<TSpecButVal> pointAnswers;
     QStringList openFilters;

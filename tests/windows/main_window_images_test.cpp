@@ -3,6 +3,7 @@
 #include "widgets/file_lists.h"
 #include "widgets/native_names.h"
 #include "windows/program_windows.h"
+#include "windows/qt_prompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -49,6 +52,25 @@ QImage pattern(int width, int height)
 QRgb pixelAt(const QImage& image, int x, int y)
 {
     return image.pixel(x, y) & 0xFFFFFF;
+}
+
+// A dark 600 x 180 photograph with a rainbow strip 40 pixels across from
+// its blue end to its red end.
+QImage rainbowStrip(QPoint blue, QPoint red)
+{
+    QImage strip(600, 180, QImage::Format_RGB32);
+    strip.fill(qRgb(6, 6, 6));
+    const double dx = red.x() - blue.x(), dy = red.y() - blue.y(), length = std::hypot(dx, dy);
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x) {
+            const double along = ((x - blue.x()) * dx + (y - blue.y()) * dy) / length / length;
+            const double across = std::fabs((x - blue.x()) * dy - (y - blue.y()) * dx) / length;
+            if (along >= 0 && along <= 1 && across <= 20)
+                strip.setPixel(x, y, qRgb(int(220 * std::clamp(2 * along - 0.6, 0.0, 1.0)),
+                                          int(220 * std::max(0.0, 1 - std::fabs(along - 0.5) * 2.2)),
+                                          int(220 * std::clamp(1 - 2 * along, 0.0, 1.0))));
+        }
+    return strip;
 }
 
 class PaneTest : public ::testing::Test {
@@ -466,19 +488,8 @@ TEST_F(PaneTest, NamesThatAreNotUtf8LoadFromTheListAndByDrop)
 TEST_F(PaneTest, TheBandFoundIsShownAndMarkedOnlyWhenAccepted)
 {
     // A rainbow strip 40 pixels across, blue end (60,80), red end (540,100).
-    QImage strip(600, 180, QImage::Format_RGB32);
-    strip.fill(qRgb(6, 6, 6));
-    const double dx = 480, dy = 20, length = std::hypot(dx, dy);
-    for (int y = 0; y < strip.height(); ++y)
-        for (int x = 0; x < strip.width(); ++x) {
-            const double along = ((x - 60) * dx + (y - 80) * dy) / length / length;
-            const double across = std::fabs((x - 60) * dy - (y - 80) * dx) / length;
-            if (along >= 0 && along <= 1 && across <= 20)
-                strip.setPixel(x, y, qRgb(int(220 * std::clamp(2 * along - 0.6, 0.0, 1.0)),
-                                          int(220 * std::max(0.0, 1 - std::fabs(along - 0.5) * 2.2)),
-                                          int(220 * std::clamp(1 - 2 * along, 0.0, 1.0))));
-        }
-    write(QStringLiteral("strip.png"), strip);
+    write(QStringLiteral("strip.png"), rainbowStrip(QPoint(60, 80), QPoint(540, 100)));
+    const double length = std::hypot(480, 20);
     openFromList("FileListBox1", QStringLiteral("strip.png"));
     const auto text = [&](const char* name) { return control<QLineEdit>(form, name)->text(); };
     auto* find = form.findChild<QAction*>(QStringLiteral("findSampleBand"));
@@ -525,6 +536,121 @@ TEST_F(PaneTest, TheBandFoundIsShownAndMarkedOnlyWhenAccepted)
     form.findChild<QAction*>(QStringLiteral("findReferenceBand"))->trigger();
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_EQ(prompts.messages[0], QStringLiteral("Load a photograph into the reference pane first."));
+}
+
+// One set-up has one band: a proposal for one pane offers the other pane's
+// band instead, and either pane's band can be given to the other from the
+// Edit menu, its wavelengths with it, undone as a mark is.
+TEST_F(PaneTest, OnePanesBandIsOfferedToTheOther)
+{
+    write(QStringLiteral("sample.png"), rainbowStrip(QPoint(70, 84), QPoint(530, 100)));
+    write(QStringLiteral("reference.png"), rainbowStrip(QPoint(60, 80), QPoint(540, 100)));
+    openFromList("FileListBox1", QStringLiteral("sample.png"));
+    openFromList("FileListBox2", QStringLiteral("reference.png"));
+    const auto field = [&](const char* name) { return control<EntryField>(form, name); };
+    auto* findSample = form.findChild<QAction*>(QStringLiteral("findSampleBand"));
+    auto* findReference = form.findChild<QAction*>(QStringLiteral("findReferenceBand"));
+
+    // The reference found first: the sample has no band to offer.  The
+    // question says where the ends' wavelengths come from.
+    prompts.chooseAnswers = {0};
+    findReference->trigger();
+    ASSERT_EQ(prompts.offered.size(), 1);
+    EXPECT_EQ(prompts.offered[0], QStringList{QStringLiteral("Use This Band")});
+    EXPECT_TRUE(prompts.questions[0].contains(QStringLiteral("keep the wavelengths in the fields, 400.0 and 720.0 nm")))
+        << prompts.questions[0].toStdString();
+    const TSpectrum& reference = form.referenceSpectrum();
+    ASSERT_NE(reference.xmaxpixel, 0);
+    field("Edit8")->setText(QStringLiteral("412.5"));
+    emit field("Edit8")->exited();
+    ASSERT_EQ(reference.MinLambda, 412.5);
+
+    // The sample's proposal offers the reference's band too; choosing it
+    // gives the sample the reference's ends and wavelengths.
+    prompts.chooseAnswers = {1};
+    findSample->trigger();
+    ASSERT_EQ(prompts.offered.size(), 2);
+    EXPECT_EQ(prompts.offered[1], (QStringList{QStringLiteral("Use This Band"),
+                                               QStringLiteral("Use the Reference's Band for the Sample")}));
+    EXPECT_TRUE(prompts.questions[1].contains(QStringLiteral("The reference pane's band runs from %1,%2 to %3,%4.")
+                                                  .arg(reference.xminpixel)
+                                                  .arg(reference.yminpixel)
+                                                  .arg(reference.xmaxpixel)
+                                                  .arg(reference.ymaxpixel)));
+    const TSpectrum& sample = form.sampleSpectrum();
+    EXPECT_EQ(std::tie(sample.xminpixel, sample.yminpixel, sample.xmaxpixel, sample.ymaxpixel),
+              std::tie(reference.xminpixel, reference.yminpixel, reference.xmaxpixel, reference.ymaxpixel));
+    EXPECT_EQ(field("Edit2")->text(), QString::number(reference.xminpixel));
+    EXPECT_EQ(field("Edit6")->text(), QString::number(reference.ymaxpixel));
+    EXPECT_EQ(field("Edit1")->text(), QStringLiteral("412.5"));
+    EXPECT_EQ(sample.MinLambda, 412.5);
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+
+    // Undo gives the sample back its unmarked band and its wavelength.
+    form.undoMark();
+    EXPECT_EQ(field("Edit2")->text(), QStringLiteral("0"));
+    EXPECT_EQ(field("Edit1")->text(), QStringLiteral("400.0"));
+    EXPECT_EQ(sample.xmaxpixel, 0);
+
+    // The same from the Edit menu, and its refusals.
+    form.findChild<QAction*>(QStringLiteral("referenceBandToSample"))->trigger();
+    EXPECT_EQ(sample.xmaxpixel, reference.xmaxpixel);
+    form.undoMark();
+    form.findChild<QAction*>(QStringLiteral("sampleBandToReference"))->trigger();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages[0], QStringLiteral("Mark both ends of the sample band first."));
+    write(QStringLiteral("small.png"), rainbowStrip(QPoint(10, 10), QPoint(500, 20)).copy(0, 0, 300, 100));
+    openFromList("FileListBox1", QStringLiteral("small.png"));
+    form.findChild<QAction*>(QStringLiteral("referenceBandToSample"))->trigger();
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_TRUE(prompts.messages[1].startsWith(QStringLiteral("The reference band's ends, ")))
+        << prompts.messages[1].toStdString();
+    EXPECT_TRUE(prompts.messages[1].contains(QStringLiteral("(300 \u00d7 100 pixels): mark the sample band by hand.")))
+        << prompts.messages[1].toStdString();
+    EXPECT_EQ(sample.xmaxpixel, 0);
+}
+
+// The question about a proposal stands beside the band, not over it.
+TEST_F(PaneTest, TheBandQuestionIsAskedBesideTheBand)
+{
+    write(QStringLiteral("strip.png"), rainbowStrip(QPoint(60, 80), QPoint(540, 100)));
+    openFromList("FileListBox1", QStringLiteral("strip.png"));
+    form.findChild<QAction*>(QStringLiteral("findSampleBand"))->trigger();
+    ASSERT_EQ(prompts.besides.size(), 1);
+    auto* viewport = control<QScrollArea>(form, "ScrollBox1")->viewport();
+    const QRect view(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    const QRect beside = prompts.besides[0];
+    EXPECT_TRUE(view.contains(beside)) << "the part of the band on view";
+    // Both ends of the band and its width lie within it.
+    auto* image = control<PictureView>(form, "Image1");
+    for (const QPoint end : {QPoint(60, 80), QPoint(540, 100), QPoint(60, 62), QPoint(540, 118)}) {
+        const QPoint at = image->mapToGlobal(end * image->zoom());
+        if (view.contains(at))
+            EXPECT_TRUE(beside.contains(at)) << end.x() << "," << end.y();
+    }
+
+    // Where the box goes: beside the area, on the screen, never over it.
+    const QRect screen(0, 0, 1366, 768);
+    const struct {
+        QRect shown;
+        QSize box;
+        bool placed;
+    } cases[] = {
+        {{100, 300, 400, 100}, {400, 150}, true},    // room on the right
+        {{900, 300, 460, 100}, {400, 150}, true},    // only on the left
+        {{0, 100, 1366, 200}, {400, 150}, true},     // across the screen: below
+        {{0, 400, 1366, 360}, {400, 150}, true},     // across the screen, low: above
+        {{0, 100, 1366, 600}, {400, 150}, false},    // no room anywhere
+    };
+    for (const auto& c : cases) {
+        const std::optional<QPoint> at = placeBeside(c.box, c.shown, screen);
+        EXPECT_EQ(at.has_value(), c.placed) << c.shown.x() << "," << c.shown.y();
+        if (!at)
+            continue;
+        const QRect box(*at, c.box);
+        EXPECT_TRUE(screen.contains(box));
+        EXPECT_FALSE(box.intersects(c.shown));
+    }
 }
 
 // Ctrl+= zooms in as Ctrl++ does: on most keyboards + is Shift with =.
