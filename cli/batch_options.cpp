@@ -59,10 +59,10 @@ const char* const batchUsage =
     "  --help                   this text\n"
     "  --version                the version, on one line\n"
     "\n"
-    "Positions lie inside their picture; wavelengths are 200.0 to 999.9 nm, written\n"
-    "with a point, kept to one decimal, the blue at least 1 nm below the red.  The\n"
-    "numbers of the export and of the chart use the decimal separator of the\n"
-    "user's locale.\n"
+    "Positions lie inside their picture, a band's two ends apart; wavelengths are\n"
+    "200.0 to 999.9 nm, written with a point, kept to one decimal, the blue at\n"
+    "least 1 nm below the red.  The numbers of the export and of the chart use the\n"
+    "decimal separator of the user's locale.\n"
     "\n"
     "With the pixel abscissa the chart needs both bands to have two distinct ends,\n"
     "the sample's and the reference's, whatever the trace, as in the window; a\n"
@@ -458,4 +458,9 @@ void checkPositions(const PhotographOptions& photograph, const std::string& opti
         if (p.x >= width || p.y >= height)
             refuse(option + end, std::to_string(p.x) + "," + std::to_string(p.y) + " lies outside the picture (x 0 to " +
                                      std::to_string(width - 1) + ", y 0 to " + std::to_string(height - 1) + ")");
+    // A band of one point has no wavelength scale: every wavelength would
+    // be 0 / 0.
+    if (photograph.blue.x == photograph.red.x && photograph.blue.y == photograph.red.y)
+        refuse(option + "-red", std::to_string(photograph.red.x) + "," + std::to_string(photograph.red.y) +
+                                    " is the blue end too: a band runs between two different ends");
 }

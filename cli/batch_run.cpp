@@ -368,6 +368,15 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
                     return false;
                 takeLampWavelengths(photograph, option, lampWavelength(*lamp, photograph.blue.x, photograph.blue.y),
                                     lampWavelength(*lamp, photograph.red.x, photograph.red.y));
+                // Every point of the band, not its ends alone: a curve may
+                // turn back or leave the range between them.
+                const LampSpan span = lampSpanAlong(
+                    *lamp, photograph.blue.x, photograph.blue.y, photograph.red.x, photograph.red.y,
+                    bandPointsBetween(photograph.blue.x, photograph.blue.y, photograph.red.x, photograph.red.y));
+                if (!span.usable())
+                    throw BadInput(std::string(option) + ": the lamp calibration cannot give this band its wavelengths: " +
+                                   span.problem() + "; mark the band within the lamp's band, or give " + option +
+                                   "-nm");
                 return lamp->fit.quadratic();
             };
             sampleFollowsLamp = take(options.sample, "--sample");

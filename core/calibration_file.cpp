@@ -1,5 +1,8 @@
 #include "calibration_file.h"
 
+#include "core/limits.h"
+#include "core/one_decimal.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -22,6 +25,63 @@ double lampWavelength(const LampBand& lamp, double x, double y)
     return lamp.fit.at(lampPosition(lamp, x, y));
 }
 
+bool LampSpan::usable() const
+{
+    return !falls && std::isfinite(lowest) && std::isfinite(highest) && lowest >= kShortestWavelength
+        && highest <= kLongestWavelength;
+}
+
+std::string LampSpan::problem(const std::string& separator) const
+{
+    const auto nm = [&separator](double v) {
+        return std::isfinite(v) ? oneDecimalText(oneDecimalValue(v), separator) : std::string("beyond any number of");
+    };
+    if (falls)
+        return "its wavelengths would turn back along it, from " + nm(fallFrom) + " down to " + nm(fallTo) + " nm";
+    if (!usable())
+        return "its points would run from " + nm(lowest) + " to " + nm(highest) + " nm, beyond " +
+               nm(kShortestWavelength) + " to " + nm(kLongestWavelength) + " nm";
+    return {};
+}
+
+LampSpan lampSpanAlong(const LampBand& lamp, double xBlue, double yBlue, double xRed, double yRed,
+                       std::int64_t points)
+{
+    LampSpan span;
+    span.lowest = HUGE_VAL;
+    span.highest = -HUGE_VAL;
+    // More points than any photograph's band are looked at as this many.
+    constexpr std::int64_t kMostPointsLooked = std::int64_t(1) << 22;
+    const std::int64_t n = std::clamp<std::int64_t>(points, 2, kMostPointsLooked);
+    double before = 0;
+    for (std::int64_t i = 0; i < n; ++i) {
+        const double t = double(i) / double(n - 1);
+        const double nm = lampWavelength(lamp, xBlue + t * (xRed - xBlue), yBlue + t * (yRed - yBlue));
+        if (!std::isfinite(nm)) {
+            span.highest = HUGE_VAL;
+            continue;
+        }
+        span.lowest = std::min(span.lowest, nm);
+        span.highest = std::max(span.highest, nm);
+        if (span.falls) {
+            span.fallTo = std::min(span.fallTo, nm);
+        } else if (i > 0 && !(nm > before)) {
+            span.falls = true;
+            span.fallFrom = before;
+            span.fallTo = nm;
+        }
+        before = nm;
+    }
+    return span;
+}
+
+std::int64_t bandPointsBetween(double xBlue, double yBlue, double xRed, double yRed)
+{
+    const double length = std::hypot(xRed - xBlue, yRed - yBlue);
+    // A point per pixel along the band, as the extraction takes them.
+    return std::isfinite(length) ? std::max<std::int64_t>(2, std::int64_t(std::ceil(length)) + 1) : 2;
+}
+
 void followLampCurve(TSpectrum& band, const LampBand& lamp)
 {
     const auto n = static_cast<std::size_t>(std::max(band.numlambda, 0));
@@ -35,6 +95,10 @@ void followLampCurve(TSpectrum& band, const LampBand& lamp)
 }
 
 namespace {
+
+// A band of a photograph of 50 megapixels runs to some ten thousand points;
+// a file saying more is damaged.
+constexpr std::int64_t kMostLampPoints = 1000000;
 
 constexpr std::string_view kFileHeading = "Vantrel Spectrometer lamp calibration 1";
 
@@ -125,7 +189,12 @@ LampBand readCalibrationFile(const std::string& text)
             lamp.yBlue = numberIn(fields[2]);
             lamp.xRed = numberIn(fields[3]);
             lamp.yRed = numberIn(fields[4]);
-            lamp.points = static_cast<std::int64_t>(numberIn(fields[5]));
+            const double points = numberIn(fields[5]);
+            if (points != std::floor(points) || points < 2 || points > double(kMostLampPoints))
+                throw CalibrationError("The calibration file's band has " + std::string(fields[5]) +
+                                       " points: a band has a whole number of them, 2 to " +
+                                       std::to_string(kMostLampPoints) + ".");
+            lamp.points = static_cast<std::int64_t>(points);
             band = true;
         } else if (fields.front() == "fit" && (fields.size() == 3 || fields.size() == 4)) {
             lamp.fit.coefficients.clear();
@@ -155,5 +224,11 @@ LampBand readCalibrationFile(const std::string& text)
         lamp.fit.first = firstLine;
         lamp.fit.last = lastLine;
     }
+    // A fit is used only where it gives every point of its own band a
+    // wavelength in range, each above the one before.
+    const LampSpan span = lampSpanAlong(lamp, lamp.xBlue, lamp.yBlue, lamp.xRed, lamp.yRed, lamp.points);
+    if (!span.usable())
+        throw CalibrationError("The calibration file's fit cannot be used: along the lamp's band " + span.problem() +
+                               ".");
     return lamp;
 }

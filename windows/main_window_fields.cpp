@@ -135,6 +135,9 @@ void TForm1::followLamp(TSpecImData which)
 {
     if (!takesLamp(which))
         return;
+    // Until the lamp gives this band its wavelengths, the plot draws it on
+    // its fields' straight line, never on a curve it was refused.
+    followsLamp_[static_cast<int>(which)] = false;
     TSpectrum& record = *pane(which).record;
     // A band still a point (one end marked) waits for its other end.
     if (record.xminpixel == record.xmaxpixel && record.yminpixel == record.ymaxpixel)
@@ -146,6 +149,18 @@ void TForm1::followLamp(TSpecImData which)
                                         "end to its red end, between 200 and 999.9 nm, and apply again.")
                              .arg(which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference"),
                                   formatF(blue, VantrelFormatSettings), formatF(red, VantrelFormatSettings)));
+        return;
+    }
+    // Every point of the band, not its ends alone: a curve may turn back or
+    // leave the range between them.
+    const LampSpan span =
+        lampSpanAlong(*lamp_, record.xminpixel, record.yminpixel, record.xmaxpixel, record.ymaxpixel,
+                      bandPointsBetween(record.xminpixel, record.yminpixel, record.xmaxpixel, record.ymaxpixel));
+    if (!span.usable()) {
+        prompts_.message(QStringLiteral("The lamp calibration cannot give the %1 band its wavelengths: %2.  Mark the "
+                                        "band within the lamp's band, or type its wavelengths.")
+                             .arg(which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference"),
+                                  QString::fromStdString(span.problem(VantrelFormatSettings.decimalPoint().toStdString()))));
         return;
     }
     record.SpecInputs[0]->setText(formatF(blue, VantrelFormatSettings));

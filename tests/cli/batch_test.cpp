@@ -344,8 +344,6 @@ TEST_F(BatchRuns, ComputationMessagesGoToStandardErrorInOrder)
     const std::string reference = save(bandImage(50, 50, QRect(0, 0, 50, 50), qRgb(255, 255, 255)), "r.png", "PNG");
     const std::string noOverlap = "Sample and reference wavelength ranges do not overlap; cannot compute "
                                   "transmittance or absorbance.";
-    const std::string scale = "Scale parameters must allow a finite range of pixels or wavelengths to be displayed.  "
-                              "Please assign spectral range. Possible cause: missing image.";
 
     // Ranges that do not overlap: the ratio is refused and stays empty.
     Outcome r = run({"--sample", sample, "--reference", reference, "--sample-blue", "0,10", "--sample-red", "40,10",
@@ -359,30 +357,6 @@ TEST_F(BatchRuns, ComputationMessagesGoToStandardErrorInOrder)
     EXPECT_EQ(r.err, "warning: the sample" + clipped + "warning: the reference" + clipped + noOverlap + "\n");
     for (const auto& row : dataRows(r.out))
         EXPECT_EQ(row[12], " ");
-
-    // Both ends on one pixel: a one-point spectrum.  The pixel abscissa says
-    // the scale message after whatever the extraction said; the wavelength
-    // abscissa, the default, has nothing to say about it.
-    const struct {
-        std::vector<std::string> abscissa;
-        bool scaleMessage;
-    } axes[] = {{{"--abscissa", "pixel"}, true}, {{"--abscissa", "wavelength"}, false}, {{}, false}};
-    for (const auto& a : axes) {
-        SCOPED_TRACE(a.abscissa.empty() ? "default" : a.abscissa[1]);
-        std::vector<std::string> args = {"--sample", sample, "--sample-blue", "7,7", "--sample-red", "7,7",
-                                         "--export", "-"};
-        args.insert(args.end(), a.abscissa.begin(), a.abscissa.end());
-        r = run(args);
-        ASSERT_EQ(r.exitCode, 0) << r.err;
-        const auto said = lines(r.err, "\n");
-        if (a.scaleMessage) {
-            ASSERT_FALSE(said.empty());
-            EXPECT_EQ(said.back(), scale);
-        } else {
-            EXPECT_EQ(r.err.find("Scale parameters"), std::string::npos) << r.err;
-        }
-        EXPECT_EQ(dataRows(r.out).size(), 2u);
-    }
 }
 
 TEST_F(BatchRuns, RowOutsideThePictureEndsTheRunWithoutWriting)
@@ -455,6 +429,9 @@ TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
         {"--width", " 5", "--width"},
         {"--width", "99999999999", "--width"},
         {"--sample-red", "64,12", "--sample-red"},
+        // Both ends on one pixel: no wavelength scale, refused, not NANs.
+        {"--sample-red", "0,12", "--sample-red"},
+        {"--reference-red", "0,12", "--reference-red"},
         {"--sample-blue", "0,48", "--sample-blue"},
         {"--reference-red", "-1,12", "--reference-red"},
         {"--reference-blue", "0;12", "--reference-blue"},
@@ -755,11 +732,9 @@ TEST_F(BatchRuns, PixelAbscissaStopsThePlotOnPointLikeEnds)
         bool stops;
     } cases[] = {
         {"both bands, pixel", join(join(sampleBand, referenceBand), {"--abscissa", "pixel"}), false},
-        {"sample on one pixel, pixel", join(join(samplePoint, referenceBand), {"--abscissa", "pixel"}), true},
         // The reference not given keeps its ends at 0,0, as the window's
         // fields do, and both are tested whatever the trace.
         {"sample alone, pixel", join(sampleBand, {"--abscissa", "pixel"}), true},
-        {"sample on one pixel, wavelength", join(join(samplePoint, referenceBand), {"--abscissa", "wavelength"}), false},
         {"sample alone, default abscissa", sampleBand, false},
     };
     int n = 0;
@@ -792,6 +767,16 @@ TEST_F(BatchRuns, PixelAbscissaStopsThePlotOnPointLikeEnds)
             EXPECT_EQ(withPlot.err.find("Scale parameters"), std::string::npos) << withPlot.err;
             EXPECT_FALSE(QImage(QString::fromStdString(path(figure))).isNull());
         }
+    }
+    // A photograph given with both ends on one pixel has no wavelengths at
+    // all: refused whatever the abscissa, before anything is written.
+    for (const char* abscissa : {"pixel", "wavelength"}) {
+        const Outcome r = run(join(join(samplePoint, referenceBand),
+                                   {"--abscissa", abscissa, "--plot", path("point.png"), "--export", path("point.txt")}));
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err, "--sample-red: 7,7 is the blue end too: a band runs between two different ends\n");
+        EXPECT_FALSE(exists("point.png"));
+        EXPECT_FALSE(exists("point.txt"));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/calibration.h"
+#include "core/limits.h"
 #include "support/lamp_band.h"
 
 #include <gtest/gtest.h>
@@ -478,4 +479,77 @@ TEST(LampCalibration, AFileGivesBackTheSameBandAndFit)
                                    std::string(text).replace(text.find("band\t") + 5, 4, "x2.5"),
                                    std::string(text).replace(text.find("fluorescent"), 11, "argon")})
         EXPECT_THROW(readCalibrationFile(bad), CalibrationError) << bad;
+}
+
+// A lamp's wavelengths are given to a band only where every point of it lies
+// in range and each rises above the one before, not its ends alone.
+TEST(LampCalibration, EveryPointOfABandIsCheckedNotItsEndsAlone)
+{
+    LampBand lamp;
+    lamp.xBlue = 100, lamp.yBlue = 50, lamp.xRed = 700, lamp.yRed = 50;
+    lamp.points = 601;
+    lamp.fit.coefficients = {400, 0.5};  // 400 nm at the blue end, 700 at the red
+    LampBand turning = lamp;             // 400 nm, up to 850 at point 450, back to 800
+    turning.fit.coefficients = {400, 2.0, -2.0 / 900};
+    turning.fit.first = 0, turning.fit.last = 600;
+    const struct {
+        const char* what;
+        const LampBand* lamp;
+        double x0, x1;
+        bool usable;
+        std::string problem;
+    } cases[] = {
+        {"within the lamp's band", &lamp, 150, 650, true, ""},
+        {"wider than the lamp's band", &lamp, -1500, 2000, false,
+         "its points would run from -400.0 to 1350.0 nm, beyond 200.0 to 999.9 nm"},
+        {"offset beyond its red end", &lamp, 650, 1800, false,
+         "its points would run from 675.0 to 1250.0 nm, beyond 200.0 to 999.9 nm"},
+        {"marked red to blue", &lamp, 650, 150, false,
+         "its wavelengths would turn back along it, from 675.0 down to 425.0 nm"},
+        {"a curve turning back between ends in range", &turning, 100, 700, false,
+         "its wavelengths would turn back along it, from 850.0 down to 800.0 nm"},
+    };
+    for (const auto& c : cases) {
+        const LampSpan span = lampSpanAlong(*c.lamp, c.x0, 50, c.x1, 50, bandPointsBetween(c.x0, 50, c.x1, 50));
+        EXPECT_EQ(span.usable(), c.usable) << c.what;
+        EXPECT_EQ(span.problem(), c.problem) << c.what;
+    }
+    // The ends of the turning curve alone would pass.
+    EXPECT_TRUE(wavelengthsInRange(turning.fit.at(0), turning.fit.at(600)));
+    EXPECT_EQ(bandPointsBetween(0, 0, 3, 4), 6);
+    EXPECT_EQ(bandPointsBetween(5, 5, 5, 5), 2);
+
+    // A file whose fit runs out of range, or back, between its ends is refused
+    // on reading, as is a number of points no band has.
+    const std::string good = calibrationFileText(lamp, {});
+    ASSERT_NO_THROW(readCalibrationFile(good));
+    const auto withFit = [&good](const std::string& fit) {
+        std::string text = good;
+        const std::size_t at = text.find("fit\t");
+        return text.replace(at, text.find('\n', at) - at, fit);
+    };
+    const auto withPoints = [&good](const std::string& points) {
+        std::string text = good;
+        const std::size_t end = text.find('\n', text.find("band\t"));
+        const std::size_t at = text.rfind('\t', end) + 1;
+        return text.replace(at, end - at, points);
+    };
+    const struct {
+        std::string text;
+        std::string says;
+    } refused[] = {
+        {withFit("fit\t400\t2\t-0.0022222"), "turn back along it"},
+        {withFit("fit\t400\t4"), "beyond 200.0 to 999.9 nm"},
+        {withPoints("1e19"), "2 to 1000000"},
+        {withPoints("-5"), "2 to 1000000"},
+        {withPoints("600.5"), "a whole number"},
+    };
+    for (const auto& r : refused) {
+        try {
+            readCalibrationFile(r.text);
+            ADD_FAILURE() << "read: " << r.text;
+        } catch (const CalibrationError& e) {
+            EXPECT_NE(std::string(e.what()).find(r.says), std::string::npos) << e.what();
+        }
+    }
 }

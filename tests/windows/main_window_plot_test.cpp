@@ -614,6 +614,41 @@ TEST_F(PlotTest, ALampCalibrationSetsTheWavelengthsAndABentOneEveryPoint)
     EXPECT_EQ(text("Edit8"), QStringLiteral("397.6"));  // as the bent curve left it
 }
 
+// A curve whose ends pass may still turn back between them: a band is given
+// the lamp's wavelengths only where every point of it rises in range.
+TEST_F(PlotTest, ALampCurveThatTurnsBackAlongABandIsRefusedForIt)
+{
+    loadBoth();  // sample 5,15 to 55,15; reference 3,15 to 66,14
+    const auto text = [&](const char* name) { return form.findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
+    const QString sampleBlue = text("Edit1");
+    LampBand lamp;
+    lamp.xBlue = 0, lamp.yBlue = 20, lamp.xRed = 40, lamp.yRed = 20;
+    lamp.points = 41;
+    lamp.fit.coefficients = {400, 10, -0.1};  // rises to 650 nm at point 50, beyond the lamp's band
+    form.applyLamp(lamp);
+    ASSERT_EQ(prompts.messages.size(), 2) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(prompts.messages[0], QStringLiteral("The lamp calibration cannot give the sample band its wavelengths: "
+                                                  "its wavelengths would turn back along it, from 650.0 down to 647.5 "
+                                                  "nm.  Mark the band within the lamp's band, or type its wavelengths."));
+    EXPECT_TRUE(prompts.messages[1].startsWith(QStringLiteral("The lamp calibration cannot give the reference band")));
+    // Neither band follows the curve: the plot draws them on their fields.
+    EXPECT_EQ(text("Edit1"), sampleBlue);
+    EXPECT_FALSE(form.followsLamp(TSpecImData::sample));
+    EXPECT_FALSE(form.followsLamp(TSpecImData::reference));
+    prompts.messages.clear();
+    plot(Trace::intensitySample, Abscissa::wavelength);
+    const SpectrumArray& wavelengths = form.sampleSpectrum().wavelength;
+    for (std::size_t i = 1; i < wavelengths.size(); ++i)
+        ASSERT_GT(wavelengths[i], wavelengths[i - 1]) << i;
+
+    // Marked within the lamp's band, the sample takes the curve.
+    prompts.pointAnswers = {TSpecButVal::red};
+    emit form.findChild<PictureView*>(QStringLiteral("Image1"))->clicked(QPoint(38, 15));
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(form.followsLamp(TSpecImData::sample));
+    EXPECT_EQ(text("Edit4"), QStringLiteral("635.6"));  // 400 + 380 - 144.4
+}
+
 TEST_F(PlotTest, MainPeaksAreLabelledClearOfTheLegendAndCanBeTurnedOff)
 {
     // A lamp's lines in both panes, 380 nm at column 0 and 0.5 nm a column.
