@@ -25,54 +25,12 @@ double lampWavelength(const LampBand& lamp, double x, double y)
     return lamp.fit.at(lampPosition(lamp, x, y));
 }
 
-bool LampSpan::usable() const
-{
-    return !falls && std::isfinite(lowest) && std::isfinite(highest) && lowest >= kShortestWavelength
-        && highest <= kLongestWavelength;
-}
-
-std::string LampSpan::problem(const std::string& separator) const
-{
-    const auto nm = [&separator](double v) {
-        return std::isfinite(v) ? oneDecimalText(oneDecimalValue(v), separator) : std::string("beyond any number of");
-    };
-    if (falls)
-        return "its wavelengths would turn back along it, from " + nm(fallFrom) + " down to " + nm(fallTo) + " nm";
-    if (!usable())
-        return "its points would run from " + nm(lowest) + " to " + nm(highest) + " nm, beyond " +
-               nm(kShortestWavelength) + " to " + nm(kLongestWavelength) + " nm";
-    return {};
-}
-
 LampSpan lampSpanAlong(const LampBand& lamp, double xBlue, double yBlue, double xRed, double yRed,
                        std::int64_t points)
 {
-    LampSpan span;
-    span.lowest = HUGE_VAL;
-    span.highest = -HUGE_VAL;
-    // More points than any photograph's band are looked at as this many.
-    constexpr std::int64_t kMostPointsLooked = std::int64_t(1) << 22;
-    const std::int64_t n = std::clamp<std::int64_t>(points, 2, kMostPointsLooked);
-    double before = 0;
-    for (std::int64_t i = 0; i < n; ++i) {
-        const double t = double(i) / double(n - 1);
-        const double nm = lampWavelength(lamp, xBlue + t * (xRed - xBlue), yBlue + t * (yRed - yBlue));
-        if (!std::isfinite(nm)) {
-            span.highest = HUGE_VAL;
-            continue;
-        }
-        span.lowest = std::min(span.lowest, nm);
-        span.highest = std::max(span.highest, nm);
-        if (span.falls) {
-            span.fallTo = std::min(span.fallTo, nm);
-        } else if (i > 0 && !(nm > before)) {
-            span.falls = true;
-            span.fallFrom = before;
-            span.fallTo = nm;
-        }
-        before = nm;
-    }
-    return span;
+    // The lamp band point is linear in x and y: evenly along the band is
+    // evenly between the points its ends fall on.
+    return fitSpan(lamp.fit, lampPosition(lamp, xBlue, yBlue), lampPosition(lamp, xRed, yRed), points);
 }
 
 std::int64_t bandPointsBetween(double xBlue, double yBlue, double xRed, double yRed)

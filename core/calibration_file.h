@@ -24,23 +24,8 @@ double lampPosition(const LampBand& lamp, double x, double y);
 // The wavelength there.
 double lampWavelength(const LampBand& lamp, double x, double y);
 
-// How a lamp calibration's wavelengths run along a band of `points`
-// evenly spaced points from its blue end to its red end.
-struct LampSpan {
-    double lowest = 0;   // nm
-    double highest = 0;  // nm
-    // Whether the wavelength stops rising somewhere along the band: where it
-    // turns back, and the lowest it reaches after that.
-    bool falls = false;
-    double fallFrom = 0;
-    double fallTo = 0;
-
-    // Every point within 200.0 to 999.9 nm and each above the one before.
-    bool usable() const;
-    // What is wrong, as a clause ("its points would run from 347.7 to
-    // 1652.0 nm, beyond 200.0 to 999.9 nm"); empty when usable.
-    std::string problem(const std::string& separator = ".") const;
-};
+// How the lamp's wavelengths run along a band of `points` evenly spaced
+// points from its blue end to its red end.
 LampSpan lampSpanAlong(const LampBand& lamp, double xBlue, double yBlue, double xRed, double yRed,
                        std::int64_t points);
 // The points a band of a photograph has between these ends, at least two.

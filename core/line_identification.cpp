@@ -834,6 +834,60 @@ std::string namesOf(const Reading& r, const std::vector<LampLine>& lines)
 
 }  // namespace
 
+bool LampSpan::usable() const
+{
+    return !falls && std::isfinite(lowest) && std::isfinite(highest) && lowest >= kShortestWavelength
+        && highest <= kLongestWavelength;
+}
+
+std::string LampSpan::problem(const std::string& separator) const
+{
+    const auto nm = [&separator](double v) {
+        // Far beyond any band, the digits say nothing more.
+        constexpr double kFar = 1e9;
+        if (!(std::fabs(v) < kFar))
+            return std::string(v < 0 ? "below -1000000000.0" : "above 1000000000.0");
+        std::string text = fixed(v, 1);
+        return text.replace(text.find('.'), 1, separator);
+    };
+    if (falls)
+        return "its wavelengths would turn back along it, from " + nm(fallFrom) + " down to " + nm(fallTo) + " nm";
+    if (!usable())
+        return "its points would run from " + nm(lowest) + " to " + nm(highest) + " nm, beyond " +
+               nm(kShortestWavelength) + " to " + nm(kLongestWavelength) + " nm";
+    return {};
+}
+
+LampSpan fitSpan(const WavelengthFit& fit, double first, double last, std::int64_t points)
+{
+    LampSpan span;
+    span.lowest = HUGE_VAL;
+    span.highest = -HUGE_VAL;
+    // More points than any photograph's band are looked at as this many.
+    constexpr std::int64_t kMostPointsLooked = std::int64_t(1) << 22;
+    const std::int64_t n = std::clamp<std::int64_t>(points, 2, kMostPointsLooked);
+    double before = 0;
+    for (std::int64_t i = 0; i < n; ++i) {
+        const double t = double(i) / double(n - 1);
+        const double nm = fit.at(first + t * (last - first));
+        if (!std::isfinite(nm)) {
+            span.highest = HUGE_VAL;
+            continue;
+        }
+        span.lowest = std::min(span.lowest, nm);
+        span.highest = std::max(span.highest, nm);
+        if (span.falls) {
+            span.fallTo = std::min(span.fallTo, nm);
+        } else if (i > 0 && !(nm > before)) {
+            span.falls = true;
+            span.fallFrom = before;
+            span.fallTo = nm;
+        }
+        before = nm;
+    }
+    return span;
+}
+
 double WavelengthFit::at(double position) const
 {
     if (coefficients.size() == 3 && (position < first || position > last)) {
@@ -1017,9 +1071,14 @@ Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<P
     result.lead = best.score - std::max(second.score, 0.0);
     const double blue = result.fit.at(0), red = result.fit.at(last);
     const double loose = std::max(kLooseNm, kLoosePoints * std::fabs(result.fit.at(last) - blue) / last);
+    // Every point of the band, not its ends alone: a curve may turn back
+    // or leave the range between them.
+    const LampSpan span = fitSpan(result.fit, 0, last, std::llround(last) + 1);
     if (blue < kShortestWavelength || red > kLongestWavelength)
         result.doubt = joined({"The lines named put the band's ends at ", fixed(blue, 1), " and ", fixed(red, 1),
                                " nm, beyond the 200.0 to 999.9 nm a band may span."});
+    else if (!span.usable())
+        result.doubt = joined({"The lines named cannot be right: along the band ", span.problem(), "."});
     else if (weightedRms(result.lines, result.fit) > loose)
         result.doubt = joined({"The lines named (", namesOf(best, lines), ") fit loosely: RMS residual ",
                                fixed(result.fit.rms, 2), " nm."});

@@ -30,6 +30,26 @@ struct WavelengthFit {
     double at(double position) const;
 };
 
+// How a fit's wavelengths run along a band: their least and greatest, and
+// whether they stop rising anywhere.
+struct LampSpan {
+    double lowest = 0;   // nm
+    double highest = 0;  // nm
+    // Whether the wavelength stops rising somewhere along the band: where it
+    // turns back, and the lowest it reaches after that.
+    bool falls = false;
+    double fallFrom = 0;
+    double fallTo = 0;
+
+    // Every point within 200.0 to 999.9 nm and each above the one before.
+    bool usable() const;
+    // What is wrong, as a clause ("its points would run from 347.7 to
+    // 1652.0 nm, beyond 200.0 to 999.9 nm"); empty when usable.
+    std::string problem(const std::string& separator = ".") const;
+};
+// Along `points` evenly spaced positions from `first` to `last`.
+LampSpan fitSpan(const WavelengthFit& fit, double first, double last, std::int64_t points);
+
 inline constexpr std::size_t kNoIndex = std::numeric_limits<std::size_t>::max();
 
 struct IdentifiedLine {

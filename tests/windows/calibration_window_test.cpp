@@ -229,13 +229,28 @@ TEST_F(CalibrationTest, ApplySaysWhatIsWrongWithAFit)
         window.loadCalibration();
     };
 
-    // The lamp band's red end at 1098.8 nm: refused, and said why.
-    loadFit("far.calibration", "380\t1.2", "0.1");
-    QTest::mouseClick(apply, Qt::LeftButton);
+    // The lamp band's red end at 1098.8 nm: a file with such a fit is not
+    // even loaded, and the message says why.
+    {
+        const QString path = folder.filePath(QStringLiteral("far.calibration"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Vantrel Spectrometer lamp calibration 1\nlamp\tfluorescent\nband\t0\t30\t599\t30\t600\n"
+                   "fit\t380\t1.2\nrms\t0.1\n");
+        file.close();
+        prompts.openAnswers = {path};
+        QPushButton* load = nullptr;
+        for (QPushButton* button : window.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Load Calibration\u2026"))
+                load = button;
+        ASSERT_NE(load, nullptr);
+        QTest::mouseClick(load, Qt::LeftButton);
+    }
     ASSERT_EQ(prompts.messages.size(), 1);
-    EXPECT_EQ(prompts.messages.front(), QStringLiteral("This fit puts the lamp band's ends at 380.0 and 1098.8 nm, outside "
-                                                       "200.0 to 999.9 nm, so it is not applied.  Check the line given to "
-                                                       "each peak in the table."));
+    EXPECT_EQ(prompts.messages.front(), QStringLiteral("The calibration file's fit cannot be used: along the lamp's band "
+                                                       "its points would run from 380.0 to 1098.8 nm, beyond 200.0 to "
+                                                       "999.9 nm."))
+        << prompts.messages.front().toStdString();
     EXPECT_EQ(field("Edit1"), blue);
 
     // Lines missing the fit by 65 nm: asked first; no keeps the fields, yes applies.
