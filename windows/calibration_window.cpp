@@ -712,11 +712,14 @@ void CalibrationWindow::showChart()
     std::vector<ChartLabel> labels;
     const std::vector<LampLine>& table = lampLines(lampKind());
     for (const std::size_t i : labelled) {
-        const auto at = std::min(intensity.size() - 1, std::size_t(std::lround(std::max(0.0, peaks_[i].position))));
+        // Over the peak's top, which a lopsided peak has off its centre.
+        const auto point = [&](double p) { return std::min(intensity.size() - 1, std::size_t(std::lround(std::max(0.0, p)))); };
+        const double top = *std::max_element(intensity.begin() + std::ptrdiff_t(point(peaks_[i].left)),
+                                             intensity.begin() + std::ptrdiff_t(point(peaks_[i].right)) + 1);
         if (assigned_[i] >= 0)
-            labels.push_back({peaks_[i].position, intensity[at], QString::number(table[std::size_t(assigned_[i])].nm, 'f', 1)});
+            labels.push_back({peaks_[i].position, top, QString::number(table[std::size_t(assigned_[i])].nm, 'f', 1)});
         else
-            labels.push_back({peaks_[i].position, intensity[at], QStringLiteral("?"), Qt::darkGray});
+            labels.push_back({peaks_[i].position, top, QStringLiteral("?"), Qt::darkGray});
     }
     chart_->setLabels(labels);
     chart_->setAxisAutomatic(ChartAdapter::Axis::bottom, true);
