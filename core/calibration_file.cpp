@@ -103,6 +103,9 @@ std::string calibrationFileText(const LampBand& lamp, const std::vector<Identifi
     std::string text(kFileHeading);
     text += "\nlamp\t";
     text += lampWord(lamp.lamp);
+    // The rest of its line; a name that would break the line is left out.
+    if (!lamp.photograph.empty() && lamp.photograph.find_first_of("\r\n") == std::string::npos)
+        append(text, {"\nphotograph\t", lamp.photograph});
     append(text, {"\nband\t", shortest(lamp.xBlue), "\t", shortest(lamp.yBlue), "\t", shortest(lamp.xRed), "\t",
                   shortest(lamp.yRed), "\t", std::to_string(lamp.points), "\nfit"});
     for (const double c : lamp.fit.coefficients)
@@ -142,6 +145,10 @@ LampBand readCalibrationFile(const std::string& text)
                 throw CalibrationError("This calibration file names a lamp this program does not know: \"" +
                                        std::string(fields[1]) + "\".");
             lamp.lamp = *kind;
+        } else if (fields.front() == "photograph" && fields.size() >= 2) {
+            // A tab in the name splits it into fields: the whole rest is the name.
+            const std::string_view first = fields[1];
+            lamp.photograph.assign(first.data(), std::size_t(fields.back().data() + fields.back().size() - first.data()));
         } else if (fields.front() == "band" && fields.size() == 6) {
             lamp.xBlue = numberIn(fields[1]);
             lamp.yBlue = numberIn(fields[2]);

@@ -17,6 +17,7 @@ struct LampBand {
     WavelengthFit fit;
     LampKind lamp = LampKind::fluorescent;
     std::vector<PinnedLine> pinned;  // the lines the user named
+    std::string photograph;          // the lamp photograph's path, empty when not known
 };
 
 // The lamp band point a point of the photograph falls on.
@@ -37,8 +38,8 @@ std::int64_t bandPointsBetween(double xBlue, double yBlue, double xRed, double y
 void followLampCurve(TSpectrum& band, const LampBand& lamp);
 
 // A calibration as a small text file, to use again with photographs of the
-// same set-up: the lamp, its band, the fit and the lines (the pinned ones
-// marked as such).
+// same set-up: the lamp, its photograph when known, its band, the fit and
+// the lines (the pinned ones marked as such).
 std::string calibrationFileText(const LampBand& lamp, const std::vector<IdentifiedLine>& lines);
 // Reads such a text back; throws CalibrationError on anything else.
 LampBand readCalibrationFile(const std::string& text);

@@ -1,15 +1,21 @@
 #include "calibration_window.h"
 
 #include "chart/chart_adapter.h"
+#include "core/band_finding.h"
 #include "core/extraction.h"
 #include "core/limits.h"
 #include "widgets/controls.h"
 #include "widgets/location_overlay.h"
+#include "widgets/native_names.h"
+#include "widgets/picture_zoom.h"
 #include "windows/main_window.h"
+#include "windows/picture_file.h"
 #include "windows/prompts.h"
+#include "windows/screen_fit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -19,16 +25,32 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 // A fit whose lines miss it by more than this (nm, RMS) has a line given to
 // the wrong peak.
 constexpr double kLooseFitNm = 1.5;
+
+// The size the window asks for, where the screen has room.
+constexpr QSize kWantedSize(760, 720);
+
+// Every kind of picture the program reads, whatever the main window's file
+// types: a lamp photograph is rarely taken in the sample's format.
+const QString kLampPictures = QStringLiteral("Pictures|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG");
+
+// A peak standing out by this share of the tallest one's prominence is
+// plainly seen: the chart names it, or marks it "?" while it has no line,
+// for the user to give it one.
+constexpr double kClearShare = 0.1;
+
+const QString kClickEnds = QStringLiteral("Click the band's blue end, then its red end, on the picture.");
 
 enum Column { useColumn, pointColumn, lineColumn, residualColumn };
 
@@ -56,6 +78,34 @@ QString lineName(const LampLine& line)
     return QStringLiteral("%1 %2 nm").arg(QString::fromUtf8(line.emitter), QString::number(line.nm, 'f', 2));
 }
 
+QString counted(std::size_t count, const char* one, const char* many)
+{
+    return count == 1 ? QStringLiteral("1 %1").arg(QString::fromLatin1(one))
+                      : QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(many));
+}
+
+QString paneName(CalibrationWindow::Source source)
+{
+    return source == CalibrationWindow::Source::samplePane ? QStringLiteral("sample") : QStringLiteral("reference");
+}
+
+// The lamp photograph a calibration file names, as a path to try: a
+// relative name, or one no longer where it was, is looked for beside the
+// file.
+QString photographOf(const LampBand& lamp, const QString& calibrationFile)
+{
+    if (lamp.photograph.empty())
+        return {};
+    const QString named = fromNativeName(QByteArray::fromStdString(lamp.photograph));
+    const QDir beside = QFileInfo(calibrationFile).dir();
+    if (QFileInfo(named).isRelative())
+        return beside.filePath(named);
+    if (QFileInfo::exists(named))
+        return named;
+    const QString there = beside.filePath(QFileInfo(named).fileName());
+    return QFileInfo::exists(there) ? there : named;
+}
+
 }  // namespace
 
 CalibrationWindow::CalibrationWindow(TForm1& form, Prompts& prompts, QWidget* parent)
@@ -63,7 +113,7 @@ CalibrationWindow::CalibrationWindow(TForm1& form, Prompts& prompts, QWidget* pa
 {
     setWindowTitle(QStringLiteral("Calibrate from Lamp Photograph"));
     buildControls();
-    resize(760, 720);
+    resize(kWantedSize);
 }
 
 CalibrationWindow::~CalibrationWindow() = default;
@@ -71,20 +121,37 @@ CalibrationWindow::~CalibrationWindow() = default;
 void CalibrationWindow::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
+    guide_ = new QLabel(this);
+    guide_->setObjectName(QStringLiteral("lampGuide"));
+    guide_->setWordWrap(true);
+    layout->addWidget(guide_);
+
+    // Everything between the guide and the buttons scrolls where the screen
+    // is too small for it; the buttons stay in view.
+    contents_ = new QScrollArea(this);
+    contents_->setObjectName(QStringLiteral("lampContents"));
+    contents_->setWidgetResizable(true);
+    contents_->setFrameShape(QFrame::NoFrame);
+    contents_->setAccessibleName(QStringLiteral("Lamp calibration"));
+    auto* inner = new QWidget(contents_);
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(0, 0, 0, 0);
+
     auto* choices = new QHBoxLayout;
-    auto* sourceLabel = new QLabel(QStringLiteral("Lamp photograph:"), this);
+    auto* sourceLabel = new QLabel(QStringLiteral("Lamp photograph:"), inner);
     choices->addWidget(sourceLabel);
-    source_ = new QComboBox(this);
+    source_ = new QComboBox(inner);
     source_->setObjectName(QStringLiteral("lampSource"));
     source_->setAccessibleName(QStringLiteral("Lamp photograph"));
     sourceLabel->setBuddy(source_);
     source_->addItems({QStringLiteral("the sample pane's, with its band"),
-                       QStringLiteral("the reference pane's, with its band")});
+                       QStringLiteral("the reference pane's, with its band"),
+                       QStringLiteral("a lamp photograph opened here")});
     choices->addWidget(source_);
     choices->addSpacing(16);
-    auto* lampLabel = new QLabel(QStringLiteral("Lamp:"), this);
+    auto* lampLabel = new QLabel(QStringLiteral("Lamp:"), inner);
     choices->addWidget(lampLabel);
-    lamp_ = new QComboBox(this);
+    lamp_ = new QComboBox(inner);
     lamp_->setObjectName(QStringLiteral("lampKind"));
     lamp_->setAccessibleName(QStringLiteral("Lamp"));
     lampLabel->setBuddy(lamp_);
@@ -95,17 +162,21 @@ void CalibrationWindow::buildControls()
     }
     choices->addWidget(lamp_);
     choices->addStretch();
-    layout->addLayout(choices);
+    column->addLayout(choices);
 
-    auto* box = new QScrollArea(this);
+    auto* box = new QScrollArea(inner);
+    box->setObjectName(QStringLiteral("lampPictureBox"));
     picture_ = new PictureView(box);
     picture_->setObjectName(QStringLiteral("lampPicture"));
     box->setWidget(picture_);
     box->setAccessibleName(QStringLiteral("Lamp photograph"));
     box->setFixedHeight(150);
-    layout->addWidget(box);
+    // The whole photograph in view, its band's ends to click; Ctrl + wheel
+    // zooms for a finer click.
+    zoom_ = new PictureZoom(box, picture_);
+    column->addWidget(box);
 
-    chart_ = new ChartAdapter(this);
+    chart_ = new ChartAdapter(inner);
     chart_->setObjectName(QStringLiteral("lampChart"));
     chart_->setSpokenName(QStringLiteral("Lamp spectrum"));
     chart_->appendSeries();
@@ -113,10 +184,11 @@ void CalibrationWindow::buildControls()
     chart_->setPenColor(0, Qt::black);
     chart_->setAxisTitle(ChartAdapter::Axis::bottom, QStringLiteral("Band point"));
     chart_->setAxisTitle(ChartAdapter::Axis::left, QStringLiteral("Intensity"));
-    chart_->setMinimumHeight(220);
-    layout->addWidget(chart_, 1);
+    // Small enough for a laptop's screen, large enough to click a peak.
+    chart_->setMinimumSize(360, 220);
+    column->addWidget(chart_, 1);
 
-    table_ = new QTableWidget(0, 4, this);
+    table_ = new QTableWidget(0, 4, inner);
     table_->setObjectName(QStringLiteral("lampLines"));
     table_->setAccessibleName(QStringLiteral("Lamp lines"));
     table_->setHorizontalHeaderLabels(
@@ -126,22 +198,30 @@ void CalibrationWindow::buildControls()
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setMinimumHeight(160);
     wheelScrollsTable_ = new WheelScrollsTable(table_);
-    layout->addWidget(table_, 1);
+    column->addWidget(table_, 1);
 
-    fitLabel_ = new QLabel(this);
+    fitLabel_ = new QLabel(inner);
     fitLabel_->setObjectName(QStringLiteral("lampFit"));
     fitLabel_->setWordWrap(true);
-    layout->addWidget(fitLabel_);
+    column->addWidget(fitLabel_);
+    contents_->setWidget(inner);
+    layout->addWidget(contents_, 1);
 
     auto* buttons = new QHBoxLayout;
     apply_ = new QPushButton(QStringLiteral("Apply"), this);
     apply_->setObjectName(QStringLiteral("lampApply"));
     apply_->setDefault(true);
+    auto* open = new QPushButton(QStringLiteral("Open Lamp Photograph…"), this);
+    open->setObjectName(QStringLiteral("lampOpen"));
     save_ = new QPushButton(QStringLiteral("Save Calibration…"), this);
+    save_->setObjectName(QStringLiteral("lampSave"));
     auto* load = new QPushButton(QStringLiteral("Load Calibration…"), this);
+    load->setObjectName(QStringLiteral("lampLoad"));
     auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("lampClose"));
     buttons->addWidget(apply_);
     buttons->addStretch();
+    buttons->addWidget(open);
     buttons->addWidget(save_);
     buttons->addWidget(load);
     buttons->addWidget(close);
@@ -150,9 +230,11 @@ void CalibrationWindow::buildControls()
     connect(source_, &QComboBox::currentIndexChanged, this, [this] { guarded(prompts_, [this] { recalibrate(); }); });
     connect(lamp_, &QComboBox::currentIndexChanged, this, [this] { guarded(prompts_, [this] { recalibrate(); }); });
     connect(apply_, &QPushButton::clicked, this, [this] { guarded(prompts_, [this] { apply(); }); });
+    connect(open, &QPushButton::clicked, this, [this] { guarded(prompts_, [this] { openLampPhotograph(); }); });
     connect(save_, &QPushButton::clicked, this, [this] { guarded(prompts_, [this] { saveCalibration(); }); });
     connect(load, &QPushButton::clicked, this, [this] { guarded(prompts_, [this] { loadCalibration(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(picture_, &PictureView::clicked, this, [this](QPoint at) { guarded(prompts_, [&] { markEnd(at); }); });
     connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!filling_ && item->column() == useColumn)
             guarded(prompts_, [&] { setUsed(item->row(), item->checkState() == Qt::Checked); });
@@ -166,9 +248,22 @@ void CalibrationWindow::buildControls()
         if (nearest < 0)
             return;
         table_->selectRow(nearest);
-        if (QWidget* choice = table_->cellWidget(nearest, lineColumn))
+        if (QWidget* choice = table_->cellWidget(nearest, lineColumn)) {
+            contents_->ensureWidgetVisible(choice);
             choice->setFocus();
+        }
     });
+}
+
+void CalibrationWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!fittedToScreen_) {
+        fittedToScreen_ = true;
+        fitOnScreen(*this, size());
+        // Once more when the window manager has framed the window.
+        QTimer::singleShot(0, this, [this] { fitOnScreen(*this, size()); });
+    }
 }
 
 LampKind CalibrationWindow::lampKind() const
@@ -176,9 +271,22 @@ LampKind CalibrationWindow::lampKind() const
     return static_cast<LampKind>(lamp_->currentIndex());
 }
 
+CalibrationWindow::Source CalibrationWindow::source() const
+{
+    return static_cast<Source>(std::max(0, source_->currentIndex()));
+}
+
+void CalibrationWindow::chooseSource(Source source)
+{
+    // Chosen by the program, which reads the photograph itself.
+    const bool was = source_->blockSignals(true);
+    source_->setCurrentIndex(static_cast<int>(source));
+    source_->blockSignals(was);
+}
+
 void CalibrationWindow::setSource(TSpecImData which)
 {
-    source_->setCurrentIndex(which == TSpecImData::sample ? 0 : 1);
+    source_->setCurrentIndex(static_cast<int>(which == TSpecImData::sample ? Source::samplePane : Source::referencePane));
 }
 
 void CalibrationWindow::setLamp(LampKind kind)
@@ -186,12 +294,8 @@ void CalibrationWindow::setLamp(LampKind kind)
     lamp_->setCurrentIndex(static_cast<int>(kind));
 }
 
-void CalibrationWindow::recalibrate()
+void CalibrationWindow::clearReading()
 {
-    const TSpecImData which = source_->currentIndex() == 0 ? TSpecImData::sample : TSpecImData::reference;
-    const bool loaded = which == TSpecImData::sample ? form_.pic1Loaded() : form_.pic2Loaded();
-    TSpectrum band = which == TSpecImData::sample ? form_.sampleSpectrum() : form_.referenceSpectrum();
-    const Picture& picture = form_.workingPicture(which);
     trace_ = LampTrace{};
     peaks_.clear();
     assigned_.clear();
@@ -200,36 +304,167 @@ void CalibrationWindow::recalibrate()
     fit_.reset();
     problem_.clear();
     doubt_.clear();
+    loadedFrom_.clear();
+    notShown_.clear();
     band_ = LampBand{};
+    band_.lamp = lampKind();
+}
+
+void CalibrationWindow::recalibrate()
+{
+    clearReading();
+    switch (source()) {
+    case Source::samplePane:
+        readPane(TSpecImData::sample);
+        break;
+    case Source::referencePane:
+        readPane(TSpecImData::reference);
+        break;
+    case Source::openedHere:
+        readOwnPhotograph();
+        break;
+    }
+    showTable();
+    refit();
+}
+
+void CalibrationWindow::readPane(TSpecImData which)
+{
+    const bool loaded = which == TSpecImData::sample ? form_.pic1Loaded() : form_.pic2Loaded();
+    const TSpectrum band = which == TSpecImData::sample ? form_.sampleSpectrum() : form_.referenceSpectrum();
+    const Picture& picture = form_.workingPicture(which);
+    from_ = QFileInfo(QString::fromStdString(band.Filename)).fileName();
+    band_.photograph = band.Filename;
+    showPhotograph(loaded ? picture.image() : QImage(), band);
+    if (!loaded) {
+        problem_ = QStringLiteral("Load the lamp photograph into the %1 pane and mark its band.")
+                       .arg(which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference"));
+        return;
+    }
+    readBand(band, picture, form_.bandWidth());
+}
+
+void CalibrationWindow::readOwnPhotograph()
+{
+    from_ = QFileInfo(own_.path).fileName();
+    band_.photograph = toNativeName(own_.path).toStdString();
+    TSpectrum band;
+    band.Filename = band_.photograph;
+    band.pixheight = own_.width;
+    if (own_.blue) {
+        band.xminpixel = band.xmaxpixel = own_.blue->x();
+        band.yminpixel = band.ymaxpixel = own_.blue->y();
+    }
+    if (own_.red) {
+        band.xmaxpixel = own_.red->x();
+        band.ymaxpixel = own_.red->y();
+    }
+    showPhotograph(own_.picture.image(), own_.blue ? std::optional<TSpectrum>(band) : std::nullopt);
+    if (own_.picture.isNull()) {
+        problem_ = QStringLiteral("No lamp photograph is open in this window.");
+        return;
+    }
+    if (!own_.red) {
+        problem_ = QStringLiteral("The lamp band's ends are not marked yet.");
+        return;
+    }
+    // Ends clicked near an edge with a wide band: say so rather than stop.
+    try {
+        readBand(band, own_.picture, own_.width);
+    } catch (const ScanLineError&) {
+        clearReading();
+        from_ = QFileInfo(own_.path).fileName();
+        problem_ = QStringLiteral("The band, %1 pixels wide, runs off the photograph.  Mark its ends further inside.")
+                       .arg(own_.width);
+    }
+}
+
+void CalibrationWindow::readBand(TSpectrum band, const Picture& picture, std::int32_t width)
+{
     band_.xBlue = band.xminpixel;
     band_.yBlue = band.yminpixel;
     band_.xRed = band.xmaxpixel;
     band_.yRed = band.ymaxpixel;
-    band_.lamp = lampKind();
-    from_ = QFileInfo(QString::fromStdString(band.Filename)).fileName();
+    MessageLog messages;
+    BandClipping clipping;
+    extractspectrum(band, picture.view(), width, messages, &clipping);
+    trace_ = lampTraceOf(band, &clipping);
+    band_.points = band.numlambda;
+    peaks_ = findPeaks(trace_);
+    assigned_.assign(peaks_.size(), -1);
+    used_.assign(peaks_.size(), true);
+    pinned_.assign(peaks_.size(), false);
+    identify();
+}
 
-    picture_->setPicture(loaded ? picture.image() : QImage());
+void CalibrationWindow::showPhotograph(const QImage& image, const std::optional<TSpectrum>& band)
+{
+    picture_->setPicture(image);
+    // No photograph leaves nothing to scroll to.
+    if (image.isNull())
+        picture_->resize(0, 0);
+    zoom_->fitToPane();
     LocationOverlay outline;
-    outline.draw(picture_->picture().size(), band);
+    if (band)
+        outline.draw(picture_->picture().size(), *band);
     picture_->setOutline(outline.pixels());
+    picture_->update();
+}
 
-    if (!loaded) {
-        problem_ = QStringLiteral("Load the lamp photograph into the %1 pane and mark its band.")
-                       .arg(which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference"));
+void CalibrationWindow::openLampPhotograph()
+{
+    const std::optional<QString> path = prompts_.openPicture(kLampPictures);
+    if (!path)
+        return;
+    std::optional<Picture> picture = readPictureFile(prompts_, *path);
+    if (!picture)
+        return;
+    own_ = OwnPhotograph{};
+    own_.picture = std::move(*picture);
+    own_.path = *path;
+    own_.width = form_.bandWidth();
+    chooseSource(Source::openedHere);
+    // The band the program finds, shown and offered as Find the Band offers
+    // it; declined or not found, the user clicks its ends.
+    if (const std::optional<BandProposal> found = findBand(own_.picture.view())) {
+        TSpectrum proposal;
+        proposal.xminpixel = found->xBlue;
+        proposal.yminpixel = found->yBlue;
+        proposal.xmaxpixel = found->xRed;
+        proposal.ymaxpixel = found->yRed;
+        proposal.pixheight = found->width;
+        clearReading();
+        showTable();
+        refit();
+        showPhotograph(own_.picture.image(), proposal);
+        if (prompts_.ask(QStringLiteral("Use the band shown on the lamp photograph: blue end at %1,%2, red end at %3,%4, "
+                                        "%5 pixels wide?")
+                             .arg(found->xBlue)
+                             .arg(found->yBlue)
+                             .arg(found->xRed)
+                             .arg(found->yRed)
+                             .arg(found->width))) {
+            own_.blue = QPoint(found->xBlue, found->yBlue);
+            own_.red = QPoint(found->xRed, found->yRed);
+            own_.width = found->width;
+        }
     } else {
-        MessageLog messages;
-        BandClipping clipping;
-        extractspectrum(band, picture.view(), form_.bandWidth(), messages, &clipping);
-        trace_ = lampTraceOf(band, &clipping);
-        band_.points = band.numlambda;
-        peaks_ = findPeaks(trace_);
-        assigned_.assign(peaks_.size(), -1);
-        used_.assign(peaks_.size(), true);
-        pinned_.assign(peaks_.size(), false);
-        identify();
+        own_.noBandFound = true;
     }
-    showTable();
-    refit();
+    recalibrate();
+}
+
+void CalibrationWindow::markEnd(QPoint at)
+{
+    if (source() != Source::openedHere || own_.picture.isNull())
+        return;
+    if (!own_.blue || own_.red) {
+        own_.blue = at;
+        own_.red.reset();
+    } else if (at != *own_.blue) {
+        own_.red = at;
+    }
+    recalibrate();
 }
 
 // Names the lines around those the user pinned (all of them when none
@@ -347,6 +582,7 @@ void CalibrationWindow::refit()
     fitLabel_->setAccessibleDescription(unsure() ? QStringLiteral("Not sure") : QString());
     apply_->setEnabled(fit_.has_value());
     save_->setEnabled(fit_.has_value());
+    guide_->setText(guide());
     showChart();
 }
 
@@ -372,6 +608,54 @@ QString CalibrationWindow::fitSummary() const
              QString::number(fit_->at(0), 'f', 1), QString::number(red, 'f', 1), QString::number(fit_->rms, 'f', 2));
 }
 
+QString CalibrationWindow::guide() const
+{
+    if (!loadedFrom_.isEmpty()) {
+        const QString loaded = QStringLiteral("Loaded the calibration \"%1\": Apply puts it in force.").arg(loadedFrom_);
+        return notShown_.isEmpty() ? loaded : loaded + QStringLiteral("  ") + notShown_;
+    }
+    const Source from = source();
+    const bool own = from == Source::openedHere;
+    if (own && own_.picture.isNull())
+        return QStringLiteral("Open the lamp photograph with Open Lamp Photograph…, or choose a pane's photograph as "
+                              "the lamp photograph.");
+    if (!own && !(from == Source::samplePane ? form_.pic1Loaded() : form_.pic2Loaded()))
+        return QStringLiteral("Load the lamp photograph into the %1 pane and mark its band, or open it in this window "
+                              "with Open Lamp Photograph…")
+            .arg(paneName(from));
+    if (own && !own_.blue)
+        return own_.noBandFound ? QStringLiteral("The program found no band on this photograph.  ") + kClickEnds
+                                : kClickEnds;
+    if (own && !own_.red)
+        return QStringLiteral("Now click the band's red end on the picture.");
+    if (trace_.total.empty())
+        return problem_;
+
+    // The band's own fault, or the naming's: each says what the user can do.
+    if (peaks_.empty())
+        return QStringLiteral("Found no peaks in this band.  ") +
+               (own ? kClickEnds
+                    : QStringLiteral("Check that the band marked in the %1 pane runs along the lamp's spectrum, from "
+                                     "its blue end to its red end.")
+                          .arg(paneName(from)));
+    const QString found = QStringLiteral("Found %1").arg(counted(peaks_.size(), "peak", "peaks"));
+    const auto named = std::size_t(std::count_if(assigned_.begin(), assigned_.end(), [](int line) { return line >= 0; }));
+    const QString lamp = QString::fromLatin1(lampName(lampKind()));
+    if (fit_ && unsure())
+        return found + QStringLiteral(", but the lines named are only a guess.  Click a peak whose line you know in the "
+                                      "chart and choose that line in the table: the others are named around it.");
+    if (fit_)
+        return found + QStringLiteral(" and named %1 of the %2.  If a line is named wrongly, click its peak in the chart "
+                                      "and choose its line in the table.")
+                           .arg(counted(named, "line", "lines"), lamp);
+    if (named < 2)
+        return found + QStringLiteral(" but could not name the lines of the %1.  Click a peak whose line you know in the "
+                                      "chart and choose that line in the table.")
+                           .arg(lamp);
+    return found + QStringLiteral(" and named %1, but they give no fit: check the line given to each peak in the table.")
+                       .arg(counted(named, "line", "lines"));
+}
+
 void CalibrationWindow::showTable()
 {
     filling_ = true;
@@ -394,7 +678,8 @@ void CalibrationWindow::showTable()
         for (const LampLine& line : table)
             choice->addItem(lineName(line));
         choice->setCurrentIndex(assigned_[std::size_t(row)] + 1);
-        connect(choice, &QComboBox::currentIndexChanged, this, [this, row](int index) {
+        // Chosen by the user, even the line already shown: that pins it.
+        connect(choice, &QComboBox::activated, this, [this, row](int index) {
             if (!filling_)
                 guarded(prompts_, [&] { assign(row, index - 1); });
         });
@@ -413,13 +698,28 @@ void CalibrationWindow::showChart()
     for (std::size_t i = 0; i < xs.size(); ++i)
         xs[i] = double(i);
     chart_->setSeriesPoints(0, xs, intensity);
+    // The most prominent peaks first: where two labels would overlap, the
+    // chart keeps the one before, so the tallest line is never left unlabelled.
+    double tallest = 0;
+    for (const SpectralPeak& peak : peaks_)
+        tallest = std::max(tallest, peak.prominence);
+    std::vector<std::size_t> labelled;
+    for (std::size_t i = 0; i < peaks_.size(); ++i)
+        if (!intensity.empty() && (assigned_[i] >= 0 || peaks_[i].prominence >= kClearShare * tallest))
+            labelled.push_back(i);
+    std::stable_sort(labelled.begin(), labelled.end(),
+                     [this](std::size_t a, std::size_t b) { return peaks_[a].prominence > peaks_[b].prominence; });
     std::vector<ChartLabel> labels;
     const std::vector<LampLine>& table = lampLines(lampKind());
-    for (std::size_t i = 0; i < peaks_.size(); ++i) {
-        if (assigned_[i] < 0 || intensity.empty())
-            continue;
-        const auto at = std::min(intensity.size() - 1, std::size_t(std::lround(std::max(0.0, peaks_[i].position))));
-        labels.push_back({peaks_[i].position, intensity[at], QString::number(table[std::size_t(assigned_[i])].nm, 'f', 1)});
+    for (const std::size_t i : labelled) {
+        // Over the peak's top, which a lopsided peak has off its centre.
+        const auto point = [&](double p) { return std::min(intensity.size() - 1, std::size_t(std::lround(std::max(0.0, p)))); };
+        const double top = *std::max_element(intensity.begin() + std::ptrdiff_t(point(peaks_[i].left)),
+                                             intensity.begin() + std::ptrdiff_t(point(peaks_[i].right)) + 1);
+        if (assigned_[i] >= 0)
+            labels.push_back({peaks_[i].position, top, QString::number(table[std::size_t(assigned_[i])].nm, 'f', 1)});
+        else
+            labels.push_back({peaks_[i].position, top, QStringLiteral("?"), Qt::darkGray});
     }
     chart_->setLabels(labels);
     chart_->setAxisAutomatic(ChartAdapter::Axis::bottom, true);
@@ -489,17 +789,46 @@ void CalibrationWindow::loadCalibration()
         throw VantrelError("Cannot read the calibration \"" + path->toStdString() + "\": " +
                            file.errorString().toStdString());
     const LampBand loaded = readCalibrationFile(file.read(1 << 20).toStdString());
+    clearReading();
     band_ = loaded;
     from_ = QFileInfo(*path).fileName();
-    trace_ = LampTrace{};
-    peaks_.clear();
-    assigned_.clear();
-    used_.clear();
-    pinned_.clear();
-    doubt_.clear();
+    loadedFrom_ = from_;
+
+    // The photograph shown is the lamp's own, which becomes this window's,
+    // or none: never another photograph under the lamp's wavelengths.
+    own_ = OwnPhotograph{};
+    own_.width = form_.bandWidth();
+    const QString photograph = photographOf(loaded, *path);
+    if (photograph.isEmpty()) {
+        notShown_ = QStringLiteral("The file does not name its lamp photograph, so none is shown.");
+    } else {
+        const QString name = shownName(QFileInfo(photograph).fileName());
+        try {
+            if (QFileInfo(photograph).isFile())
+                own_.picture = loadPicture(toNativeName(photograph).toStdString());
+        } catch (const PictureError&) {
+            own_.picture = Picture();
+        }
+        if (own_.picture.isNull()) {
+            notShown_ = QStringLiteral("Its lamp photograph, \"%1\", is not shown: it cannot be read.").arg(name);
+        } else {
+            own_.path = photograph;
+            own_.blue = QPoint(int(std::lround(loaded.xBlue)), int(std::lround(loaded.yBlue)));
+            own_.red = QPoint(int(std::lround(loaded.xRed)), int(std::lround(loaded.yRed)));
+        }
+    }
+    chooseSource(Source::openedHere);
+    TSpectrum band;
+    band.xminpixel = own_.blue ? own_.blue->x() : 0;
+    band.yminpixel = own_.blue ? own_.blue->y() : 0;
+    band.xmaxpixel = own_.red ? own_.red->x() : 0;
+    band.ymaxpixel = own_.red ? own_.red->y() : 0;
+    showPhotograph(own_.picture.image(), own_.red ? std::optional<TSpectrum>(band) : std::nullopt);
+
     showTable();
     fit_ = loaded.fit;
     fitLabel_->setText(QStringLiteral("Loaded from \"%1\": %2").arg(*path, fitText()));
+    guide_->setText(guide());
     apply_->setEnabled(true);
     save_->setEnabled(true);
     showChart();

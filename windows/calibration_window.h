@@ -2,26 +2,32 @@
 
 #include "core/calibration.h"
 #include "core/spectrum.h"
+#include "imaging/picture.h"
 
 #include <QDialog>
+#include <QPoint>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 class ChartAdapter;
 class PictureView;
+class PictureZoom;
 class Prompts;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 class TForm1;
 
 // Calibration from a lamp photograph: the band marked on a pane's lamp
-// photograph, its spectrum with the lines the program named, a table where
-// each peak can be given a line or left out, the fit, and Apply, which
-// gives both bands of the main window their wavelengths.  Calibrations are
-// saved to small files and loaded again for the same set-up.
+// photograph, or on one opened in this window, its spectrum with the lines
+// the program named, a table where each peak can be given a line or left
+// out, the fit, and Apply, which gives both bands of the main window their
+// wavelengths.  Calibrations are saved to small files and loaded again for
+// the same set-up.
 class CalibrationWindow final : public QDialog {
     Q_OBJECT
 
@@ -29,10 +35,21 @@ public:
     CalibrationWindow(TForm1& form, Prompts& prompts, QWidget* parent = nullptr);
     ~CalibrationWindow() override;
 
-    // Extracts the chosen pane's band again and finds and names its lines.
+    // Where the lamp photograph comes from, in the order of the chooser.
+    enum class Source { samplePane, referencePane, openedHere };
+
+    // Extracts the chosen photograph's band again and finds and names its lines.
     void recalibrate();
     void setSource(TSpecImData which);
     void setLamp(LampKind kind);
+
+    // Opens a lamp photograph of this window's own (the panes keep theirs)
+    // and offers the band the program finds on it; without one, its ends
+    // are marked by clicks on the picture.
+    void openLampPhotograph();
+    // A click on the window's own photograph: the band's blue end, then its
+    // red end.
+    void markEnd(QPoint at);
 
     // Gives the peak of a table row a line of the lamp's table (an index
     // into lampLines), which pins it: the other peaks are named again
@@ -52,14 +69,36 @@ public:
     const std::optional<WavelengthFit>& fit() const { return fit_; }
     QString fitText() const;
     QString fitSummary() const;
+    // What the line at the top of the window says: what was found and what
+    // to do next.
+    QString guide() const;
 
     // Apply, Save and Load.
     void apply();
     void saveCalibration();
     void loadCalibration();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The lamp photograph opened in this window and its band's ends.
+    struct OwnPhotograph {
+        Picture picture;
+        QString path;
+        std::optional<QPoint> blue, red;
+        std::int32_t width = 1;
+        bool noBandFound = false;  // the program's band finding found none
+    };
+
     void buildControls();
+    Source source() const;
+    void chooseSource(Source source);
+    void clearReading();
+    void readPane(TSpecImData which);
+    void readOwnPhotograph();
+    void readBand(TSpectrum band, const Picture& picture, std::int32_t width);
+    void showPhotograph(const QImage& image, const std::optional<TSpectrum>& band);
     void identify();
     void refit();
     void showTable();
@@ -69,9 +108,12 @@ private:
 
     TForm1& form_;
     Prompts& prompts_;
+    QLabel* guide_ = nullptr;
+    QScrollArea* contents_ = nullptr;
     QComboBox* source_ = nullptr;
     QComboBox* lamp_ = nullptr;
     PictureView* picture_ = nullptr;
+    PictureZoom* zoom_ = nullptr;
     ChartAdapter* chart_ = nullptr;
     QTableWidget* table_ = nullptr;
     QObject* wheelScrollsTable_ = nullptr;
@@ -90,4 +132,8 @@ private:
     std::optional<WavelengthFit> fit_;
     QString problem_;                // why there is no fit
     bool filling_ = false;           // the table is being filled, not edited
+    OwnPhotograph own_;
+    QString loadedFrom_;             // the calibration file whose fit is shown, if one is
+    QString notShown_;               // why a loaded calibration's photograph is not shown
+    bool fittedToScreen_ = false;
 };

@@ -1,10 +1,10 @@
 #include "windows/main_window.h"
 
-#include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
 #include "widgets/picture_zoom.h"
 #include "widgets/file_lists.h"
 #include "widgets/native_names.h"
+#include "windows/picture_file.h"
 #include "windows/prompts.h"
 
 #include <QCheckBox>
@@ -16,11 +16,7 @@
 #include <QScrollArea>
 #include <QUrl>
 
-#include <sys/stat.h>
-
 namespace {
-
-const QString kNotAPicture = QString::fromLatin1(kNotAPictureText);
 
 // A single local file in a drag, or nothing.
 QString droppedFile(const QMimeData* data)
@@ -55,30 +51,25 @@ const Picture& TForm1::workingPicture(TSpecImData which) const
 void TForm1::Openfile(const QString& filename, TSpecImData Whichone)
 {
     Pane p = pane(Whichone);
-    Picture loaded;
+    std::optional<Picture> read;
     try {
-        const std::string native = toNativeName(filename).toStdString();
-        struct stat info;
-        const BusyCursor busy(::stat(native.c_str(), &info) == 0 && info.st_size >= kBusyFileBytes);
-        loaded = loadPicture(native);
-    } catch (const PictureError& error) {
-        if (error.kind() == PictureFailure::notAPicture) {
-            // The fixed sentence, and under it which file and why.
-            prompts_.detailedMessage(kNotAPicture,
-                                     QString::fromStdString(refusalReason(shownName(filename).toStdString(), error)));
-            // The pane is empty now, and shows it: no earlier photograph
-            // stays on view that the program no longer uses.
-            *p.loaded = false;
-            *p.scratch = Picture();
-            p.image->setPicture(QImage());
-            zoomOf(Whichone).pictureChanged();
-            p.overlay->reset();
-            updateGuidance();
-            return;
-        }
+        read = readPictureFile(prompts_, filename);
+    } catch (const PictureError&) {
         updateGuidance();
         throw;
     }
+    if (!read) {
+        // The pane is empty now, and shows it: no earlier photograph
+        // stays on view that the program no longer uses.
+        *p.loaded = false;
+        *p.scratch = Picture();
+        p.image->setPicture(QImage());
+        zoomOf(Whichone).pictureChanged();
+        p.overlay->reset();
+        updateGuidance();
+        return;
+    }
+    Picture loaded = std::move(*read);
 
     // The decoder already made the top-left pixel black.  The pane shows
     // the working copy itself (shared, never written), the outline over it.

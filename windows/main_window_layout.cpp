@@ -4,6 +4,7 @@
 #include "widgets/controls.h"
 #include "widgets/file_lists.h"
 #include "windows/prompts.h"
+#include "windows/screen_fit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -165,12 +166,6 @@ void TForm1::applyLayout(const LayoutMetrics& metrics)
 
 void TForm1::fitIntoScreen()
 {
-    const QScreen* monitor = screen();
-    if (monitor == nullptr)
-        return;
-    const QRect room = monitor->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    const QSize largest(std::max(1, room.width() - frame.width()), std::max(1, room.height() - frame.height()));
     // Large enough for every control where the screen allows (the rule
     // moves some controls with the height, so a few rounds settle it), and
     // no larger than the screen.
@@ -182,14 +177,7 @@ void TForm1::fitIntoScreen()
             break;
         wanted = wanted.expandedTo(need);
     }
-    wanted = wanted.boundedTo(largest);
-    if (wanted != size())
-        resize(wanted);
-    const QRect outer = frameGeometry();
-    const int x = std::clamp(outer.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
-    const int y = std::clamp(outer.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
-    if (x != outer.x() || y != outer.y())
-        move(x, y);
+    fitOnScreen(*this, wanted);
 }
 
 void TForm1::FormResize()

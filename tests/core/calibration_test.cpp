@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -474,6 +475,21 @@ TEST(LampCalibration, AFileGivesBackTheSameBandAndFit)
     const LampBand held = readCalibrationFile(older);
     EXPECT_EQ(held.fit.first, lamp.fit.first);
     EXPECT_EQ(held.fit.last, lamp.fit.last);
+
+    // The lamp photograph's name comes back whole, whatever it holds; one
+    // that would break its line is left out, as is a name never known.
+    EXPECT_EQ(back.photograph, "");
+    for (const auto& [name, kept] : std::vector<std::pair<std::string, std::string>>{
+             {"/home/class/lamp 2.jpg", "/home/class/lamp 2.jpg"},
+             {"C:\\lamps\\tab\there.png", "C:\\lamps\\tab\there.png"},
+             {"l\xc3\xa4mp.png", "l\xc3\xa4mp.png"},
+             {"two\nlines.png", ""}}) {
+        LampBand named = lamp;
+        named.photograph = name;
+        const std::string written = calibrationFileText(named, c.lines);
+        EXPECT_EQ(readCalibrationFile(written).photograph, kept) << name;
+        EXPECT_EQ(readCalibrationFile(written).fit.coefficients, lamp.fit.coefficients) << name;
+    }
 
     for (const std::string& bad : {std::string(), std::string("hello\n"), text.substr(0, text.find("\nfit")),
                                    std::string(text).replace(text.find("band\t") + 5, 4, "x2.5"),

@@ -7,23 +7,36 @@
 #include <utility>
 #include <vector>
 
-// Lamp lines (wavelength in nm, height) as a grating spreads them, grey,
-// across rows 10 to 50 of a dark 600 x 60 picture; `column` gives the
-// column of a wavelength.
+// A line of a lamp picture: its wavelength, its height (1 is 230 of 255 in
+// the brightest channel; beyond about 1.1 the camera clips), its blur in
+// columns and how much of it each of the camera's channels sees.
+struct PictureLine {
+    double nm = 0;
+    double height = 0;
+    double blur = 1.8;
+    double red = 1, green = 1, blue = 1;
+};
+
+// Lamp lines as a grating spreads them across rows 10 to 50 of a dark
+// 600 x 60 picture, grey unless coloured; `column` gives the column of a
+// wavelength.
 template <typename Column>
-QImage lampPictureOf(const std::vector<std::pair<double, double>>& lines, Column column)
+QImage lampPictureOf(const std::vector<PictureLine>& lines, Column column)
 {
     QImage image(600, 60, QImage::Format_RGB32);
     image.fill(qRgb(0, 0, 0));
     for (int x = 0; x < 600; ++x) {
-        double value = 0;
-        for (const auto& [nm, height] : lines) {
-            const double d = x - column(nm);
-            value += height * std::exp(-d * d / (2 * 1.8 * 1.8));
+        double red = 0, green = 0, blue = 0;
+        for (const PictureLine& line : lines) {
+            const double d = x - column(line.nm);
+            const double value = line.height * std::exp(-d * d / (2 * line.blur * line.blur));
+            red += value * line.red;
+            green += value * line.green;
+            blue += value * line.blue;
         }
-        const int level = std::min(255, int(std::lround(230 * value)));
+        const auto level = [](double value) { return std::min(255, int(std::lround(230 * value))); };
         for (int y = 10; y <= 50; ++y)
-            image.setPixel(x, y, qRgb(level, level, level));
+            image.setPixel(x, y, qRgb(level(red), level(green), level(blue)));
     }
     return image;
 }
@@ -47,4 +60,16 @@ inline QImage ambiguousLampPicture()
 {
     return lampPictureOf({{546.074, 1.0}, {576.960, 0.15}, {579.066, 0.15}, {611.6, 0.8}},
                          [](double nm) { return (nm - 520) / 0.3; });
+}
+
+// A fluorescent lamp photographed too brightly, in the colours a camera
+// sees, 380 nm at column 0 and 0.5 nm a column: the green and red lines
+// clipped over some twenty columns and blurred wide, the others sharp.
+inline QImage clippedLampPicture()
+{
+    return lampPictureOf({{404.656, 0.3, 1.8, 0.35, 0.05, 1}, {435.833, 0.6, 1.8, 0.05, 0.2, 1},
+                          {487.7, 0.35, 2.5, 0.05, 0.8, 0.8}, {546.074, 6, 8, 0.25, 1, 0.1},
+                          {576.960, 0.15, 1.8, 0.9, 1, 0.05}, {579.066, 0.17, 1.8, 0.9, 1, 0.05},
+                          {611.6, 5, 8, 1, 0.25, 0.05}},
+                         [](double nm) { return (nm - 380) / 0.5; });
 }

@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +60,66 @@ protected:
         }
         form.Openfile(folder.filePath(QString::fromLatin1(lamp)), TSpecImData::sample);
         form.Openfile(folder.filePath(QStringLiteral("white.png")), TSpecImData::reference);
+    }
+
+    // Opened from the menu, as a user opens it.
+    CalibrationWindow& openWindow()
+    {
+        form.findChild<QAction*>(QStringLiteral("calibrateFromLamp"))->trigger();
+        CalibrationWindow* window = form.calibrationWindow();
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+    static void click(CalibrationWindow& window, const char* button)
+    {
+        QTest::mouseClick(window.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    // A click on a pixel of the window's photograph, at the zoom it is shown.
+    static void clickPicture(CalibrationWindow& window, QPoint pixel)
+    {
+        auto* picture = window.findChild<PictureView*>(QStringLiteral("lampPicture"));
+        const double zoom = picture->zoom();
+        QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int((pixel.x() + 0.5) * zoom), int((pixel.y() + 0.5) * zoom)));
+    }
+    // Chooses a line for a table row as a user does with the keys: the
+    // row's list opened, moved to the line, Enter.
+    static void chooseLine(CalibrationWindow& window, int row, double nm)
+    {
+        auto* table = window.findChild<QTableWidget*>(QStringLiteral("lampLines"));
+        auto* choice = qobject_cast<QComboBox*>(table->cellWidget(row, 2));
+        ASSERT_NE(choice, nullptr);
+        const int index = choice->findText(QStringLiteral(" %1 nm").arg(nm, 0, 'f', 2), Qt::MatchEndsWith);
+        ASSERT_GT(index, 0) << nm;
+        choice->setFocus();
+        QTest::keyClick(choice, Qt::Key_F4);
+        QAbstractItemView* list = choice->view();
+        ASSERT_TRUE(list->isVisible());
+        for (int at = choice->currentIndex(); at != index; at += at < index ? 1 : -1)
+            QTest::keyClick(list, at < index ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    static QString guide(CalibrationWindow& window)
+    {
+        return window.findChild<QLabel*>(QStringLiteral("lampGuide"))->text();
+    }
+    static QImage shown(CalibrationWindow& window)
+    {
+        return window.findChild<PictureView*>(QStringLiteral("lampPicture"))->picture();
+    }
+    // Saved with Save Calibration… and read back.
+    LampBand saveAndReadBack(CalibrationWindow& window, const char* name)
+    {
+        const QString file = folder.filePath(QString::fromLatin1(name));
+        prompts.saveAnswers = {file};
+        click(window, "lampSave");
+        QFile written(file);
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly)) << name;
+        return readCalibrationFile(written.readAll().toStdString());
+    }
+    QImage saved(const char* name) const
+    {
+        return QImage(folder.filePath(QString::fromLatin1(name))).convertToFormat(QImage::Format_RGB32);
     }
 
     QTemporaryDir folder;
@@ -367,4 +429,277 @@ TEST_F(CalibrationTest, ASavedCalibrationLoadsAndAppliesAgain)
     prompts.openAnswers = {other.fileName()};
     EXPECT_THROW(window.loadCalibration(), CalibrationError);
     EXPECT_EQ(field("Edit8"), QStringLiteral("400.0"));
+}
+
+
+// The line at the top says what the program found and what to do next, in
+// every state the window can be in.
+TEST_F(CalibrationTest, TheLineAtTheTopSaysWhatWasFoundAndWhatToDoNext)
+{
+    // Nothing in the sample pane yet.
+    CalibrationWindow& window = openWindow();
+    EXPECT_EQ(guide(window), QStringLiteral("Load the lamp photograph into the sample pane and mark its band, or open it in "
+                                            "this window with Open Lamp Photograph…"));
+
+    lampPictureOf({{546.074, 1.0}, {611.6, 0.8}}, [](double nm) { return (nm - 380) / 0.5; })
+        .save(folder.filePath(QStringLiteral("two.png")));
+    const struct {
+        const char* picture;
+        QString said;
+    } cases[] = {
+        {"lamp.png", QStringLiteral("Found 6 peaks and named 6 lines of the fluorescent lamp.  If a line is named wrongly, "
+                                    "click its peak in the chart and choose its line in the table.")},
+        {"ambiguous.png", QStringLiteral("Found 4 peaks, but the lines named are only a guess.  Click a peak whose line "
+                                         "you know in the chart and choose that line in the table: the others are named "
+                                         "around it.")},
+        {"two.png", QStringLiteral("Found 2 peaks but could not name the lines of the fluorescent lamp.  Click a peak "
+                                   "whose line you know in the chart and choose that line in the table.")},
+        {"white.png", QStringLiteral("Found no peaks in this band.  Check that the band marked in the sample pane runs "
+                                     "along the lamp's spectrum, from its blue end to its red end.")},
+    };
+    for (const auto& c : cases) {
+        loadLampAndWhite(c.picture);
+        openWindow();
+        EXPECT_EQ(guide(window), c.said) << c.picture;
+    }
+
+    // The lines of the unsure reading settled by the one the user knows,
+    // chosen with the keys in its row: the line says the program is sure.
+    loadLampAndWhite("ambiguous.png");
+    openWindow();
+    const auto& peaks = window.peaks();
+    const int tallest = int(std::max_element(peaks.begin(), peaks.end(), [](const SpectralPeak& a, const SpectralPeak& b) {
+                                return a.prominence < b.prominence;
+                            }) - peaks.begin());
+    chooseLine(window, tallest, 546.074);
+    ASSERT_TRUE(window.pins()[std::size_t(tallest)]);
+    EXPECT_EQ(guide(window), QStringLiteral("Found 4 peaks and named 4 lines of the fluorescent lamp.  If a line is named "
+                                            "wrongly, click its peak in the chart and choose its line in the table."));
+}
+
+// A lamp photograph opened in the window is its own: the panes keep theirs.
+// Band finding finds no band on a grey photograph, so the line asks for the
+// ends, clicked on the picture, blue first.
+TEST_F(CalibrationTest, ALampPhotographOpenedInTheWindowIsItsOwnAndItsEndsAreClickedOnIt)
+{
+    loadLampAndWhite("white.png");
+    CalibrationWindow& window = openWindow();
+    auto* source = window.findChild<QComboBox*>(QStringLiteral("lampSource"));
+    const QImage sample = form.workingPicture(TSpecImData::sample).image();
+
+    // Cancelled, or not a picture: nothing changes but a message.
+    QFile text(folder.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture\n");
+    text.close();
+    prompts.openAnswers = {std::nullopt, text.fileName()};
+    click(window, "lampOpen");
+    click(window, "lampOpen");
+    EXPECT_EQ(source->currentIndex(), 0);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages.front(), QString::fromLatin1(kNotAPictureText));
+    prompts.messages.clear();
+
+    prompts.openAnswers = {folder.filePath(QStringLiteral("lamp.png"))};
+    click(window, "lampOpen");
+    for (const char* pattern : {"*.png", "*.jpg", "*.jpeg", "*.bmp"})
+        EXPECT_TRUE(prompts.openFilters.back().contains(QString::fromLatin1(pattern))) << pattern;
+    EXPECT_EQ(source->currentText(), QStringLiteral("a lamp photograph opened here"));
+    EXPECT_EQ(shown(window), saved("lamp.png"));
+    EXPECT_EQ(form.workingPicture(TSpecImData::sample).image(), sample);
+    EXPECT_TRUE(prompts.questions.isEmpty());
+    EXPECT_FALSE(window.fit().has_value());
+    EXPECT_EQ(guide(window), QStringLiteral("The program found no band on this photograph.  Click the band's blue end, "
+                                            "then its red end, on the picture."));
+
+    clickPicture(window, QPoint(0, 30));
+    EXPECT_EQ(guide(window), QStringLiteral("Now click the band's red end on the picture."));
+    EXPECT_FALSE(window.findChild<PictureView*>(QStringLiteral("lampPicture"))->outline().empty());
+    EXPECT_FALSE(window.fit().has_value());
+    clickPicture(window, QPoint(599, 30));
+    ASSERT_TRUE(window.fit().has_value()) << window.fitText().toStdString();
+    EXPECT_NEAR(window.fit()->at(0), 380.0, 0.2);
+    EXPECT_TRUE(guide(window).startsWith(QStringLiteral("Found 6 peaks and named 6 lines"))) << guide(window).toStdString();
+
+    // Saved, the file names that photograph; applied, it is in force from it.
+    const LampBand back = saveAndReadBack(window, "own.calibration");
+    EXPECT_EQ(QString::fromStdString(back.photograph), folder.filePath(QStringLiteral("lamp.png")));
+    EXPECT_EQ(back.xRed, 599);
+    click(window, "lampApply");
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(form.lamp().has_value());
+    EXPECT_TRUE(form.lampNote().contains(QStringLiteral("(from lamp.png)"))) << form.lampNote().toStdString();
+    EXPECT_EQ(field("Edit1"), QStringLiteral("380.0"));
+}
+
+// On a coloured photograph the program finds the band and offers it:
+// declined, the ends are asked for; accepted, its wavelengths are the lamp's.
+TEST_F(CalibrationTest, TheBandFoundOnAnOpenedPhotographIsOfferedAndTheAnswerKept)
+{
+    clippedLampPicture().save(folder.filePath(QStringLiteral("clipped.png")));
+    CalibrationWindow& window = openWindow();
+    prompts.openAnswers = {folder.filePath(QStringLiteral("clipped.png")), folder.filePath(QStringLiteral("clipped.png"))};
+    prompts.askAnswers = {false, true};
+    click(window, "lampOpen");
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_TRUE(prompts.questions.front().startsWith(QStringLiteral("Use the band shown on the lamp photograph: blue end at ")))
+        << prompts.questions.front().toStdString();
+    EXPECT_FALSE(window.fit().has_value());
+    EXPECT_EQ(guide(window), QStringLiteral("Click the band's blue end, then its red end, on the picture."));
+
+    click(window, "lampOpen");
+    ASSERT_TRUE(window.fit().has_value()) << window.fitText().toStdString();
+    EXPECT_FALSE(window.unsure()) << window.fitText().toStdString();
+    const LampBand back = saveAndReadBack(window, "found.calibration");
+    // 380 nm at column 0, 0.5 nm a column, wherever the band's ends were found.
+    for (const double nm : {404.656, 435.833, 487.7, 546.074, 611.6})
+        EXPECT_NEAR(lampWavelength(back, (nm - 380) / 0.5, 30), nm, 0.5) << nm;
+    // The band used is the one offered.
+    EXPECT_TRUE(prompts.questions.back().contains(QStringLiteral("blue end at %1,%2, red end at %3,%4, ")
+                                                      .arg(back.xBlue)
+                                                      .arg(back.yBlue)
+                                                      .arg(back.xRed)
+                                                      .arg(back.yRed)))
+        << prompts.questions.back().toStdString();
+}
+
+// After Load Calibration… the photograph shown is the lamp's own, where its
+// file can still be read, or none, with a line that says so: never the
+// sample pane's under the lamp's wavelengths.
+TEST_F(CalibrationTest, ALoadedCalibrationShowsItsOwnLampPhotographOrNone)
+{
+    // The lamp loaded into the sample pane as a user loads it, calibrated and saved.
+    loadLampAndWhite();
+    prompts.openAnswers = {folder.filePath(QStringLiteral("lamp.png"))};
+    form.findChild<QAction*>(QStringLiteral("LoadSampleLeft1"))->trigger();
+    CalibrationWindow& window = openWindow();
+    ASSERT_TRUE(window.fit().has_value());
+    const QString file = folder.filePath(QStringLiteral("set-up.calibration"));
+    EXPECT_EQ(QString::fromStdString(saveAndReadBack(window, "set-up.calibration").photograph),
+              folder.filePath(QStringLiteral("lamp.png")));
+
+    // Another day: the sample pane holds a sample.
+    prompts.openAnswers = {folder.filePath(QStringLiteral("white.png"))};
+    form.findChild<QAction*>(QStringLiteral("LoadSampleLeft1"))->trigger();
+    const auto load = [&](const QString& path) {
+        prompts.openAnswers = {path};
+        click(window, "lampLoad");
+    };
+    const QString loaded = QStringLiteral("Loaded the calibration \"set-up.calibration\": Apply puts it in force.");
+    load(file);
+    EXPECT_EQ(shown(window), saved("lamp.png"));
+    EXPECT_FALSE(window.findChild<PictureView*>(QStringLiteral("lampPicture"))->outline().empty());
+    EXPECT_EQ(guide(window), loaded);
+    EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("lampSource"))->currentText(),
+              QStringLiteral("a lamp photograph opened here"));
+
+    // Moved to another folder together: found beside the calibration.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("moved")));
+    const QString moved = folder.filePath(QStringLiteral("moved/set-up.calibration"));
+    ASSERT_TRUE(QFile::copy(file, moved));
+    ASSERT_TRUE(QFile::rename(folder.filePath(QStringLiteral("lamp.png")), folder.filePath(QStringLiteral("moved/lamp.png"))));
+    load(moved);
+    EXPECT_EQ(shown(window), saved("moved/lamp.png"));
+    EXPECT_EQ(guide(window), loaded);
+
+    // Gone, or never named: no photograph, and the line says so.
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("moved/lamp.png"))));
+    load(moved);
+    EXPECT_TRUE(shown(window).isNull());
+    EXPECT_EQ(guide(window), loaded + QStringLiteral("  Its lamp photograph, \"lamp.png\", is not shown: it cannot be "
+                                                     "read."));
+    QFile older(folder.filePath(QStringLiteral("older.calibration")));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("Vantrel Spectrometer lamp calibration 1\nlamp\tfluorescent\nband\t0\t30\t599\t30\t600\nfit\t380\t0.5\n"
+                "rms\t0.1\n");
+    older.close();
+    load(older.fileName());
+    EXPECT_TRUE(shown(window).isNull());
+    EXPECT_EQ(guide(window), QStringLiteral("Loaded the calibration \"older.calibration\": Apply puts it in force.  The "
+                                            "file does not name its lamp photograph, so none is shown."));
+    click(window, "lampApply");
+    EXPECT_EQ(field("Edit1"), QStringLiteral("380.0"));
+}
+
+// Every peak that stands clearly out of the trace is a row, at its own top,
+// and labelled on the chart, the most prominent first; one the program
+// leaves unnamed is marked "?" until the user names it in its row.
+TEST_F(CalibrationTest, EveryPeakThatStandsClearlyOutIsARowAndLabelledTheTallestFirst)
+{
+    // Too bright: the green and red lines clipped and broad.
+    clippedLampPicture().save(folder.filePath(QStringLiteral("clipped.png")));
+    loadLampAndWhite("clipped.png");
+    CalibrationWindow& window = openWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("lampLines"));
+    auto* chart = window.findChild<ChartAdapter*>(QStringLiteral("lampChart"));
+    const auto& peaks = window.peaks();
+    ASSERT_EQ(table->rowCount(), int(peaks.size()));
+    const auto rowAt = [&](double nm) {
+        for (std::size_t i = 0; i < peaks.size(); ++i)
+            if (std::fabs(peaks[i].position - (nm - 380) / 0.5) < 2)
+                return int(i);
+        return -1;
+    };
+    const int green = rowAt(546.074);
+    const int red = rowAt(611.6);
+    ASSERT_GE(green, 0);
+    ASSERT_GE(red, 0);
+    double tallest = 0;
+    for (const SpectralPeak& p : peaks)
+        tallest = std::max(tallest, p.prominence);
+    EXPECT_EQ(peaks[std::size_t(green)].prominence, tallest);
+
+    // Labels, most prominent first, every clear peak among them.
+    const auto labelsInOrder = [&] {
+        const std::vector<ChartLabel> labels = chart->labels();
+        std::vector<std::size_t> order;
+        for (const ChartLabel& label : labels) {
+            const auto at = std::find_if(peaks.begin(), peaks.end(), [&](const SpectralPeak& p) { return p.position == label.x; });
+            EXPECT_NE(at, peaks.end()) << label.text.toStdString();
+            if (at != peaks.end())
+                order.push_back(std::size_t(at - peaks.begin()));
+        }
+        for (std::size_t k = 1; k < order.size(); ++k)
+            EXPECT_GE(peaks[order[k - 1]].prominence, peaks[order[k]].prominence) << k;
+        for (std::size_t i = 0; i < peaks.size(); ++i) {
+            if (peaks[i].prominence >= 0.1 * tallest) {
+                EXPECT_NE(std::find(order.begin(), order.end(), i), order.end()) << peaks[i].position;
+            }
+        }
+        return labels;
+    };
+    std::vector<ChartLabel> labels = labelsInOrder();
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.front().x, peaks[std::size_t(green)].position);
+    const auto textAt = [&](int row) {
+        for (const ChartLabel& label : chart->labels())
+            if (label.x == peaks[std::size_t(row)].position)
+                return label.text;
+        return QString();
+    };
+    EXPECT_EQ(textAt(red), window.assignments()[std::size_t(red)] < 0 ? QStringLiteral("?") : QStringLiteral("611.6"));
+
+    // Named by the user with the keys in its row: pinned, and labelled so.
+    chooseLine(window, green, 546.074);
+    const auto& lines = lampLines(LampKind::fluorescent);
+    EXPECT_EQ(lines[std::size_t(window.assignments()[std::size_t(green)])].nm, 546.074);
+    EXPECT_TRUE(window.pins()[std::size_t(green)]);
+    labelsInOrder();
+    EXPECT_EQ(textAt(green), QStringLiteral("546.1"));
+
+    // A named line just beside the tallest leaves the tallest its label.
+    lampPictureOf({{404.656, 0.3}, {435.833, 0.6}, {487.7, 0.35}, {542.4, 0.85}, {546.074, 1.0}, {576.960, 0.15},
+                   {579.066, 0.17}, {611.6, 0.8}},
+                  [](double nm) { return (nm - 380) / 0.5; })
+        .save(folder.filePath(QStringLiteral("crowded.png")));
+    loadLampAndWhite("crowded.png");
+    openWindow();
+    chart->replot();
+    labels = labelsInOrder();
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(labels[0].text, QStringLiteral("546.1"));
+    EXPECT_EQ(labels[1].text, QStringLiteral("611.6"));
+    const std::vector<ShownLabel> drawn = chart->shownLabels();
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const ShownLabel& l) { return l.text == QStringLiteral("546.1"); }));
 }

@@ -1,9 +1,13 @@
 // Runs on a 1366 x 768 screen, once at 100 % and once at 200 % scaling
 // (683 x 384 logical pixels): the build registers it for both.
+#include "chart/chart_adapter.h"
 #include "support/scripted_prompts.h"
+#include "windows/calibration_window.h"
 #include "windows/program_windows.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -65,6 +69,44 @@ TEST(SmallScreen, TheWindowFitsTheScreenAndEveryControlCanBeScrolledTo)
         || client->minimumHeight() > scroller->viewport()->height();
     EXPECT_EQ(tooSmall, scroller->horizontalScrollBar()->isVisible() || scroller->verticalScrollBar()->isVisible());
     if (form.devicePixelRatioF() > 1.5) {
+        EXPECT_TRUE(tooSmall) << "683 x 384 cannot hold the window";
+    }
+}
+
+// The lamp calibration window opens no larger than the screen's free area,
+// its Apply and Close in view, its contents scrolling behind them.
+TEST(SmallScreen, TheCalibrationWindowFitsTheScreenWithApplyAndCloseInView)
+{
+    ScriptedPrompts prompts;
+    ProgramWindows windows{prompts};
+    TForm1& form = windows.form1;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.findChild<QAction*>(QStringLiteral("calibrateFromLamp"))->trigger();
+    CalibrationWindow* window = form.calibrationWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+
+    const QRect room = window->screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(window->frameGeometry()))
+        << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+    for (const char* name : {"lampApply", "lampClose"}) {
+        auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->isVisible()) << name;
+        EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect()) << name;
+        EXPECT_TRUE(room.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()))) << name;
+    }
+    // The chart keeps a size to click its peaks in; what does not fit scrolls.
+    auto* chart = window->findChild<ChartAdapter*>(QStringLiteral("lampChart"));
+    EXPECT_GE(chart->width(), 360);
+    EXPECT_GE(chart->height(), 220);
+    auto* contents = window->findChild<QScrollArea*>(QStringLiteral("lampContents"));
+    ASSERT_NE(contents, nullptr);
+    const bool tooSmall = contents->widget()->minimumSizeHint().height() > contents->viewport()->height();
+    EXPECT_EQ(tooSmall, contents->verticalScrollBar()->isVisible());
+    if (window->devicePixelRatioF() > 1.5) {
         EXPECT_TRUE(tooSmall) << "683 x 384 cannot hold the window";
     }
 }

@@ -1,0 +1,23 @@
+#include "picture_file.h"
+
+#include "widgets/busy_cursor.h"
+#include "widgets/native_names.h"
+#include "windows/prompts.h"
+
+#include <sys/stat.h>
+
+std::optional<Picture> readPictureFile(Prompts& prompts, const QString& filename)
+{
+    try {
+        const std::string native = toNativeName(filename).toStdString();
+        struct stat info;
+        const BusyCursor busy(::stat(native.c_str(), &info) == 0 && info.st_size >= kBusyFileBytes);
+        return loadPicture(native);
+    } catch (const PictureError& error) {
+        if (error.kind() != PictureFailure::notAPicture)
+            throw;
+        prompts.detailedMessage(QString::fromLatin1(kNotAPictureText),
+                                QString::fromStdString(refusalReason(shownName(filename).toStdString(), error)));
+        return std::nullopt;
+    }
+}

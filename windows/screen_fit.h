@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+// Gives a top-level window the size it wants, no larger than the area its
+// screen leaves for windows (its frame included), and moves it onto that
+// area.
+void fitOnScreen(QWidget& window, QSize wanted);
