@@ -178,8 +178,23 @@ LampBand readCalibrationFile(const std::string& text)
                 firstLine = std::min(firstLine, position);
                 lastLine = std::max(lastLine, position);
             }
-            if (fields.size() == 5 && fields[4] == "pinned")
+            IdentifiedLine line;
+            line.line.nm = nm;
+            line.position = position;
+            line.used = fields[3] == "used";
+            line.pinned = fields.size() == 5 && fields[4] == "pinned";
+            if (line.pinned)
                 lamp.pinned.push_back({nm, position});
+            lamp.lines.push_back(line);
+        }
+    }
+    // Each line as its lamp's table names it, wherever the lamp row stood.
+    const std::vector<LampLine>& table = lampLines(lamp.lamp);
+    for (IdentifiedLine& l : lamp.lines) {
+        const auto known = std::find_if(table.begin(), table.end(), [&l](const LampLine& t) { return t.nm == l.line.nm; });
+        if (known != table.end()) {
+            l.tableLine = std::size_t(known - table.begin());
+            l.line = *known;
         }
     }
     if (!band || lamp.points < 2 || lamp.fit.coefficients.size() < 2)

@@ -18,6 +18,9 @@ struct LampBand {
     LampKind lamp = LampKind::fluorescent;
     std::vector<PinnedLine> pinned;  // the lines the user named
     std::string photograph;          // the lamp photograph's path, empty when not known
+    // The lines a file read names (nm, band point, used, pinned), so that
+    // it can be written again whole; empty for a band calibrated here.
+    std::vector<IdentifiedLine> lines;
 };
 
 // The lamp band point a point of the photograph falls on.

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -73,9 +74,9 @@ private:
     QTableWidget* table_;
 };
 
-QString lineName(const LampLine& line)
+QString lineName(const LampLine& line, const QLocale& format)
 {
-    return QStringLiteral("%1 %2 nm").arg(QString::fromUtf8(line.emitter), QString::number(line.nm, 'f', 2));
+    return QStringLiteral("%1 %2 nm").arg(QString::fromUtf8(line.emitter), format.toString(line.nm, 'f', 2));
 }
 
 QString counted(std::size_t count, const char* one, const char* many)
@@ -499,6 +500,10 @@ void CalibrationWindow::identify()
 
 std::vector<IdentifiedLine> CalibrationWindow::identifiedLines() const
 {
+    // A calibration loaded from a file has no peaks here: its lines are the
+    // file's, to be written again whole.
+    if (peaks_.empty() && !loadedFrom_.isEmpty())
+        return band_.lines;
     std::vector<IdentifiedLine> lines;
     const std::vector<LampLine>& table = lampLines(lampKind());
     for (std::size_t i = 0; i < peaks_.size(); ++i) {
@@ -570,7 +575,7 @@ void CalibrationWindow::refit()
         QString residual;
         if (assigned_[std::size_t(row)] >= 0) {
             if (fit_)
-                residual = QString::number(lines[next].residual, 'f', 2);
+                residual = number(lines[next].residual, 2);
             ++next;
         }
         table_->item(row, residualColumn)->setText(residual);
@@ -584,6 +589,19 @@ void CalibrationWindow::refit()
     save_->setEnabled(fit_.has_value());
     guide_->setText(guide());
     showChart();
+}
+
+QLocale CalibrationWindow::numberFormat() const
+{
+    // The main window's fields' format, so that the two agree.
+    QLocale format = form_.formatSettings();
+    format.setNumberOptions(QLocale::OmitGroupSeparator);
+    return format;
+}
+
+QString CalibrationWindow::number(double value, int decimals) const
+{
+    return numberFormat().toString(value, 'f', decimals);
 }
 
 QString CalibrationWindow::fitText() const
@@ -605,7 +623,7 @@ QString CalibrationWindow::fitSummary() const
     const double red = fit_->at(double(std::max<std::int64_t>(band_.points, 1) - 1));
     return QStringLiteral("%1 fit%2: %3 nm at the blue end, %4 nm at the red end; RMS residual %5 nm.")
         .arg(fit_->quadratic() ? QStringLiteral("Curved") : QStringLiteral("Straight"), over,
-             QString::number(fit_->at(0), 'f', 1), QString::number(red, 'f', 1), QString::number(fit_->rms, 'f', 2));
+             number(fit_->at(0), 1), number(red, 1), number(fit_->rms, 2));
 }
 
 QString CalibrationWindow::guide() const
@@ -666,7 +684,7 @@ void CalibrationWindow::showTable()
         use->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         use->setCheckState(used_[std::size_t(row)] ? Qt::Checked : Qt::Unchecked);
         table_->setItem(row, useColumn, use);
-        auto* point = new QTableWidgetItem(QString::number(peaks_[std::size_t(row)].position, 'f', 2));
+        auto* point = new QTableWidgetItem(number(peaks_[std::size_t(row)].position, 2));
         point->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         table_->setItem(row, pointColumn, point);
         if (pinned_[std::size_t(row)])
@@ -676,7 +694,7 @@ void CalibrationWindow::showTable()
         choice->installEventFilter(wheelScrollsTable_);
         choice->addItem(QStringLiteral("—"));
         for (const LampLine& line : table)
-            choice->addItem(lineName(line));
+            choice->addItem(lineName(line, numberFormat()));
         choice->setCurrentIndex(assigned_[std::size_t(row)] + 1);
         // Chosen by the user, even the line already shown: that pins it.
         connect(choice, &QComboBox::activated, this, [this, row](int index) {
@@ -717,7 +735,7 @@ void CalibrationWindow::showChart()
         const double top = *std::max_element(intensity.begin() + std::ptrdiff_t(point(peaks_[i].left)),
                                              intensity.begin() + std::ptrdiff_t(point(peaks_[i].right)) + 1);
         if (assigned_[i] >= 0)
-            labels.push_back({peaks_[i].position, top, QString::number(table[std::size_t(assigned_[i])].nm, 'f', 1)});
+            labels.push_back({peaks_[i].position, top, number(table[std::size_t(assigned_[i])].nm, 1)});
         else
             labels.push_back({peaks_[i].position, top, QStringLiteral("?"), Qt::darkGray});
     }
@@ -747,14 +765,14 @@ void CalibrationWindow::apply()
     if (!(blue >= kShortestWavelength && red <= kLongestWavelength && blue < red)) {
         prompts_.message(QStringLiteral("This fit puts the lamp band's ends at %1 and %2 nm, outside %3 to %4 nm, so "
                                         "it is not applied.  Check the line given to each peak in the table.")
-                             .arg(QString::number(blue, 'f', 1), QString::number(red, 'f', 1),
-                                  QString::number(kShortestWavelength, 'f', 1), QString::number(kLongestWavelength, 'f', 1)));
+                             .arg(number(blue, 1), number(red, 1), number(kShortestWavelength, 1),
+                                  number(kLongestWavelength, 1)));
         return;
     }
     QString doubt;
     if (fit_->rms > kLooseFitNm)
         doubt = QStringLiteral("The lines miss this fit by %1 nm (RMS): a line is probably given to the wrong peak.")
-                    .arg(QString::number(fit_->rms, 'f', 2));
+                    .arg(number(fit_->rms, 2));
     else if (unsure())
         doubt = QStringLiteral("The program is not sure of these lines: %1").arg(doubt_);
     if (!doubt.isEmpty() && !prompts_.ask(doubt + QStringLiteral("  Apply this calibration all the same?")))
@@ -791,6 +809,11 @@ void CalibrationWindow::loadCalibration()
     const LampBand loaded = readCalibrationFile(file.read(1 << 20).toStdString());
     clearReading();
     band_ = loaded;
+    // The list shows the file's lamp, without naming the peaks again.
+    {
+        const QSignalBlocker quiet(lamp_);
+        setLamp(loaded.lamp);
+    }
     from_ = QFileInfo(*path).fileName();
     loadedFrom_ = from_;
 

@@ -5,6 +5,7 @@
 #include "imaging/picture.h"
 
 #include <QDialog>
+#include <QLocale>
 #include <QPoint>
 
 #include <cstdint>
@@ -69,6 +70,9 @@ public:
     const std::optional<WavelengthFit>& fit() const { return fit_; }
     QString fitText() const;
     QString fitSummary() const;
+    // Numbers as the main window's fields write them.
+    QLocale numberFormat() const;
+    QString number(double value, int decimals) const;
     // What the line at the top of the window says: what was found and what
     // to do next.
     QString guide() const;

@@ -173,11 +173,14 @@ QString TForm1::lampNote() const
 {
     if (!lamp_)
         return {};
+    // In the fields' number format.
+    QLocale format = VantrelFormatSettings;
+    format.setNumberOptions(QLocale::OmitGroupSeparator);
     return QStringLiteral("Lamp calibration in force%1: %2 fit, RMS residual %3 nm.  The bands' wavelengths follow it "
                           "until one is typed (Edit \u25b8 Remove the Lamp Calibration ends it).")
         .arg(lampFrom_.isEmpty() ? QString() : QStringLiteral(" (from %1)").arg(lampFrom_),
              lamp_->fit.quadratic() ? QStringLiteral("curved") : QStringLiteral("straight"),
-             QString::number(lamp_->fit.rms, 'f', 2));
+             format.toString(lamp_->fit.rms, 'f', 2));
 }
 
 void TForm1::showLampNote()

@@ -703,3 +703,46 @@ TEST_F(CalibrationTest, EveryPeakThatStandsClearlyOutIsARowAndLabelledTheTallest
     const std::vector<ShownLabel> drawn = chart->shownLabels();
     EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const ShownLabel& l) { return l.text == QStringLiteral("546.1"); }));
 }
+
+// A calibration loaded and saved again is the same file: its lamp, its line
+// rows (used or not, pinned or not), and the list shows its lamp.
+TEST_F(CalibrationTest, ACalibrationLoadedAndSavedAgainIsTheSameFile)
+{
+    LampBand neon;
+    neon.lamp = LampKind::neon;
+    neon.xBlue = 0, neon.yBlue = 30, neon.xRed = 599, neon.yRed = 30;
+    neon.points = 600;
+    neon.fit.coefficients = {560.0, 0.25};
+    neon.fit.rms = 0.12;
+    const std::vector<LampLine>& table = lampLines(LampKind::neon);
+    ASSERT_GE(table.size(), 3u);
+    std::vector<IdentifiedLine> lines;
+    for (std::size_t i = 0; i < 3; ++i) {
+        IdentifiedLine l;
+        l.line = table[i];
+        l.position = (table[i].nm - 560.0) / 0.25;
+        l.used = i != 1;
+        l.pinned = i == 2;
+        lines.push_back(l);
+    }
+    const std::string written = calibrationFileText(neon, lines);
+    const QString path = folder.filePath(QStringLiteral("neon.calibration"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(written));
+    }
+    CalibrationWindow& window = openWindow();
+    prompts.openAnswers = {path};
+    click(window, "lampLoad");
+    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("lampKind"))->currentText(), QStringLiteral("Neon lamp"));
+    EXPECT_TRUE(window.fitSummary().contains(QStringLiteral(" over 2 lines"))) << window.fitSummary().toStdString();
+
+    const QString again = folder.filePath(QStringLiteral("again.calibration"));
+    prompts.saveAnswers = {again};
+    click(window, "lampSave");
+    QFile file(again);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), written);
+}

@@ -2,9 +2,16 @@
 // system's decimal separator.
 #include "support/scripted_prompts.h"
 #include "widgets/controls.h"
+#include "core/calibration.h"
+#include "windows/calibration_window.h"
 #include "windows/program_windows.h"
 
+#include <QAction>
+#include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -46,4 +53,37 @@ TEST(MainWindowLocale, FieldsReadAndWriteTheCommaSeparator)
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages.front().startsWith(QStringLiteral("Input must be a real number in the range 200,0 to ")));
     EXPECT_EQ(windows.form1.sampleSpectrum().MinLambda, 450.6);
+}
+
+// The lamp calibration's numbers are written as the fields write theirs.
+TEST(MainWindowLocale, TheLampCalibrationSpeaksTheFieldsSeparator)
+{
+    ASSERT_TRUE(germanLocale);
+    ScriptedPrompts prompts;
+    ProgramWindows windows(prompts);
+    TForm1& form = windows.form1;
+    LampBand lamp;
+    lamp.xBlue = 0, lamp.yBlue = 20, lamp.xRed = 100, lamp.yRed = 20;
+    lamp.points = 101;
+    lamp.fit.coefficients = {390, 2.5};
+    lamp.fit.rms = 0.04;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lamp.calibration"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(calibrationFileText(lamp, {})));
+    }
+    form.findChild<QAction*>(QStringLiteral("calibrateFromLamp"))->trigger();
+    CalibrationWindow* window = form.calibrationWindow();
+    ASSERT_NE(window, nullptr);
+    prompts.messages.clear();
+    prompts.openAnswers = {path};
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("lampLoad")), Qt::LeftButton);
+    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(window->fitSummary(),
+              QStringLiteral("Straight fit: 390,0 nm at the blue end, 640,0 nm at the red end; RMS residual 0,04 nm."));
+
+    form.applyLamp(lamp);
+    EXPECT_TRUE(form.lampNote().contains(QStringLiteral("RMS residual 0,04 nm"))) << form.lampNote().toStdString();
 }
