@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -148,12 +149,13 @@ int QtPrompts::choose(const QString& question, const QStringList& answers, const
     if (!buttons.empty())
         box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
     if (const QScreen* screen = QGuiApplication::screenAt(beside.center())) {
-        box.adjustSize();
-        // The frame the window manager adds is not known before showing:
-        // allow for a title bar.
-        const QSize frame = box.size() + QSize(0, box.fontMetrics().height() * 2);
-        if (const std::optional<QPoint> at = placeBeside(frame, beside, screen->availableGeometry()))
-            box.move(*at);
+        // The box knows its size, and the window manager its frame, only
+        // once it is shown: placed then.
+        const QRect room = screen->availableGeometry();
+        QTimer::singleShot(0, &box, [&box, beside, room] {
+            if (const std::optional<QPoint> at = placeBeside(box.frameGeometry().size(), beside, room))
+                box.move(*at);
+        });
     }
     box.exec();
     const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
