@@ -3,6 +3,7 @@
 #include "core/lamp_lines.h"
 #include "core/limits.h"
 #include "core/one_decimal.h"
+#include "core/quoting.h"
 
 #include <algorithm>
 #include <cctype>
@@ -121,18 +122,6 @@ namespace {
     throw BadInput(option + ": " + reason);
 }
 
-std::string quoted(std::string_view text)
-{
-    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a
-    // literal added to a temporary string.
-    std::string result;
-    result.reserve(text.size() + 2);
-    result += '"';
-    result += text;
-    result += '"';
-    return result;
-}
-
 // The whole text, an optional sign and decimal digits, within 32 bits.
 std::optional<std::int32_t> wholeNumber(std::string_view text)
 {
@@ -163,7 +152,7 @@ std::pair<std::string_view, std::string_view> splitPair(const std::string& optio
 {
     const auto comma = text.find(',');
     if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
-        refuse(option, quoted(text) + " is not " + shape);
+        refuse(option, quotedText(text) + " is not " + shape);
     return {text.substr(0, comma), text.substr(comma + 1)};
 }
 
@@ -174,9 +163,9 @@ PixelPosition position(const std::string& option, const std::string& text)
     const auto x = wholeNumber(xText);
     const auto y = wholeNumber(yText);
     if (!x || !y)
-        refuse(option, quoted(text) + " is not " + shape);
+        refuse(option, quotedText(text) + " is not " + shape);
     if (*x < 0 || *y < 0)
-        refuse(option, quoted(text) + " lies outside the picture (negative position)");
+        refuse(option, quotedText(text) + " lies outside the picture (negative position)");
     return {*x, *y};
 }
 
@@ -187,10 +176,10 @@ std::pair<double, double> wavelengths(const std::string& option, const std::stri
     const auto blue = realNumber(blueText);
     const auto red = realNumber(redText);
     if (!blue || !red)
-        refuse(option, quoted(text) + " is not " + shape);
+        refuse(option, quotedText(text) + " is not " + shape);
     for (const double nm : {*blue, *red})
         if (nm < 200.0 || nm > 999.9)
-            refuse(option, quoted(text) + ": each wavelength must lie between 200.0 and 999.9 nm");
+            refuse(option, quotedText(text) + ": each wavelength must lie between 200.0 and 999.9 nm");
     const double roundedBlue = oneDecimalValue(*blue);
     const double roundedRed = oneDecimalValue(*red);
     if (roundedBlue > roundedRed - kLeastWavelengthGap)
@@ -207,13 +196,13 @@ PinnedLine pinnedLine(const std::string& text)
     const auto nm = at == std::string::npos ? std::nullopt : realNumber(std::string_view(text).substr(0, at));
     const auto point = at == std::string::npos ? std::nullopt : realNumber(std::string_view(text).substr(at + 1));
     if (!nm || !point)
-        refuse("--lamp-line", quoted(text) + " is not " + shape);
+        refuse("--lamp-line", quotedText(text) + " is not " + shape);
     if (!lampLineNear(LampKind::fluorescent, *nm))
-        refuse("--lamp-line", quoted(text) + ": " + oneDecimalText(oneDecimalValue(*nm), ".") +
+        refuse("--lamp-line", quotedText(text) + ": " + oneDecimalText(oneDecimalValue(*nm), ".") +
                                   " nm is not a line of the fluorescent lamp (" + lampLineList(LampKind::fluorescent) +
                                   ")");
     if (*point < 0)
-        refuse("--lamp-line", quoted(text) + ": band points start at 0");
+        refuse("--lamp-line", quotedText(text) + ": band points start at 0");
     return {*nm, *point};
 }
 
@@ -228,7 +217,7 @@ Trace traceNamed(const std::string& text)
     };
     const auto it = names.find(text);
     if (it == names.end())
-        refuse("--trace", quoted(text) + " is not one of intensity-sample, intensity-reference, intensity-both, "
+        refuse("--trace", quotedText(text) + " is not one of intensity-sample, intensity-reference, intensity-both, "
                                          "transmittance, absorbance");
     return it->second;
 }
@@ -239,7 +228,7 @@ Abscissa abscissaNamed(const std::string& text)
         return Abscissa::pixelNumber;
     if (text == "wavelength")
         return Abscissa::wavelength;
-    refuse("--abscissa", quoted(text) + " is not one of pixel, wavelength");
+    refuse("--abscissa", quotedText(text) + " is not one of pixel, wavelength");
 }
 
 std::string plotFile(const std::string& text)
@@ -252,7 +241,7 @@ std::string plotFile(const std::string& text)
     for (char& c : extension)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (extension != ".png" && extension != ".svg" && extension != ".pdf")
-        refuse("--plot", quoted(text) + " does not end in .png, .svg or .pdf");
+        refuse("--plot", quotedText(text) + " does not end in .png, .svg or .pdf");
     return text;
 }
 
@@ -263,9 +252,9 @@ std::pair<std::int32_t, std::int32_t> plotSize(const std::string& text)
     const auto width = cross == std::string_view::npos ? std::nullopt : wholeNumber(whole.substr(0, cross));
     const auto height = cross == std::string_view::npos ? std::nullopt : wholeNumber(whole.substr(cross + 1));
     if (!width || !height)
-        refuse("--plot-size", quoted(text) + " is not two whole numbers WxH");
+        refuse("--plot-size", quotedText(text) + " is not two whole numbers WxH");
     if (*width < 100 || *width > 10000 || *height < 100 || *height > 10000)
-        refuse("--plot-size", quoted(text) + ": each side must lie between 100 and 10000 pixels");
+        refuse("--plot-size", quotedText(text) + ": each side must lie between 100 and 10000 pixels");
     return {*width, *height};
 }
 
@@ -340,7 +329,7 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
         if (!known.count(option)) {
             if (option.rfind("-", 0) == 0)
                 refuse(option, "unknown option (see --help)");
-            refuse(quoted(option), "unexpected argument; every value follows its option (see --help)");
+            refuse(quotedText(option), "unexpected argument; every value follows its option (see --help)");
         }
         if (!seen.insert(option).second)
             refuse(option, "given twice");
@@ -367,7 +356,7 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
         } else if (option == "--width") {
             const auto width = wholeNumber(*value);
             if (!width)
-                refuse(option, quoted(*value) + " is not a whole number from 1 to 99");
+                refuse(option, quotedText(*value) + " is not a whole number from 1 to 99");
             if (*width < kNarrowestBand || *width > kWidestBand)
                 refuse(option, std::to_string(*width) + " is outside 1 to 99");
             o.width = *width;

@@ -9,6 +9,7 @@
 #include "core/number_format.h"
 #include "core/one_decimal.h"
 #include "core/plot_rules.h"
+#include "core/quoting.h"
 #include "export/tab_export.h"
 #include "imaging/picture.h"
 
@@ -37,8 +38,6 @@ public:
 private:
     std::ostream& stream_;
 };
-
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // Scripts read this line: its wording is fixed.
 void warnIfClipped(const char* photograph, const BandClipping& clipping, std::ostream& err)
@@ -127,13 +126,13 @@ void checkOutputPath(const std::string& option, const std::string& path)
     std::error_code error;
     const fs::path file(path);
     if (fs::is_directory(file, error))
-        throw BadInput(option + ": " + quoted(path) + " is a folder");
+        throw BadInput(option + ": " + quotedText(path) + " is a folder");
     // A FIFO would block, a device is no file: only regular files are written.
     if (fs::exists(file, error) && !fs::is_regular_file(file, error))
-        throw BadInput(option + ": " + quoted(path) + " is not a regular file");
+        throw BadInput(option + ": " + quotedText(path) + " is not a regular file");
     const fs::path folder = file.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, error))
-        throw BadInput(option + ": the folder " + quoted(folder.string()) + " does not exist");
+        throw BadInput(option + ": the folder " + quotedText(folder.string()) + " does not exist");
 }
 
 // Whether two names reach one file: the same device and inode when both
@@ -157,13 +156,13 @@ void checkOutputsApart(const BatchOptions& options)
         if (path->empty() || *path == "-")
             continue;
         if (options.sample.given && sameFile(*path, options.sample.file))
-            throw BadInput(std::string(option) + ": " + quoted(*path) + " is the sample photograph");
+            throw BadInput(std::string(option) + ": " + quotedText(*path) + " is the sample photograph");
         if (options.reference.given && sameFile(*path, options.reference.file))
-            throw BadInput(std::string(option) + ": " + quoted(*path) + " is the reference photograph");
+            throw BadInput(std::string(option) + ": " + quotedText(*path) + " is the reference photograph");
     }
     if (!options.exportPath.empty() && options.exportPath != "-" && !options.plotPath.empty()
         && sameFile(options.exportPath, options.plotPath))
-        throw BadInput("--plot: " + quoted(options.plotPath) + " is also the export file");
+        throw BadInput("--plot: " + quotedText(options.plotPath) + " is also the export file");
 }
 
 
@@ -211,7 +210,7 @@ int writeFigure(const BatchOptions& options, const TSpectrum& sample, const TSpe
     try {
         plotted = drawChart(chart, options, sample, reference, ratio, clipping, sink);
         if (!plotted) {
-            err << "--plot: the plot stopped; no chart is written to " << quoted(options.plotPath) << std::endl;
+            err << "--plot: the plot stopped; no chart is written to " << quotedText(options.plotPath) << std::endl;
             return 1;
         }
         chart.saveAs(QString::fromStdString(options.plotPath), size);

@@ -309,6 +309,42 @@ TEST_F(BatchRuns, NamesThatAreNotUtf8AreFound)
     EXPECT_EQ(rows[0][2], "90");
 }
 
+TEST_F(BatchRuns, ANameWithALineEndStaysOnItsMessagesLine)
+{
+    {
+        QFile garbage(QString::fromStdString(path("bad\nname.png")));
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+        garbage.write("not a picture\n");
+    }
+    const std::string picture = save(bandImage(40, 20, QRect(0, 5, 40, 5), qRgb(90, 80, 70)), "p.png", "PNG");
+    const std::vector<std::string> ends = {"--sample-blue", "0,7", "--sample-red", "39,7"};
+    const struct {
+        std::string option;
+        std::string name;
+        std::string shown;  // as the line names the file or its folder
+    } cases[] = {
+        {"--sample", "missing\nphoto.jpg", "missing\\nphoto.jpg\""},
+        {"--sample", "bad\nname.png", "bad\\nname.png\""},
+        {"--export", "no\rfolder/out.txt", "no\\rfolder\""},
+        {"--plot", "no\nfolder/plot.png", "no\\nfolder\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = ends;
+        args.insert(args.end(), {c.option, path(c.name)});
+        if (c.option == "--sample")
+            args.insert(args.end(), {"--export", "-"});
+        else
+            args.insert(args.end(), {"--sample", picture});
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        const auto said = lines(r.err, "\n");
+        ASSERT_EQ(said.size(), 1u) << r.err;
+        EXPECT_EQ(said[0].rfind(c.option + ": ", 0), 0u) << said[0];
+        EXPECT_NE(said[0].find(c.shown), std::string::npos) << said[0];
+    }
+}
+
 TEST_F(BatchRuns, DecimalSeparatorFollowsTheUserLocale)
 {
     const std::string picture =
