@@ -442,7 +442,9 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
         return status;
     }
     try {
-        appendExport(options.exportPath, block);
+        const ExportAppended appended = appendExport(options.exportPath, block);
+        if (appended.cutShortRemoved > 0)
+            err << "warning: " << cutShortRemovedText(options.exportPath, appended.cutShortRemoved) << std::endl;
     } catch (const ExportError& e) {
         err << "--export: " << e.what() << std::endl;
         return 1;

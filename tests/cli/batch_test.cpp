@@ -12,12 +12,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -112,9 +115,13 @@ protected:
 
     bool exists(const std::string& name) const { return QFile::exists(QString::fromStdString(path(name))); }
 
-    static Outcome run(const std::vector<std::string>& args, const char* locale = "C.UTF-8")
+    // inChild runs in the tool's process before it starts (a limit to set).
+    static Outcome run(const std::vector<std::string>& args, const char* locale = "C.UTF-8",
+                       const std::function<void()>& inChild = {})
     {
         QProcess process;
+        if (inChild)
+            process.setChildProcessModifier(inChild);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("LC_ALL", locale);
         environment.insert("LANG", locale);
@@ -343,6 +350,42 @@ TEST_F(BatchRuns, ANameWithALineEndStaysOnItsMessagesLine)
         EXPECT_EQ(said[0].rfind(c.option + ": ", 0), 0u) << said[0];
         EXPECT_NE(said[0].find(c.shown), std::string::npos) << said[0];
     }
+}
+
+TEST_F(BatchRuns, AnExportStoppedPartWayLeavesWholeBlocksOnly)
+{
+    const std::string picture =
+        save(bandImage(300, 20, QRect(0, 5, 300, 5), qRgb(90, 80, 70)), "p.png", "PNG");
+    const std::string results = path("results.txt");
+    const std::vector<std::string> args = {"--sample",     picture, "--sample-blue", "0,7",
+                                           "--sample-red", "299,7", "--export",      results};
+    ASSERT_EQ(run(args).exitCode, 0);
+    const std::string whole = read("results.txt");
+    ASSERT_GT(whole.size(), 4000u);
+
+    // The file-size limit (ulimit -f) stops the next block part-way: the
+    // tool says so and takes back what it wrote.
+    const rlim_t limit = whole.size() + 2000;
+    const Outcome limited = run(args, "C.UTF-8", [limit] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const struct rlimit sizeLimit{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &sizeLimit);
+    });
+    EXPECT_EQ(limited.exitCode, 1);
+    EXPECT_EQ(limited.err, "--export: Cannot write to " + results + ": File too large\n");
+    EXPECT_TRUE(read("results.txt") == whole) << read("results.txt").size() << " bytes";
+
+    // A block a killed run left cut short goes before the next is added.
+    {
+        QFile file(QString::fromStdString(results));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(QByteArray::fromStdString(whole.substr(0, 2500)));
+    }
+    const Outcome next = run(args);
+    EXPECT_EQ(next.exitCode, 0);
+    EXPECT_EQ(next.err, "warning: removed an export cut short at the end of \"" + results +
+                            "\" (2500 bytes, left by an export that was stopped) before adding this one\n");
+    EXPECT_TRUE(read("results.txt") == whole + whole) << read("results.txt").size() << " bytes";
 }
 
 TEST_F(BatchRuns, DecimalSeparatorFollowsTheUserLocale)
