@@ -277,9 +277,18 @@ void checkEndsGiven(const PhotographOptions& p, const std::string& option, const
     }
 }
 
+// The photograph an option names or sets (--lamp, --lamp-blue), if any.
+const PhotographRole* photographOf(const std::string& option)
+{
+    for (const PhotographRole& role : kPhotographs) {
+        const std::string_view name(role.option);
+        if (option.rfind(name, 0) == 0 && (option.size() == name.size() || option[name.size()] == '-'))
+            return &role;
+    }
+    return nullptr;
+}
+
 }  // namespace
-
-
 
 BatchOptions parseBatchOptions(const std::vector<std::string>& args)
 {
@@ -339,18 +348,19 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
             value = args[++i];
         }
 
-        PhotographOptions& photograph = option.rfind("--sample", 0) == 0 ? o.sample
-                                        : option.rfind("--lamp", 0) == 0 ? o.lamp
-                                                                         : o.reference;
-        if (option == "--sample" || option == "--reference" || option == "--lamp") {
+        const PhotographRole* role = photographOf(option);
+        if (role && option == role->option) {
+            PhotographOptions& photograph = o.*role->member;
             if (value->empty())
                 refuse(option, "needs a file name");
             photograph.file = *value;
             photograph.given = true;
-        } else if (option.size() > 5 && (option.ends_with("-blue") || option.ends_with("-red"))) {
+        } else if (role && (option.ends_with("-blue") || option.ends_with("-red"))) {
+            PhotographOptions& photograph = o.*role->member;
             (option.ends_with("-blue") ? photograph.blue : photograph.red) = position(option, *value);
             photograph.optionsGiven.push_back(option);
-        } else if (option.ends_with("-nm")) {
+        } else if (role && option.ends_with("-nm")) {
+            PhotographOptions& photograph = o.*role->member;
             std::tie(photograph.blueNm, photograph.redNm) = wavelengths(option, *value);
             photograph.optionsGiven.push_back(option);
         } else if (option == "--width") {
@@ -379,20 +389,17 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
 
     if (!o.sample.given && !o.reference.given)
         refuse("--sample", "give --sample, --reference or both (see --help)");
-    checkPhotographUse(o.sample, "--sample");
-    checkPhotographUse(o.reference, "--reference");
     // With --find-band a photograph may come without its ends (not with one).
     const auto noEnds = [](const PhotographOptions& p) {
         return std::none_of(p.optionsGiven.begin(), p.optionsGiven.end(),
                             [](const std::string& g) { return g.ends_with("-blue") || g.ends_with("-red"); });
     };
-    if (!(o.findBand && noEnds(o.sample)))
-        checkEndsGiven(o.sample, "--sample", "sample");
-    if (!(o.findBand && noEnds(o.reference)))
-        checkEndsGiven(o.reference, "--reference", "reference");
-    checkPhotographUse(o.lamp, "--lamp");
-    if (!(o.findBand && noEnds(o.lamp)))
-        checkEndsGiven(o.lamp, "--lamp", "lamp");
+    for (const PhotographRole& role : kPhotographs) {
+        const PhotographOptions& photograph = o.*role.member;
+        checkPhotographUse(photograph, role.option);
+        if (!(o.findBand && noEnds(photograph)))
+            checkEndsGiven(photograph, role.option, role.name);
+    }
     if (!o.lampPins.empty() && !o.lamp.given)
         refuse("--lamp-line", "needs --lamp");
     o.trace = trace.value_or(o.sample.given && o.reference.given ? Trace::intensityBoth
@@ -410,6 +417,25 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
     if (plotSizeGiven && o.plotPath.empty())
         refuse("--plot-size", "needs --plot");
     return o;
+}
+
+std::vector<RunFile> runInputs(const BatchOptions& options)
+{
+    std::vector<RunFile> inputs;
+    for (const PhotographRole& role : kPhotographs)
+        if (const PhotographOptions& photograph = options.*role.member; photograph.given)
+            inputs.push_back({role.option, photograph.file, std::string("the ") + role.name + " photograph"});
+    return inputs;
+}
+
+std::vector<RunFile> runOutputs(const BatchOptions& options)
+{
+    std::vector<RunFile> outputs;
+    if (!options.exportPath.empty() && options.exportPath != "-")
+        outputs.push_back({"--export", options.exportPath, "the export file"});
+    if (!options.plotPath.empty())
+        outputs.push_back({"--plot", options.plotPath, "the plot"});
+    return outputs;
 }
 
 bool endsGiven(const PhotographOptions& photograph)

@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <climits>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -26,6 +27,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -118,10 +120,13 @@ Picture decode(const PhotographOptions& photograph, const std::string& option, s
     }
 }
 
-void checkOutputPath(const std::string& option, const std::string& path)
+void checkOutputPath(const RunFile& output)
 {
-    if (path.empty() || path == "-")
-        return;
+    const std::string& option = output.option;
+    const std::string& path = output.path;
+    if (path.size() >= PATH_MAX)
+        throw BadInput(option + ": the path is " + std::to_string(path.size()) + " bytes long, more than the " +
+                       std::to_string(PATH_MAX - 1) + " the system allows; give a shorter one");
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path file(path);
@@ -131,40 +136,56 @@ void checkOutputPath(const std::string& option, const std::string& path)
     if (fs::exists(file, error) && !fs::is_regular_file(file, error))
         throw BadInput(option + ": " + quotedText(path) + " is not a regular file");
     const fs::path folder = file.parent_path();
-    if (!folder.empty() && !fs::is_directory(folder, error))
+    if (!folder.empty() && !fs::is_directory(folder, error)) {
+        if (error == std::errc::filename_too_long)
+            throw BadInput(option + ": the folder " + quotedText(folder.string()) +
+                           " has a name longer than the system allows; give a shorter one");
         throw BadInput(option + ": the folder " + quotedText(folder.string()) + " does not exist");
+    }
 }
 
-// Whether two names reach one file: the same device and inode when both
-// exist (a hard link or another spelling), the same resolved path when not.
-bool sameFile(const std::string& a, const std::string& b)
+// A file's identity: its device and inode.  None for a name that leads
+// to no file (yet).
+std::optional<std::pair<dev_t, ino_t>> fileIdentity(const std::string& path)
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (fs::exists(a, error) && fs::exists(b, error))
-        return fs::equivalent(a, b, error);
-    return fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error) && !error;
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return std::pair{info.st_dev, info.st_ino};
 }
 
-// An output may not land on an input or on the other output: appending text
-// to a photograph, or a chart and an export in one file, destroys data.
+// Whether two outputs reach one file: the same identity when there, the
+// same resolved name when neither is there yet.
+bool sameOutput(const std::string& a, const std::string& b)
+{
+    const auto first = fileIdentity(a);
+    const auto second = fileIdentity(b);
+    if (first || second)
+        return first == second;
+    std::error_code error;
+    return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error) && !error;
+}
+
+// An output may not land on an input or on another output: text appended
+// to a photograph, or a chart and an export in one file, destroy data.
+// Files are told apart by identity, so another spelling, a link or a hard
+// link of an input is that input; a name not there yet is none.
 void checkOutputsApart(const BatchOptions& options)
 {
-    const std::pair<const char*, const std::string*> outputs[] = {{"--export", &options.exportPath},
-                                                                  {"--plot", &options.plotPath}};
-    for (const auto& [option, path] : outputs) {
-        if (path->empty() || *path == "-")
-            continue;
-        if (options.sample.given && sameFile(*path, options.sample.file))
-            throw BadInput(std::string(option) + ": " + quotedText(*path) + " is the sample photograph");
-        if (options.reference.given && sameFile(*path, options.reference.file))
-            throw BadInput(std::string(option) + ": " + quotedText(*path) + " is the reference photograph");
+    const std::vector<RunFile> inputs = runInputs(options);
+    const std::vector<RunFile> outputs = runOutputs(options);
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const RunFile& output = outputs[i];
+        if (const auto written = fileIdentity(output.path))
+            for (const RunFile& input : inputs)
+                if (fileIdentity(input.path) == written)
+                    throw BadInput(output.option + ": " + quotedText(output.path) + " is " + input.what +
+                                   ", which the run reads; name another file");
+        for (std::size_t j = 0; j < i; ++j)
+            if (sameOutput(output.path, outputs[j].path))
+                throw BadInput(output.option + ": " + quotedText(output.path) + " is also " + outputs[j].what);
     }
-    if (!options.exportPath.empty() && options.exportPath != "-" && !options.plotPath.empty()
-        && sameFile(options.exportPath, options.plotPath))
-        throw BadInput("--plot: " + quotedText(options.plotPath) + " is also the export file");
 }
-
 
 // What the axis step of the plot request says when no chart is made.  Only
 // the pixel abscissa's message can arise: the options keep each blue end at
@@ -303,8 +324,8 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
     std::optional<Picture> samplePicture;
     std::optional<Picture> referencePicture;
     try {
-        checkOutputPath("--export", options.exportPath);
-        checkOutputPath("--plot", options.plotPath);
+        for (const RunFile& output : runOutputs(options))
+            checkOutputPath(output);
         checkOutputsApart(options);
         // The two photographs decode at the same time; their failures are
         // told in the order of a decoding one after the other.

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <csignal>
@@ -629,12 +630,18 @@ TEST_F(BatchRuns, OutputsNeverLandOnAnInputOrOnEachOther)
 {
     const std::string sample = save(bandImage(40, 20, QRect(0, 5, 40, 5), qRgb(90, 90, 90)), "victim.png", "PNG");
     const std::string reference = save(bandImage(40, 20, QRect(0, 5, 40, 5), qRgb(60, 60, 60)), "ref.png", "PNG");
+    const std::string lamp = save(lampPicture(), "lamp.png", "PNG");
     ASSERT_TRUE(QFile::link(QString::fromStdString(sample), QString::fromStdString(path("alias.png"))));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(lamp), QString::fromStdString(path("lamp-alias.png"))));
     ASSERT_EQ(::link(sample.c_str(), path("hard.png").c_str()), 0);
+    ASSERT_EQ(::link(lamp.c_str(), path("hard-lamp.png").c_str()), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("x"));
     const std::string before = read("victim.png");
+    const std::string lampBefore = read("lamp.png");
     const std::vector<std::string> photographs = {"--sample", sample, "--sample-blue", "0,7", "--sample-red", "39,7",
                                                   "--reference", reference, "--reference-blue", "0,7",
-                                                  "--reference-red", "39,7"};
+                                                  "--reference-red", "39,7", "--lamp", lamp, "--lamp-blue", "0,30",
+                                                  "--lamp-red", "599,30", "--width", "9"};
     const struct {
         std::vector<std::string> outputs;
         std::string named;
@@ -645,6 +652,12 @@ TEST_F(BatchRuns, OutputsNeverLandOnAnInputOrOnEachOther)
         {{"--export", path("./victim.png")}, "--export"},                // another spelling
         {{"--plot", reference}, "--plot"},
         {{"--plot", path("x.png"), "--export", path("x.png")}, "--plot"},  // neither exists yet
+        // Every input is protected from every output, the lamp too.
+        {{"--export", lamp}, "--export"},
+        {{"--plot", lamp}, "--plot"},
+        {{"--export", path("hard-lamp.png")}, "--export"},
+        {{"--plot", path("x/../lamp.png")}, "--plot"},
+        {{"--export", path("lamp-alias.png")}, "--export"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.outputs.back());
@@ -657,6 +670,39 @@ TEST_F(BatchRuns, OutputsNeverLandOnAnInputOrOnEachOther)
         EXPECT_FALSE(exists("x.png"));
     }
     EXPECT_EQ(read("victim.png"), before);
+    EXPECT_TRUE(read("lamp.png") == lampBefore);
+
+    // The same run with outputs of their own is sound.
+    auto args = photographs;
+    args.insert(args.end(), {"--export", path("out.txt"), "--plot", path("out.png")});
+    const Outcome sound = run(args);
+    EXPECT_EQ(sound.exitCode, 0) << sound.err;
+}
+
+TEST_F(BatchRuns, AnOutputPathTooLongIsSaidToBeSo)
+{
+    const std::string picture = save(bandImage(40, 20, QRect(0, 5, 40, 5), qRgb(90, 80, 70)), "p.png", "PNG");
+    const std::string deep = path(std::string(300, 'd') + "/" + std::string(300, 'e'));
+    std::string longer = path("f");
+    while (longer.size() < PATH_MAX)
+        longer += "/" + std::string(200, 'g');
+    const struct {
+        std::string option;
+        std::string file;
+    } cases[] = {
+        {"--export", longer + "/out.txt"},
+        {"--plot", longer + "/out.png"},
+        {"--export", deep + "/out.txt"},  // a folder's name past the longest one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option + " " + std::to_string(c.file.size()));
+        const Outcome r = run({"--sample", picture, "--sample-blue", "0,7", "--sample-red", "39,7", c.option, c.file});
+        EXPECT_EQ(r.exitCode, 2);
+        const auto said = lines(r.err, "\n");
+        ASSERT_EQ(said.size(), 1u) << r.err;
+        EXPECT_EQ(said[0].rfind(c.option + ": ", 0), 0u) << said[0];
+        EXPECT_NE(said[0].find(" the system allows; give a shorter one"), std::string::npos) << said[0];
+    }
 }
 
 TEST_F(BatchRuns, HelpDescribesTheOptions)
