@@ -2,6 +2,7 @@
 
 #include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
+#include "cli/stand_in_file.h"
 #include "core/band_finding.h"
 #include "core/calibration.h"
 #include "core/extraction.h"
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
@@ -234,9 +236,21 @@ int writeFigure(const BatchOptions& options, const TSpectrum& sample, const TSpe
             err << "--plot: the plot stopped; no chart is written to " << quotedText(options.plotPath) << std::endl;
             return 1;
         }
-        chart.saveAs(QString::fromStdString(options.plotPath), size);
     } catch (const ChartError& e) {
         err << "--plot: " << e.what() << std::endl;
+        return 1;
+    }
+    const std::string failed = "--plot: the chart could not be written to " + quotedText(options.plotPath);
+    try {
+        // Qt gets an ASCII name; the file takes the name's own bytes.
+        StandInFile file(options.plotPath);
+        chart.saveAs(QString::fromStdString(file.path()), size);
+        file.commit();
+    } catch (const ChartError&) {
+        err << failed << std::endl;
+        return 1;
+    } catch (const std::system_error& e) {
+        err << failed << ": " << e.code().message() << std::endl;
         return 1;
     }
     return 0;

@@ -15,13 +15,18 @@
 #include <cstdio>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <dirent.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -315,6 +320,65 @@ TEST_F(BatchRuns, NamesThatAreNotUtf8AreFound)
     const auto rows = dataRows(process.readAllStandardOutput().toStdString());
     ASSERT_EQ(rows.size(), 41u);
     EXPECT_EQ(rows[0][2], "90");
+}
+
+// Every name in the folder, as the file system holds it.
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    EXPECT_TRUE(dir) << folder;
+    while (const dirent* entry = dir ? ::readdir(dir.get()) : nullptr)
+        if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
+            names.emplace_back(entry->d_name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The bytes of a name as a printf format that prints them.
+QString printfFormat(const std::string& name)
+{
+    QString format;
+    for (const char c : name)
+        format += static_cast<unsigned char>(c) < 0x80 ? QString(QLatin1Char(c))
+                                                       : QStringLiteral("\\x%1").arg(static_cast<unsigned char>(c), 2, 16);
+    return format;
+}
+
+TEST_F(BatchRuns, OutputNamesThatAreNotUtf8AreWrittenByteForByte)
+{
+    // Byte 0xE9 (Latin-1 e acute) in the names of a chart in each format, of
+    // a folder and of the export; a chart through a link is written through it.
+    save(bandImage(40, 20, QRect(0, 5, 40, 5), qRgb(90, 80, 70)), "p.png", "PNG");
+    const std::string folder = dir.path().toStdString();
+    ASSERT_EQ(::mkdir((folder + "/d\xe9").c_str(), 0777), 0);
+    ASSERT_EQ(::symlink("linked.svg", (folder + "/link.svg").c_str()), 0);
+    const std::vector<std::pair<std::string, std::string>> outputs = {
+        {"--plot", "photo\xe9.png"}, {"--plot", "photo\xe9.svg"}, {"--plot", "photo\xe9.pdf"},
+        {"--plot", "d\xe9/chart.png"}, {"--plot", "link.svg"}, {"--export", "out\xe9.txt"},
+    };
+    for (const auto& [option, name] : outputs) {
+        SCOPED_TRACE(name);
+        // Through a shell: Qt would pass the name to the tool as UTF-8.
+        QProcess process;
+        process.start("bash", {"-c", "exec \"$0\" --sample \"$1/p.png\" --sample-blue 0,7 --sample-red 39,7 \"$2\" "
+                                     "\"$1/$(printf \"$3\")\"",
+                               VANTREL_BATCH_PATH, dir.path(), QString::fromStdString(option), printfFormat(name)});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"d\xe9", "link.svg", "linked.svg", "out\xe9.txt", "p.png",
+                                                          "photo\xe9.pdf", "photo\xe9.png", "photo\xe9.svg"}));
+    EXPECT_EQ(namesIn(folder + "/d\xe9"), std::vector<std::string>{"chart.png"});
+    struct stat info;
+    ASSERT_EQ(::lstat((folder + "/link.svg").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    QFile chart(QString::fromStdString(path("linked.svg")));
+    ASSERT_TRUE(chart.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(chart.readAll().startsWith("<?xml"));
+    std::ifstream exported(folder + "/out\xe9.txt", std::ios::binary);
+    const std::string block{std::istreambuf_iterator<char>(exported), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(dataRows(block).size(), 41u);
 }
 
 TEST_F(BatchRuns, ANameWithALineEndStaysOnItsMessagesLine)
