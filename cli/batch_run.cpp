@@ -100,6 +100,15 @@ TSpectrum record(const PhotographOptions& photograph, std::int32_t width)
     return s;
 }
 
+// The extraction met a row the picture does not have: the band's ends lie
+// inside it (checked before), so its width reaches past an edge there.
+BadInput bandTooWide(std::int32_t width, const char* photograph)
+{
+    return BadInput("--width: a band " + std::to_string(width) + " pixels wide does not fit the " + photograph +
+                    " photograph at its ends (it reaches rows outside the picture); give a smaller --width or "
+                    "ends further from the picture's edges");
+}
+
 // Decodes a photograph, keeping only the rows its band can read (every row
 // when the band is still to be found).  Call it with standard error quiet.
 Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width, bool whole = false)
@@ -306,6 +315,8 @@ LampBand calibrateWithLamp(const BatchOptions& options, const Picture& picture, 
         BandClipping clipping;
         extractspectrum(band, picture.view(), options.width, sink, &clipping);
         calibration = calibrate(lampTraceOf(band, &clipping), LampKind::fluorescent, options.lampPins);
+    } catch (const ScanLineError&) {
+        throw bandTooWide(options.width, "lamp");
     } catch (const VantrelError& e) {
         throw BadInput(std::string("--lamp: ") + e.what());
     }
@@ -421,6 +432,8 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
     TTA ratio;
     BandClipping sampleClipping;
     BandClipping referenceClipping;
+    // The sample is extracted first, then the reference.
+    const char* extracting = samplePicture ? "sample" : "reference";
     try {
         const RasterView sampleView = samplePicture ? samplePicture->view() : RasterView{};
         const RasterView referenceView = referencePicture ? referencePicture->view() : RasterView{};
@@ -434,6 +447,7 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
             // A bent lamp curve gives every band point its own wavelength,
             // before the ratio merges the two bands' wavelengths.
             if (which == TSpecImData::sample) {
+                extracting = "reference";
                 warnIfClipped("sample", sampleClipping, err);
                 if (sampleFollowsLamp)
                     followLampCurve(sample, *lamp);
@@ -443,6 +457,9 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
                     followLampCurve(reference, *lamp);
             }
         });
+    } catch (const ScanLineError&) {
+        err << bandTooWide(options.width, extracting).what() << std::endl;
+        return 2;
     } catch (const VantrelError& e) {
         err << e.what() << std::endl;
         return 1;

@@ -531,12 +531,36 @@ TEST_F(BatchRuns, ComputationMessagesGoToStandardErrorInOrder)
 
 TEST_F(BatchRuns, RowOutsideThePictureEndsTheRunWithoutWriting)
 {
-    const std::string picture = save(bandImage(60, 30, QRect(0, 0, 60, 30), qRgb(255, 255, 255)), "p.png", "PNG");
-    const Outcome r = run({"--sample", picture, "--sample-blue", "10,0", "--sample-red", "50,0", "--width", "5",
-                       "--export", path("never.txt")});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "Scan line index out of range\n");
-    EXPECT_FALSE(exists("never.txt"));
+    // The ends lie inside the picture; the band's width reaches past its
+    // top or bottom edge at them.  Said as bad input, naming the photograph.
+    const std::string picture = save(bandImage(60, 30, QRect(0, 0, 60, 30), qRgb(200, 200, 200)), "p.png", "PNG");
+    const struct {
+        std::vector<std::string> args;
+        std::string photograph;
+        int width;
+    } cases[] = {
+        {{"--sample", picture, "--sample-blue", "10,0", "--sample-red", "50,0"}, "sample", 5},
+        {{"--sample", picture, "--sample-blue", "10,15", "--sample-red", "50,29", "--trace", "intensity-sample"},
+         "sample", 9},
+        {{"--reference", picture, "--reference-blue", "10,28", "--reference-red", "50,28", "--sample", picture,
+          "--sample-blue", "10,15", "--sample-red", "50,15"},
+         "reference", 9},
+        {{"--lamp", picture, "--lamp-blue", "10,1", "--lamp-red", "50,1", "--sample", picture, "--sample-blue", "10,15",
+          "--sample-red", "50,15"},
+         "lamp", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.photograph + " " + c.args[3]);
+        auto args = c.args;
+        args.insert(args.end(), {"--width", std::to_string(c.width), "--export", path("never.txt")});
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err, "--width: a band " + std::to_string(c.width) + " pixels wide does not fit the " +
+                             c.photograph +
+                             " photograph at its ends (it reaches rows outside the picture); give a smaller --width "
+                             "or ends further from the picture's edges\n");
+        EXPECT_FALSE(exists("never.txt"));
+    }
 }
 
 TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
