@@ -51,11 +51,12 @@ const char* const batchUsage =
     "  --abscissa AXIS          pixel or wavelength: what the chart's bottom axis\n"
     "                           counts (default wavelength)\n"
     "  --export FILE            the text file to append to, or - for standard output;\n"
-    "                           a regular file, never a photograph given or the plot\n"
+    "                           a regular file, never a photograph given (the lamp's\n"
+    "                           too, by any name or link) or the plot\n"
     "  --plot FILE              the chart as a picture; PNG, SVG or PDF after the\n"
     "                           name's extension (.png, .svg, .pdf, any letter case)\n"
-    "  --plot-size WxH          the chart's size in pixels, each side 100 to 10000\n"
-    "                           (default 1200x800)\n"
+    "  --plot-size WxH          the chart's size in pixels, the width 320 to 10000,\n"
+    "                           the height 240 to 10000 (default 1200x800)\n"
     "  --peaks                  name the plot's main peaks on standard error\n"
     "  --help                   this text\n"
     "  --version                the version, on one line\n"
@@ -253,8 +254,11 @@ std::pair<std::int32_t, std::int32_t> plotSize(const std::string& text)
     const auto height = cross == std::string_view::npos ? std::nullopt : wholeNumber(whole.substr(cross + 1));
     if (!width || !height)
         refuse("--plot-size", quotedText(text) + " is not two whole numbers WxH");
-    if (*width < 100 || *width > 10000 || *height < 100 || *height > 10000)
-        refuse("--plot-size", quotedText(text) + ": each side must lie between 100 and 10000 pixels");
+    // The axes, their titles and the chart's title take some 100 pixels each
+    // way at the chart's text size: a smaller chart leaves no room to draw in.
+    if (*width < 320 || *width > 10000 || *height < 240 || *height > 10000)
+        refuse("--plot-size", quotedText(text) + ": the width must lie between 320 and 10000 pixels and the height "
+                                                 "between 240 and 10000");
     return {*width, *height};
 }
 

@@ -834,7 +834,7 @@ TEST_F(BatchRuns, PlotIsWrittenInEachFormatAtItsSize)
         int width;
         int height;
     } cases[] = {
-        {"plot.png", std::nullopt, 1200, 800}, {"Small.PNG", "100x100", 100, 100}, {"wide.png", "10000x100", 10000, 100},
+        {"plot.png", std::nullopt, 1200, 800}, {"Small.PNG", "320x240", 320, 240}, {"wide.png", "10000x240", 10000, 240},
         {"plot.svg", "640x480", 640, 480},     {"Plot.Svg", std::nullopt, 1200, 800}, {"plot.pdf", "700x500", 700, 500},
         {"PLOT.PDF", std::nullopt, 1200, 800},
     };
@@ -888,6 +888,31 @@ TEST_F(BatchRuns, PlotIsWrittenInEachFormatAtItsSize)
     }
 }
 
+TEST_F(BatchRuns, TheSmallestChartStillDrawsItsTrace)
+{
+    // A transmittance running across the band, drawn at the smallest size
+    // the tool takes: the trace (red) crosses most of the chart's width.
+    const std::string sample =
+        save(bandImage(120, 40, QRect(0, 0, 120, 40), qRgb(60, 70, 80)), "sample.png", "PNG");
+    const std::string reference =
+        save(bandImage(120, 40, QRect(0, 0, 120, 40), qRgb(120, 140, 160)), "reference.png", "PNG");
+    const Outcome r = run({"--sample", sample, "--reference", reference, "--sample-blue", "5,20", "--sample-red",
+                           "110,20", "--reference-blue", "5,20", "--reference-red", "110,20", "--trace",
+                           "transmittance", "--plot", path("small.png"), "--plot-size", "320x240"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString(path("small.png"))));
+    ASSERT_EQ(image.size(), QSize(320, 240));
+    int tracedColumns = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        bool traced = false;
+        for (int y = 0; y < image.height() && !traced; ++y)
+            traced = (image.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+        tracedColumns += traced;
+    }
+    EXPECT_GT(tracedColumns, image.width() / 2);
+}
+
 TEST_F(BatchRuns, PlotOptionsAreCheckedBeforeAnythingIsWritten)
 {
     const std::string picture =
@@ -906,6 +931,8 @@ TEST_F(BatchRuns, PlotOptionsAreCheckedBeforeAnythingIsWritten)
         {{"--plot", path("folder.png")}, "--plot"},
         {{"--plot", path("no-such-folder/plot.png")}, "--plot"},
         {{"--plot", path("plot.png"), "--plot-size", "99x800"}, "--plot-size"},
+        {{"--plot", path("plot.png"), "--plot-size", "319x240"}, "--plot-size"},
+        {{"--plot", path("plot.png"), "--plot-size", "320x239"}, "--plot-size"},
         {{"--plot", path("plot.png"), "--plot-size", "1200x10001"}, "--plot-size"},
         {{"--plot", path("plot.png"), "--plot-size", "-1200x800"}, "--plot-size"},
         {{"--plot", path("plot.png"), "--plot-size", "1200"}, "--plot-size"},
