@@ -113,8 +113,14 @@ const char* const batchUsage =
     "Messages of the computation and of the plot go to standard error, one a line,\n"
     "in order.  Exit status: 0 done, 1 the computation, the export or the chart\n"
     "failed, a photograph did not fit in memory, or the chart was not drawn,\n"
-    "2 bad input (nothing is written).  Exports to one file from several runs at\n"
-    "once take turns; a failed one takes back only what it wrote.\n";
+    "2 bad input (nothing is written; a band too wide for its picture at its ends\n"
+    "too).  Exports to one file from several runs at once take turns; a failed one\n"
+    "takes back only what it wrote.  A block an export that was killed left cut\n"
+    "short at the file's end is removed by the next export, which says so:\n"
+    "  warning: removed an export cut short at the end of \"results.txt\" (2500\n"
+    "  bytes, left by an export that was stopped) before adding this one\n"
+    "(on one line).  File names reach the file system as their bytes, whatever\n"
+    "their encoding.\n";
 
 namespace {
 
