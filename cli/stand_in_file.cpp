@@ -48,6 +48,12 @@ StandInFile::StandInFile(const std::string& target)
     folder_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0)
         fail(errno);
+    // A file there that may not be written is not replaced either.
+    if (::faccessat(folder_, leaf_.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+        const int error = errno;
+        ::close(folder_);
+        fail(error);
+    }
     const auto dot = leaf_.rfind('.');
     const std::string extension = dot == std::string::npos ? std::string() : leaf_.substr(dot);
     std::random_device random;
