@@ -126,7 +126,7 @@ namespace {
 
 [[noreturn]] void refuse(const std::string& option, const std::string& reason)
 {
-    throw BadInput(option + ": " + reason);
+    throw BadInput(oneLine(option) + ": " + reason);
 }
 
 // The whole text, an optional sign and decimal digits, within 32 bits.

@@ -415,6 +415,17 @@ TEST_F(BatchRuns, ANameWithALineEndStaysOnItsMessagesLine)
         EXPECT_EQ(said[0].rfind(c.option + ": ", 0), 0u) << said[0];
         EXPECT_NE(said[0].find(c.shown), std::string::npos) << said[0];
     }
+    // An option of the user's own, and a value.
+    for (const auto& [extra, line] :
+         {std::pair{std::vector<std::string>{"--col\nour", "red"}, "--col\\nour: unknown option (see --help)\n"},
+          {{"--width", "5\n"}, "--width: \"5\\n\" is not a whole number from 1 to 99\n"}}) {
+        std::vector<std::string> args = {"--sample", picture, "--export", "-"};
+        args.insert(args.end(), ends.begin(), ends.end());
+        args.insert(args.end(), extra.begin(), extra.end());
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err, line);
+    }
 }
 
 TEST_F(BatchRuns, AnExportStoppedPartWayLeavesWholeBlocksOnly)
