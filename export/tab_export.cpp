@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -261,6 +260,9 @@ public:
     {
         if (!readable_ || size_ == 0)
             return 0;
+        // A million band points, far more than any photograph gives, make a
+        // block of some 200 MB: rows with no header nearer are no export's.
+        constexpr off_t kLongestSearch = off_t{256} << 20;
         for (off_t want = 64 * 1024;; want *= 2) {
             const off_t from = std::max<off_t>(0, size_ - want);
             const FileEnd end = readFileEnd(readFrom(from, size_), from == 0);
@@ -277,6 +279,8 @@ public:
                 size_ = at;
                 return removed;
             }
+            if (want >= kLongestSearch)
+                return 0;
         }
     }
 
