@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstring>
 #include <iostream>
 
@@ -25,6 +26,10 @@ const char* const kUsage =
 
 int main(int argc, char** argv)
 {
+    // Past the file-size limit (ulimit -f) a write then fails with EFBIG and
+    // the export takes its part back, instead of SIGXFSZ killing the window
+    // half-way through a block.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Answered before any window system is asked for, so they work
     // without a display.  The window takes nothing else from its command line.
     for (int i = 1; i < argc; ++i) {

@@ -3,6 +3,7 @@
 #include "core/lamp_lines.h"
 #include "core/limits.h"
 #include "core/one_decimal.h"
+#include "core/quoting.h"
 
 #include <algorithm>
 #include <cctype>
@@ -50,11 +51,12 @@ const char* const batchUsage =
     "  --abscissa AXIS          pixel or wavelength: what the chart's bottom axis\n"
     "                           counts (default wavelength)\n"
     "  --export FILE            the text file to append to, or - for standard output;\n"
-    "                           a regular file, never a photograph given or the plot\n"
+    "                           a regular file, never a photograph given (the lamp's\n"
+    "                           too, by any name or link) or the plot\n"
     "  --plot FILE              the chart as a picture; PNG, SVG or PDF after the\n"
     "                           name's extension (.png, .svg, .pdf, any letter case)\n"
-    "  --plot-size WxH          the chart's size in pixels, each side 100 to 10000\n"
-    "                           (default 1200x800)\n"
+    "  --plot-size WxH          the chart's size in pixels, the width 320 to 10000,\n"
+    "                           the height 240 to 10000 (default 1200x800)\n"
     "  --peaks                  name the plot's main peaks on standard error\n"
     "  --help                   this text\n"
     "  --version                the version, on one line\n"
@@ -111,26 +113,20 @@ const char* const batchUsage =
     "Messages of the computation and of the plot go to standard error, one a line,\n"
     "in order.  Exit status: 0 done, 1 the computation, the export or the chart\n"
     "failed, a photograph did not fit in memory, or the chart was not drawn,\n"
-    "2 bad input (nothing is written).  Exports to one file from several runs at\n"
-    "once take turns; a failed one takes back only what it wrote.\n";
+    "2 bad input (nothing is written; a band too wide for its picture at its ends\n"
+    "too).  Exports to one file from several runs at once take turns; a failed one\n"
+    "takes back only what it wrote.  A block an export that was killed left cut\n"
+    "short at the file's end is removed by the next export, which says so:\n"
+    "  warning: removed an export cut short at the end of \"results.txt\" (2500\n"
+    "  bytes, left by an export that was stopped) before adding this one\n"
+    "(on one line).  File names reach the file system as their bytes, whatever\n"
+    "their encoding.\n";
 
 namespace {
 
 [[noreturn]] void refuse(const std::string& option, const std::string& reason)
 {
-    throw BadInput(option + ": " + reason);
-}
-
-std::string quoted(std::string_view text)
-{
-    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a
-    // literal added to a temporary string.
-    std::string result;
-    result.reserve(text.size() + 2);
-    result += '"';
-    result += text;
-    result += '"';
-    return result;
+    throw BadInput(oneLine(option) + ": " + reason);
 }
 
 // The whole text, an optional sign and decimal digits, within 32 bits.
@@ -163,7 +159,7 @@ std::pair<std::string_view, std::string_view> splitPair(const std::string& optio
 {
     const auto comma = text.find(',');
     if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
-        refuse(option, quoted(text) + " is not " + shape);
+        refuse(option, quotedText(text) + " is not " + shape);
     return {text.substr(0, comma), text.substr(comma + 1)};
 }
 
@@ -174,9 +170,9 @@ PixelPosition position(const std::string& option, const std::string& text)
     const auto x = wholeNumber(xText);
     const auto y = wholeNumber(yText);
     if (!x || !y)
-        refuse(option, quoted(text) + " is not " + shape);
+        refuse(option, quotedText(text) + " is not " + shape);
     if (*x < 0 || *y < 0)
-        refuse(option, quoted(text) + " lies outside the picture (negative position)");
+        refuse(option, quotedText(text) + " lies outside the picture (negative position)");
     return {*x, *y};
 }
 
@@ -187,10 +183,10 @@ std::pair<double, double> wavelengths(const std::string& option, const std::stri
     const auto blue = realNumber(blueText);
     const auto red = realNumber(redText);
     if (!blue || !red)
-        refuse(option, quoted(text) + " is not " + shape);
+        refuse(option, quotedText(text) + " is not " + shape);
     for (const double nm : {*blue, *red})
         if (nm < 200.0 || nm > 999.9)
-            refuse(option, quoted(text) + ": each wavelength must lie between 200.0 and 999.9 nm");
+            refuse(option, quotedText(text) + ": each wavelength must lie between 200.0 and 999.9 nm");
     const double roundedBlue = oneDecimalValue(*blue);
     const double roundedRed = oneDecimalValue(*red);
     if (roundedBlue > roundedRed - kLeastWavelengthGap)
@@ -207,13 +203,13 @@ PinnedLine pinnedLine(const std::string& text)
     const auto nm = at == std::string::npos ? std::nullopt : realNumber(std::string_view(text).substr(0, at));
     const auto point = at == std::string::npos ? std::nullopt : realNumber(std::string_view(text).substr(at + 1));
     if (!nm || !point)
-        refuse("--lamp-line", quoted(text) + " is not " + shape);
+        refuse("--lamp-line", quotedText(text) + " is not " + shape);
     if (!lampLineNear(LampKind::fluorescent, *nm))
-        refuse("--lamp-line", quoted(text) + ": " + oneDecimalText(oneDecimalValue(*nm), ".") +
+        refuse("--lamp-line", quotedText(text) + ": " + oneDecimalText(oneDecimalValue(*nm), ".") +
                                   " nm is not a line of the fluorescent lamp (" + lampLineList(LampKind::fluorescent) +
                                   ")");
     if (*point < 0)
-        refuse("--lamp-line", quoted(text) + ": band points start at 0");
+        refuse("--lamp-line", quotedText(text) + ": band points start at 0");
     return {*nm, *point};
 }
 
@@ -228,7 +224,7 @@ Trace traceNamed(const std::string& text)
     };
     const auto it = names.find(text);
     if (it == names.end())
-        refuse("--trace", quoted(text) + " is not one of intensity-sample, intensity-reference, intensity-both, "
+        refuse("--trace", quotedText(text) + " is not one of intensity-sample, intensity-reference, intensity-both, "
                                          "transmittance, absorbance");
     return it->second;
 }
@@ -239,7 +235,7 @@ Abscissa abscissaNamed(const std::string& text)
         return Abscissa::pixelNumber;
     if (text == "wavelength")
         return Abscissa::wavelength;
-    refuse("--abscissa", quoted(text) + " is not one of pixel, wavelength");
+    refuse("--abscissa", quotedText(text) + " is not one of pixel, wavelength");
 }
 
 std::string plotFile(const std::string& text)
@@ -252,7 +248,7 @@ std::string plotFile(const std::string& text)
     for (char& c : extension)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (extension != ".png" && extension != ".svg" && extension != ".pdf")
-        refuse("--plot", quoted(text) + " does not end in .png, .svg or .pdf");
+        refuse("--plot", quotedText(text) + " does not end in .png, .svg or .pdf");
     return text;
 }
 
@@ -263,9 +259,12 @@ std::pair<std::int32_t, std::int32_t> plotSize(const std::string& text)
     const auto width = cross == std::string_view::npos ? std::nullopt : wholeNumber(whole.substr(0, cross));
     const auto height = cross == std::string_view::npos ? std::nullopt : wholeNumber(whole.substr(cross + 1));
     if (!width || !height)
-        refuse("--plot-size", quoted(text) + " is not two whole numbers WxH");
-    if (*width < 100 || *width > 10000 || *height < 100 || *height > 10000)
-        refuse("--plot-size", quoted(text) + ": each side must lie between 100 and 10000 pixels");
+        refuse("--plot-size", quotedText(text) + " is not two whole numbers WxH");
+    // The axes, their titles and the chart's title take some 100 pixels each
+    // way at the chart's text size: a smaller chart leaves no room to draw in.
+    if (*width < 320 || *width > 10000 || *height < 240 || *height > 10000)
+        refuse("--plot-size", quotedText(text) + ": the width must lie between 320 and 10000 pixels and the height "
+                                                 "between 240 and 10000");
     return {*width, *height};
 }
 
@@ -288,9 +287,18 @@ void checkEndsGiven(const PhotographOptions& p, const std::string& option, const
     }
 }
 
+// The photograph an option names or sets (--lamp, --lamp-blue), if any.
+const PhotographRole* photographOf(const std::string& option)
+{
+    for (const PhotographRole& role : kPhotographs) {
+        const std::string_view name(role.option);
+        if (option.rfind(name, 0) == 0 && (option.size() == name.size() || option[name.size()] == '-'))
+            return &role;
+    }
+    return nullptr;
+}
+
 }  // namespace
-
-
 
 BatchOptions parseBatchOptions(const std::vector<std::string>& args)
 {
@@ -340,7 +348,7 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
         if (!known.count(option)) {
             if (option.rfind("-", 0) == 0)
                 refuse(option, "unknown option (see --help)");
-            refuse(quoted(option), "unexpected argument; every value follows its option (see --help)");
+            refuse(quotedText(option), "unexpected argument; every value follows its option (see --help)");
         }
         if (!seen.insert(option).second)
             refuse(option, "given twice");
@@ -350,24 +358,25 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
             value = args[++i];
         }
 
-        PhotographOptions& photograph = option.rfind("--sample", 0) == 0 ? o.sample
-                                        : option.rfind("--lamp", 0) == 0 ? o.lamp
-                                                                         : o.reference;
-        if (option == "--sample" || option == "--reference" || option == "--lamp") {
+        const PhotographRole* role = photographOf(option);
+        if (role && option == role->option) {
+            PhotographOptions& photograph = o.*role->member;
             if (value->empty())
                 refuse(option, "needs a file name");
             photograph.file = *value;
             photograph.given = true;
-        } else if (option.size() > 5 && (option.ends_with("-blue") || option.ends_with("-red"))) {
+        } else if (role && (option.ends_with("-blue") || option.ends_with("-red"))) {
+            PhotographOptions& photograph = o.*role->member;
             (option.ends_with("-blue") ? photograph.blue : photograph.red) = position(option, *value);
             photograph.optionsGiven.push_back(option);
-        } else if (option.ends_with("-nm")) {
+        } else if (role && option.ends_with("-nm")) {
+            PhotographOptions& photograph = o.*role->member;
             std::tie(photograph.blueNm, photograph.redNm) = wavelengths(option, *value);
             photograph.optionsGiven.push_back(option);
         } else if (option == "--width") {
             const auto width = wholeNumber(*value);
             if (!width)
-                refuse(option, quoted(*value) + " is not a whole number from 1 to 99");
+                refuse(option, quotedText(*value) + " is not a whole number from 1 to 99");
             if (*width < kNarrowestBand || *width > kWidestBand)
                 refuse(option, std::to_string(*width) + " is outside 1 to 99");
             o.width = *width;
@@ -390,20 +399,17 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
 
     if (!o.sample.given && !o.reference.given)
         refuse("--sample", "give --sample, --reference or both (see --help)");
-    checkPhotographUse(o.sample, "--sample");
-    checkPhotographUse(o.reference, "--reference");
     // With --find-band a photograph may come without its ends (not with one).
     const auto noEnds = [](const PhotographOptions& p) {
         return std::none_of(p.optionsGiven.begin(), p.optionsGiven.end(),
                             [](const std::string& g) { return g.ends_with("-blue") || g.ends_with("-red"); });
     };
-    if (!(o.findBand && noEnds(o.sample)))
-        checkEndsGiven(o.sample, "--sample", "sample");
-    if (!(o.findBand && noEnds(o.reference)))
-        checkEndsGiven(o.reference, "--reference", "reference");
-    checkPhotographUse(o.lamp, "--lamp");
-    if (!(o.findBand && noEnds(o.lamp)))
-        checkEndsGiven(o.lamp, "--lamp", "lamp");
+    for (const PhotographRole& role : kPhotographs) {
+        const PhotographOptions& photograph = o.*role.member;
+        checkPhotographUse(photograph, role.option);
+        if (!(o.findBand && noEnds(photograph)))
+            checkEndsGiven(photograph, role.option, role.name);
+    }
     if (!o.lampPins.empty() && !o.lamp.given)
         refuse("--lamp-line", "needs --lamp");
     o.trace = trace.value_or(o.sample.given && o.reference.given ? Trace::intensityBoth
@@ -421,6 +427,25 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
     if (plotSizeGiven && o.plotPath.empty())
         refuse("--plot-size", "needs --plot");
     return o;
+}
+
+std::vector<RunFile> runInputs(const BatchOptions& options)
+{
+    std::vector<RunFile> inputs;
+    for (const PhotographRole& role : kPhotographs)
+        if (const PhotographOptions& photograph = options.*role.member; photograph.given)
+            inputs.push_back({role.option, photograph.file, std::string("the ") + role.name + " photograph"});
+    return inputs;
+}
+
+std::vector<RunFile> runOutputs(const BatchOptions& options)
+{
+    std::vector<RunFile> outputs;
+    if (!options.exportPath.empty() && options.exportPath != "-")
+        outputs.push_back({"--export", options.exportPath, "the export file"});
+    if (!options.plotPath.empty())
+        outputs.push_back({"--plot", options.plotPath, "the plot"});
+    return outputs;
 }
 
 bool endsGiven(const PhotographOptions& photograph)

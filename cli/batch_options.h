@@ -52,6 +52,34 @@ struct BatchOptions {
     bool peaks = false;
 };
 
+// The run's photographs with their options.  The parser, the checks and
+// the list of the run's inputs all go through this table, so a photograph
+// added here is read and protected alike.
+struct PhotographRole {
+    const char* option;  // "--sample"; its settings options start with it
+    const char* name;    // "sample"
+    PhotographOptions BatchOptions::*member;
+};
+inline constexpr PhotographRole kPhotographs[] = {
+    {"--sample", "sample", &BatchOptions::sample},
+    {"--reference", "reference", &BatchOptions::reference},
+    {"--lamp", "lamp", &BatchOptions::lamp},
+};
+
+// A file a run reads or writes, the option that names it and what it is.
+struct RunFile {
+    std::string option;
+    std::string path;
+    std::string what;  // "the lamp photograph", "the export file"
+};
+
+// Every file the run reads: the photographs given (an input a new option
+// brings is added here).  No output may be one of them.
+std::vector<RunFile> runInputs(const BatchOptions& options);
+
+// Every file the run writes: the export (unless "-") and the plot.
+std::vector<RunFile> runOutputs(const BatchOptions& options);
+
 // Input the tool refuses; the text is one line that starts with the option.
 class BadInput final : public VantrelError {
 public:

@@ -2,6 +2,7 @@
 
 #include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
+#include "cli/stand_in_file.h"
 #include "core/band_finding.h"
 #include "core/calibration.h"
 #include "core/extraction.h"
@@ -9,6 +10,7 @@
 #include "core/number_format.h"
 #include "core/one_decimal.h"
 #include "core/plot_rules.h"
+#include "core/quoting.h"
 #include "export/tab_export.h"
 #include "imaging/picture.h"
 
@@ -18,13 +20,16 @@
 #include <QThread>
 
 #include <algorithm>
+#include <climits>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -37,8 +42,6 @@ public:
 private:
     std::ostream& stream_;
 };
-
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // Scripts read this line: its wording is fixed.
 void warnIfClipped(const char* photograph, const BandClipping& clipping, std::ostream& err)
@@ -97,6 +100,15 @@ TSpectrum record(const PhotographOptions& photograph, std::int32_t width)
     return s;
 }
 
+// The extraction met a row the picture does not have: the band's ends lie
+// inside it (checked before), so its width reaches past an edge there.
+BadInput bandTooWide(std::int32_t width, const char* photograph)
+{
+    return BadInput("--width: a band " + std::to_string(width) + " pixels wide does not fit the " + photograph +
+                    " photograph at its ends (it reaches rows outside the picture); give a smaller --width or "
+                    "ends further from the picture's edges");
+}
+
 // Decodes a photograph, keeping only the rows its band can read (every row
 // when the band is still to be found).  Call it with standard error quiet.
 Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width, bool whole = false)
@@ -119,53 +131,72 @@ Picture decode(const PhotographOptions& photograph, const std::string& option, s
     }
 }
 
-void checkOutputPath(const std::string& option, const std::string& path)
+void checkOutputPath(const RunFile& output)
 {
-    if (path.empty() || path == "-")
-        return;
+    const std::string& option = output.option;
+    const std::string& path = output.path;
+    if (path.size() >= PATH_MAX)
+        throw BadInput(option + ": the path is " + std::to_string(path.size()) + " bytes long, more than the " +
+                       std::to_string(PATH_MAX - 1) + " the system allows; give a shorter one");
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path file(path);
     if (fs::is_directory(file, error))
-        throw BadInput(option + ": " + quoted(path) + " is a folder");
+        throw BadInput(option + ": " + quotedText(path) + " is a folder");
     // A FIFO would block, a device is no file: only regular files are written.
     if (fs::exists(file, error) && !fs::is_regular_file(file, error))
-        throw BadInput(option + ": " + quoted(path) + " is not a regular file");
+        throw BadInput(option + ": " + quotedText(path) + " is not a regular file");
     const fs::path folder = file.parent_path();
-    if (!folder.empty() && !fs::is_directory(folder, error))
-        throw BadInput(option + ": the folder " + quoted(folder.string()) + " does not exist");
+    if (!folder.empty() && !fs::is_directory(folder, error)) {
+        if (error == std::errc::filename_too_long)
+            throw BadInput(option + ": the folder " + quotedText(folder.string()) +
+                           " has a name longer than the system allows; give a shorter one");
+        throw BadInput(option + ": the folder " + quotedText(folder.string()) + " does not exist");
+    }
 }
 
-// Whether two names reach one file: the same device and inode when both
-// exist (a hard link or another spelling), the same resolved path when not.
-bool sameFile(const std::string& a, const std::string& b)
+// A file's identity: its device and inode.  None for a name that leads
+// to no file (yet).
+std::optional<std::pair<dev_t, ino_t>> fileIdentity(const std::string& path)
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (fs::exists(a, error) && fs::exists(b, error))
-        return fs::equivalent(a, b, error);
-    return fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error) && !error;
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return std::pair{info.st_dev, info.st_ino};
 }
 
-// An output may not land on an input or on the other output: appending text
-// to a photograph, or a chart and an export in one file, destroys data.
+// Whether two outputs reach one file: the same identity when there, the
+// same resolved name when neither is there yet.
+bool sameOutput(const std::string& a, const std::string& b)
+{
+    const auto first = fileIdentity(a);
+    const auto second = fileIdentity(b);
+    if (first || second)
+        return first == second;
+    std::error_code error;
+    return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error) && !error;
+}
+
+// An output may not land on an input or on another output: text appended
+// to a photograph, or a chart and an export in one file, destroy data.
+// Files are told apart by identity, so another spelling, a link or a hard
+// link of an input is that input; a name not there yet is none.
 void checkOutputsApart(const BatchOptions& options)
 {
-    const std::pair<const char*, const std::string*> outputs[] = {{"--export", &options.exportPath},
-                                                                  {"--plot", &options.plotPath}};
-    for (const auto& [option, path] : outputs) {
-        if (path->empty() || *path == "-")
-            continue;
-        if (options.sample.given && sameFile(*path, options.sample.file))
-            throw BadInput(std::string(option) + ": " + quoted(*path) + " is the sample photograph");
-        if (options.reference.given && sameFile(*path, options.reference.file))
-            throw BadInput(std::string(option) + ": " + quoted(*path) + " is the reference photograph");
+    const std::vector<RunFile> inputs = runInputs(options);
+    const std::vector<RunFile> outputs = runOutputs(options);
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const RunFile& output = outputs[i];
+        if (const auto written = fileIdentity(output.path))
+            for (const RunFile& input : inputs)
+                if (fileIdentity(input.path) == written)
+                    throw BadInput(output.option + ": " + quotedText(output.path) + " is " + input.what +
+                                   ", which the run reads; name another file");
+        for (std::size_t j = 0; j < i; ++j)
+            if (sameOutput(output.path, outputs[j].path))
+                throw BadInput(output.option + ": " + quotedText(output.path) + " is also " + outputs[j].what);
     }
-    if (!options.exportPath.empty() && options.exportPath != "-" && !options.plotPath.empty()
-        && sameFile(options.exportPath, options.plotPath))
-        throw BadInput("--plot: " + quoted(options.plotPath) + " is also the export file");
 }
-
 
 // What the axis step of the plot request says when no chart is made.  Only
 // the pixel abscissa's message can arise: the options keep each blue end at
@@ -211,12 +242,24 @@ int writeFigure(const BatchOptions& options, const TSpectrum& sample, const TSpe
     try {
         plotted = drawChart(chart, options, sample, reference, ratio, clipping, sink);
         if (!plotted) {
-            err << "--plot: the plot stopped; no chart is written to " << quoted(options.plotPath) << std::endl;
+            err << "--plot: the plot stopped; no chart is written to " << quotedText(options.plotPath) << std::endl;
             return 1;
         }
-        chart.saveAs(QString::fromStdString(options.plotPath), size);
     } catch (const ChartError& e) {
         err << "--plot: " << e.what() << std::endl;
+        return 1;
+    }
+    const std::string failed = "--plot: the chart could not be written to " + quotedText(options.plotPath);
+    try {
+        // Qt gets an ASCII name; the file takes the name's own bytes.
+        StandInFile file(options.plotPath);
+        chart.saveAs(QString::fromStdString(file.path()), size);
+        file.commit();
+    } catch (const ChartError&) {
+        err << failed << std::endl;
+        return 1;
+    } catch (const std::system_error& e) {
+        err << failed << ": " << e.code().message() << std::endl;
         return 1;
     }
     return 0;
@@ -272,6 +315,8 @@ LampBand calibrateWithLamp(const BatchOptions& options, const Picture& picture, 
         BandClipping clipping;
         extractspectrum(band, picture.view(), options.width, sink, &clipping);
         calibration = calibrate(lampTraceOf(band, &clipping), LampKind::fluorescent, options.lampPins);
+    } catch (const ScanLineError&) {
+        throw bandTooWide(options.width, "lamp");
     } catch (const VantrelError& e) {
         throw BadInput(std::string("--lamp: ") + e.what());
     }
@@ -304,8 +349,8 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
     std::optional<Picture> samplePicture;
     std::optional<Picture> referencePicture;
     try {
-        checkOutputPath("--export", options.exportPath);
-        checkOutputPath("--plot", options.plotPath);
+        for (const RunFile& output : runOutputs(options))
+            checkOutputPath(output);
         checkOutputsApart(options);
         // The two photographs decode at the same time; their failures are
         // told in the order of a decoding one after the other.
@@ -396,6 +441,8 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
     TTA ratio;
     BandClipping sampleClipping;
     BandClipping referenceClipping;
+    // The sample is extracted first, then the reference.
+    const char* extracting = samplePicture ? "sample" : "reference";
     try {
         const RasterView sampleView = samplePicture ? samplePicture->view() : RasterView{};
         const RasterView referenceView = referencePicture ? referencePicture->view() : RasterView{};
@@ -409,6 +456,7 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
             // A bent lamp curve gives every band point its own wavelength,
             // before the ratio merges the two bands' wavelengths.
             if (which == TSpecImData::sample) {
+                extracting = "reference";
                 warnIfClipped("sample", sampleClipping, err);
                 if (sampleFollowsLamp)
                     followLampCurve(sample, *lamp);
@@ -418,6 +466,9 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
                     followLampCurve(reference, *lamp);
             }
         });
+    } catch (const ScanLineError&) {
+        err << bandTooWide(options.width, extracting).what() << std::endl;
+        return 2;
     } catch (const VantrelError& e) {
         err << e.what() << std::endl;
         return 1;
@@ -452,7 +503,9 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
         return status;
     }
     try {
-        appendExport(options.exportPath, block);
+        const ExportAppended appended = appendExport(options.exportPath, block);
+        if (appended.cutShortRemoved > 0)
+            err << "warning: " << cutShortRemovedText(options.exportPath, appended.cutShortRemoved) << std::endl;
     } catch (const ExportError& e) {
         err << "--export: " << e.what() << std::endl;
         return 1;

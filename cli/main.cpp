@@ -23,6 +23,10 @@ int main(int argc, char** argv)
     // A reader that goes away (`| head`) makes writes fail with EPIPE, which
     // the tool reports, instead of killing it with SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
+    // Past the file-size limit (ulimit -f) a write then fails with EFBIG,
+    // and the export takes its part back, instead of SIGXFSZ killing the
+    // tool half-way through a block.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
     BatchOptions options;

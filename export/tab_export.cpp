@@ -1,6 +1,7 @@
 #include "tab_export.h"
 
 #include "core/number_format.h"
+#include "core/quoting.h"
 
 #include <algorithm>
 #include <array>
@@ -33,6 +34,10 @@ constexpr std::string_view kHeader =
     "pixel number\twavelength\tIsample(red)\tIsample(green)\tIsample(blue)\tIsample(total)\t"
     "pixel number\twavelength\tIref(red)\tIref(green)\tIref(blue)\tIref(total)\t"
     "wavelength\tTransmittance\tAbsorbance\r\n";
+
+// Every block ends in this row; a block of real records has no other row
+// without a number.
+constexpr std::string_view kBlankRow = " \t \t \t \t \t \t  \t \t \t \t \t \t  \t \t \r\n";
 
 // Rows a record can fill: never more than its arrays hold, whatever numlambda says.
 std::size_t filledRows(const TSpectrum& s)
@@ -74,7 +79,75 @@ int openRetrying(const std::string& path, int flags, mode_t mode)
 
 [[noreturn]] void throwExportError(const std::string& path, int error)
 {
-    throw ExportError("Cannot write to " + path + ": " + std::system_category().message(error));
+    throw ExportError("Cannot write to " + oneLine(path) + ": " + std::system_category().message(error));
+}
+
+// Whether line (without its CR LF) could be a row of a block: 15 cells of
+// printable characters, the second and third groups starting with the
+// group separator's space.  A partial line, the end of a block cut short,
+// may stop anywhere, between its CR and LF too.
+bool rowShaped(std::string_view line, bool partial)
+{
+    int tabs = 0;
+    std::size_t cellStart = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c == '\t') {
+            if (++tabs > 14)
+                return false;
+            cellStart = i + 1;
+        } else if (c == '\r' && partial && tabs == 14 && i + 1 == line.size()) {
+            return true;
+        } else if (c < 0x20 || c > 0x7E || ((tabs == 6 || tabs == 12) && i == cellStart && c != ' ')) {
+            return false;
+        }
+    }
+    return partial || tabs == 14;
+}
+
+// Whether text is nothing but rows with numbers, the last perhaps cut short.
+bool numberRowsOnly(std::string_view text)
+{
+    std::size_t from = 0;
+    for (std::size_t end; (end = text.find("\r\n", from)) != std::string_view::npos; from = end + 2) {
+        const std::string_view line = text.substr(from, end - from);
+        if (!rowShaped(line, false) || line == kBlankRow.substr(0, kBlankRow.size() - 2))
+            return false;
+    }
+    return rowShaped(text.substr(from), true);
+}
+
+// What the last bytes of an export file say of its end.
+struct FileEnd {
+    enum Kind { leave, cutShort, readMore } kind = leave;
+    std::size_t cutAt = 0;  // where the block cut short starts, in the bytes read
+};
+
+// tail: the file's last bytes, the whole file when `fromStart`.  A block
+// cut short is the start of a block with nothing after it but rows, or a
+// part of a header right after a whole block.  Anything else at the end
+// (a whole block, another program's text) is not ours to remove.
+FileEnd readFileEnd(std::string_view tail, bool fromStart)
+{
+    if (tail.empty() || tail.ends_with(kBlankRow))
+        return {};
+    for (std::size_t length = std::min(tail.size(), kHeader.size() - 1); length > 0; --length) {
+        const std::size_t at = tail.size() - length;
+        if (tail.substr(at) == kHeader.substr(0, length)
+            && ((at == 0 && fromStart) || tail.substr(0, at).ends_with(kBlankRow)))
+            return {FileEnd::cutShort, at};
+    }
+    const std::size_t header = tail.rfind(kHeader);
+    if (header != std::string_view::npos) {
+        if (numberRowsOnly(tail.substr(header + kHeader.size())))
+            return {FileEnd::cutShort, header};
+        return {};
+    }
+    // Its header may lie further back, if what was read so far is rows.
+    const std::size_t firstLineEnd = tail.find("\r\n");
+    if (fromStart || firstLineEnd == std::string_view::npos || !numberRowsOnly(tail.substr(firstLineEnd + 2)))
+        return {};
+    return {FileEnd::readMore};
 }
 
 }  // namespace
@@ -135,14 +208,21 @@ public:
     {
         // A writer that waited for the lock on a file a failed export then
         // removed must start again on the file the name now holds.
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            open();
-            if (lock())
-                return;
-            ::close(fd_);
-            fd_ = -1;
+        try {
+            for (int attempt = 0; attempt < 100; ++attempt) {
+                open();
+                if (lock())
+                    return;
+                ::close(fd_);
+                fd_ = -1;
+            }
+            throwExportError(path_, EAGAIN);
+        } catch (...) {
+            // No destructor runs for a constructor that throws.
+            if (fd_ >= 0)
+                ::close(fd_);
+            throw;
         }
-        throwExportError(path_, EAGAIN);
     }
     ~LockedExport()
     {
@@ -173,6 +253,37 @@ public:
                 failAndRollBack(errno);
     }
 
+    // Under the lock no other export is writing: a block cut short at the
+    // end was left by one that was killed, and later blocks must not follow
+    // it.  Returns the bytes removed.
+    std::uintmax_t removeCutShort()
+    {
+        if (!readable_ || size_ == 0)
+            return 0;
+        // A million band points, far more than any photograph gives, make a
+        // block of some 200 MB: rows with no header nearer are no export's.
+        constexpr off_t kLongestSearch = off_t{256} << 20;
+        for (off_t want = 64 * 1024;; want *= 2) {
+            const off_t from = std::max<off_t>(0, size_ - want);
+            const FileEnd end = readFileEnd(readFrom(from, size_), from == 0);
+            if (end.kind == FileEnd::leave)
+                return 0;
+            if (end.kind == FileEnd::cutShort) {
+                const off_t at = from + static_cast<off_t>(end.cutAt);
+                while (::ftruncate(fd_, at) != 0)
+                    if (errno != EINTR)
+                        throw ExportError("Cannot write to " + oneLine(path_) +
+                                          ": it ends in an export cut short that could not be removed (" +
+                                          std::system_category().message(errno) + ")");
+                const auto removed = static_cast<std::uintmax_t>(size_ - at);
+                size_ = at;
+                return removed;
+            }
+            if (want >= kLongestSearch)
+                return 0;
+        }
+    }
+
     // Closing releases the lock.
     void close()
     {
@@ -191,12 +302,19 @@ private:
         // is not a file a spreadsheet opens.
         struct stat info;
         if (::stat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
-            throw ExportError("Cannot write to " + path_ + ": it is not a regular file");
+            throwNotRegular();
         // Opening without O_CREAT first tells a file we made from one that
         // was there, so a failure removes only what this export created.
+        // Read access lets the end of the file be checked; a file that
+        // grants writing only is appended to unchecked.
         created_ = false;
-        const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK;
+        int flags = O_RDWR | O_APPEND | O_CLOEXEC | O_NONBLOCK;
         fd_ = openRetrying(path_, flags, 0);
+        if (fd_ < 0 && errno == EACCES) {
+            flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK;
+            fd_ = openRetrying(path_, flags, 0);
+        }
+        readable_ = (flags & O_ACCMODE) == O_RDWR;
         if (fd_ < 0 && errno == ENOENT) {
             fd_ = openRetrying(path_, flags | O_CREAT | O_EXCL, 0666);
             created_ = fd_ >= 0;
@@ -215,7 +333,7 @@ private:
         if (!S_ISREG(info.st_mode)) {
             ::close(fd_);
             fd_ = -1;
-            throw ExportError("Cannot write to " + path_ + ": it is not a regular file");
+            throwNotRegular();
         }
         ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     }
@@ -237,27 +355,70 @@ private:
         return true;
     }
 
+    [[noreturn]] void throwNotRegular() const
+    {
+        throw ExportError("Cannot write to " + oneLine(path_) + ": it is not a regular file");
+    }
+
+    // The file's bytes from `from` up to `to`.
+    std::string readFrom(off_t from, off_t to) const
+    {
+        std::string bytes(static_cast<std::size_t>(to - from), '\0');
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done, from + off_t(done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                throwExportError(path_, got < 0 ? errno : EIO);
+            done += static_cast<std::size_t>(got);
+        }
+        return bytes;
+    }
+
     [[noreturn]] void failAndRollBack(int error)
     {
-        // Still under the lock: only what this export added goes.
-        if (created_ && size_ == 0)
-            ::unlink(path_.c_str());
-        else
-            (void)::ftruncate(fd_, size_);
+        // Still under the lock: only what this export added goes.  A file
+        // this export made that cannot be removed is at least emptied.
+        bool undone = created_ && size_ == 0 && ::unlink(path_.c_str()) == 0;
+        int undoError = 0;
+        if (!undone) {
+            undone = ::ftruncate(fd_, size_) == 0;
+            undoError = errno;
+        }
+        if (!undone)
+            throw ExportError("Cannot write to " + oneLine(path_) + ": " + std::system_category().message(error) +
+                              "; the part written could not be taken back (" +
+                              std::system_category().message(undoError) +
+                              "), so the file may end in part of this block until the next export removes it");
         throwExportError(path_, error);
     }
 
     std::string path_;
     int fd_ = -1;
     bool created_ = false;
+    bool readable_ = false;
     off_t size_ = 0;
 };
 
 }  // namespace
 
-void appendExport(const std::string& path, const std::string& block)
+std::size_t wholeExportsEnd(std::string_view text)
+{
+    const FileEnd end = readFileEnd(text, true);
+    return end.kind == FileEnd::cutShort ? end.cutAt : text.size();
+}
+
+ExportAppended appendExport(const std::string& path, const std::string& block)
 {
     LockedExport file(path);
+    const std::uintmax_t removed = file.removeCutShort();
     file.append(block);
     file.close();
+    return {removed};
+}
+
+std::string cutShortRemovedText(const std::string& path, std::uintmax_t bytes)
+{
+    return "removed an export cut short at the end of " + quotedText(path) + " (" + std::to_string(bytes) +
+           " bytes, left by an export that was stopped) before adding this one";
 }

@@ -4,7 +4,9 @@
 #include "core/number_format.h"
 #include "core/spectrum.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 // A failed export: the text names the file and carries the system's message.
 class ExportError final : public VantrelError {
@@ -20,7 +22,27 @@ std::string tabDelimitedBlock(const TSpectrum& sample, const TSpectrum& referenc
 // True when an export to path would append to a file that is already there.
 bool exportAppends(const std::string& path);
 
+// What an export did besides adding its block.
+struct ExportAppended {
+    // Bytes of an earlier export cut short at the file's end (its writer was
+    // killed before it could finish or take them back), removed before this
+    // block was added; 0 when the file ended whole.
+    std::uintmax_t cutShortRemoved = 0;
+};
+
 // Adds block at the end of the file at path, creating the file when it is
-// not there.  Never truncates or replaces what the file held: on any
-// failure the file is left as it was and ExportError is thrown.
-void appendExport(const std::string& path, const std::string& block);
+// not there.  The one thing it removes is an export cut short at the file's
+// end: the start of a block (from its header on, or a part of the header
+// right after a whole block) with nothing after it but rows, no closing
+// blank row.  On any failure the file is left as it was, or the error says
+// that the part written could not be taken back; ExportError is thrown.
+ExportAppended appendExport(const std::string& path, const std::string& block);
+
+// Where the whole exports of a file's text end: the start of an export cut
+// short at its end, as appendExport removes it, or text.size() when the
+// text ends in none.
+std::size_t wholeExportsEnd(std::string_view text);
+
+// Says that an export cut short was removed, naming the file as given:
+// "removed an export cut short ... before adding this one".
+std::string cutShortRemovedText(const std::string& path, std::uintmax_t bytes);

@@ -2,6 +2,8 @@
 
 #include "pixel_memory.h"
 
+#include "core/quoting.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -30,8 +32,6 @@ constexpr int decodeLimitMegabytes = 1024;
 
 QString qtPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
-std::string quoted(const std::string& path) { return "\"" + path + "\""; }
-
 // Whether the memory a decoded picture of this size needs cannot be had:
 // asked for once, and given back at once.
 bool memoryShort(QSize size)
@@ -52,7 +52,7 @@ bool memoryShort(QSize size)
 {
     const std::size_t megabytes = (std::size_t(size.width()) * std::size_t(size.height()) * 4 + (1u << 20) - 1) >> 20;
     throw PictureError(PictureFailure::outOfMemory,
-                       "Not enough memory to load the picture " + quoted(path) + ": its " +
+                       "Not enough memory to load the picture " + quotedText(path) + ": its " +
                            std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels need " +
                            std::to_string(megabytes) + " MB");
 }
@@ -60,7 +60,7 @@ bool memoryShort(QSize size)
 [[noreturn]] void unreadable(const std::string& path, const QString& reason)
 {
     throw PictureError(PictureFailure::unreadable,
-                       "Cannot read the picture " + quoted(path) + ": " + reason.toStdString());
+                       "Cannot read the picture " + quotedText(path) + ": " + reason.toStdString());
 }
 
 // The Qt decoders fill an image of the right size and format in place;
@@ -223,9 +223,7 @@ RasterView Picture::view() const
 
 std::string refusalReason(const std::string& path, const PictureError& error)
 {
-    std::string reason = "\"";
-    reason += path;
-    reason += '"';
+    std::string reason = quotedText(path);
     const std::string format = pictureFormat(path);
     if (format.empty()) {
         reason += " is not a picture file (the name must end in .bmp, .jpg, .jpeg or .png)";

@@ -6,6 +6,7 @@
 #include "export/tab_export.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
+#include "widgets/native_names.h"
 #include "windows/prompts.h"
 
 #include <QPushButton>
@@ -75,10 +76,18 @@ void TForm1::Button2Click()
         if (!path)
             return;
         MyFileNameCache = *path;
-        const std::string file = path->toStdString();
+        // The name as the file system holds it, byte for byte.
+        const std::string file = toNativeName(*path).toStdString();
         if (exportAppends(file))
             prompts_.message(QStringLiteral("Appending new data to pre-existing file."));
-        appendExport(file, tabDelimitedBlock(SampleSpectrum, ReferenceSpectrum, RatioSpec, userDecimalSeparator()));
+        const ExportAppended appended =
+            appendExport(file, tabDelimitedBlock(SampleSpectrum, ReferenceSpectrum, RatioSpec, userDecimalSeparator()));
+        if (appended.cutShortRemoved > 0) {
+            QString said =
+                QString::fromStdString(cutShortRemovedText(shownName(*path).toStdString(), appended.cutShortRemoved));
+            said[0] = said[0].toUpper();
+            prompts_.message(said + QLatin1Char('.'));
+        }
         prompts_.message(QStringLiteral("TXT tab-delimited output data reflect most recent plot."));
     });
 }

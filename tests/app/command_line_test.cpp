@@ -2,9 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
+#include <csignal>
 #include <string>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -64,6 +70,31 @@ TEST(CommandLine, TheWindowTakesNoOtherArgument)
         EXPECT_EQ(r.exitCode, 2) << argument;
         EXPECT_EQ(r.out, "") << argument;
         EXPECT_NE(r.err.find("try vantrel --help"), std::string::npos) << r.err;
+    }
+}
+
+
+TEST(CommandLine, AWritePastTheFileSizeLimitFailsInsteadOfKillingTheProgram)
+{
+    // Standard output to a file that may hold 4 bytes (ulimit -f): the
+    // version line's write fails, and the program says so by its status.
+    const QTemporaryDir folder;
+    for (const char* program : {VANTREL_APP_PATH, VANTREL_BATCH_PATH}) {
+        SCOPED_TRACE(program);
+        const QString file = folder.filePath(QStringLiteral("version.txt"));
+        QFile::remove(file);
+        QProcess process;
+        process.setStandardOutputFile(file);
+        process.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const struct rlimit limit{4, 4};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        process.start(QString::fromLatin1(program), {QStringLiteral("--version")});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "killed by signal " << process.exitCode();
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_EQ(QFileInfo(file).size(), 4);
     }
 }
 

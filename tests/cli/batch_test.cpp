@@ -10,14 +10,23 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <dirent.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -112,9 +121,13 @@ protected:
 
     bool exists(const std::string& name) const { return QFile::exists(QString::fromStdString(path(name))); }
 
-    static Outcome run(const std::vector<std::string>& args, const char* locale = "C.UTF-8")
+    // inChild runs in the tool's process before it starts (a limit to set).
+    static Outcome run(const std::vector<std::string>& args, const char* locale = "C.UTF-8",
+                       const std::function<void()>& inChild = {})
     {
         QProcess process;
+        if (inChild)
+            process.setChildProcessModifier(inChild);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("LC_ALL", locale);
         environment.insert("LANG", locale);
@@ -309,6 +322,148 @@ TEST_F(BatchRuns, NamesThatAreNotUtf8AreFound)
     EXPECT_EQ(rows[0][2], "90");
 }
 
+// Every name in the folder, as the file system holds it.
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+    EXPECT_TRUE(dir) << folder;
+    while (const dirent* entry = dir ? ::readdir(dir.get()) : nullptr)
+        if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
+            names.emplace_back(entry->d_name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The bytes of a name as a printf format that prints them.
+QString printfFormat(const std::string& name)
+{
+    QString format;
+    for (const char c : name)
+        format += static_cast<unsigned char>(c) < 0x80 ? QString(QLatin1Char(c))
+                                                       : QStringLiteral("\\x%1").arg(static_cast<unsigned char>(c), 2, 16);
+    return format;
+}
+
+TEST_F(BatchRuns, OutputNamesThatAreNotUtf8AreWrittenByteForByte)
+{
+    // Byte 0xE9 (Latin-1 e acute) in the names of a chart in each format, of
+    // a folder and of the export; a chart through a link is written through it.
+    save(bandImage(40, 20, QRect(0, 5, 40, 5), qRgb(90, 80, 70)), "p.png", "PNG");
+    const std::string folder = dir.path().toStdString();
+    ASSERT_EQ(::mkdir((folder + "/d\xe9").c_str(), 0777), 0);
+    ASSERT_EQ(::symlink("linked.svg", (folder + "/link.svg").c_str()), 0);
+    const std::vector<std::pair<std::string, std::string>> outputs = {
+        {"--plot", "photo\xe9.png"}, {"--plot", "photo\xe9.svg"}, {"--plot", "photo\xe9.pdf"},
+        {"--plot", "d\xe9/chart.png"}, {"--plot", "link.svg"}, {"--export", "out\xe9.txt"},
+    };
+    for (const auto& [option, name] : outputs) {
+        SCOPED_TRACE(name);
+        // Through a shell: Qt would pass the name to the tool as UTF-8.
+        QProcess process;
+        process.start("bash", {"-c", "exec \"$0\" --sample \"$1/p.png\" --sample-blue 0,7 --sample-red 39,7 \"$2\" "
+                                     "\"$1/$(printf \"$3\")\"",
+                               VANTREL_BATCH_PATH, dir.path(), QString::fromStdString(option), printfFormat(name)});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"d\xe9", "link.svg", "linked.svg", "out\xe9.txt", "p.png",
+                                                          "photo\xe9.pdf", "photo\xe9.png", "photo\xe9.svg"}));
+    EXPECT_EQ(namesIn(folder + "/d\xe9"), std::vector<std::string>{"chart.png"});
+    struct stat info;
+    ASSERT_EQ(::lstat((folder + "/link.svg").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    QFile chart(QString::fromStdString(path("linked.svg")));
+    ASSERT_TRUE(chart.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(chart.readAll().startsWith("<?xml"));
+    std::ifstream exported(folder + "/out\xe9.txt", std::ios::binary);
+    const std::string block{std::istreambuf_iterator<char>(exported), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(dataRows(block).size(), 41u);
+}
+
+TEST_F(BatchRuns, ANameWithALineEndStaysOnItsMessagesLine)
+{
+    {
+        QFile garbage(QString::fromStdString(path("bad\nname.png")));
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+        garbage.write("not a picture\n");
+    }
+    const std::string picture = save(bandImage(40, 20, QRect(0, 5, 40, 5), qRgb(90, 80, 70)), "p.png", "PNG");
+    const std::vector<std::string> ends = {"--sample-blue", "0,7", "--sample-red", "39,7"};
+    const struct {
+        std::string option;
+        std::string name;
+        std::string shown;  // as the line names the file or its folder
+    } cases[] = {
+        {"--sample", "missing\nphoto.jpg", "missing\\nphoto.jpg\""},
+        {"--sample", "bad\nname.png", "bad\\nname.png\""},
+        {"--export", "no\rfolder/out.txt", "no\\rfolder\""},
+        {"--plot", "no\nfolder/plot.png", "no\\nfolder\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = ends;
+        args.insert(args.end(), {c.option, path(c.name)});
+        if (c.option == "--sample")
+            args.insert(args.end(), {"--export", "-"});
+        else
+            args.insert(args.end(), {"--sample", picture});
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        const auto said = lines(r.err, "\n");
+        ASSERT_EQ(said.size(), 1u) << r.err;
+        EXPECT_EQ(said[0].rfind(c.option + ": ", 0), 0u) << said[0];
+        EXPECT_NE(said[0].find(c.shown), std::string::npos) << said[0];
+    }
+    // An option of the user's own, and a value.
+    for (const auto& [extra, line] :
+         {std::pair{std::vector<std::string>{"--col\nour", "red"}, "--col\\nour: unknown option (see --help)\n"},
+          {{"--width", "5\n"}, "--width: \"5\\n\" is not a whole number from 1 to 99\n"}}) {
+        std::vector<std::string> args = {"--sample", picture, "--export", "-"};
+        args.insert(args.end(), ends.begin(), ends.end());
+        args.insert(args.end(), extra.begin(), extra.end());
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err, line);
+    }
+}
+
+TEST_F(BatchRuns, AnExportStoppedPartWayLeavesWholeBlocksOnly)
+{
+    const std::string picture =
+        save(bandImage(300, 20, QRect(0, 5, 300, 5), qRgb(90, 80, 70)), "p.png", "PNG");
+    const std::string results = path("results.txt");
+    const std::vector<std::string> args = {"--sample",     picture, "--sample-blue", "0,7",
+                                           "--sample-red", "299,7", "--export",      results};
+    ASSERT_EQ(run(args).exitCode, 0);
+    const std::string whole = read("results.txt");
+    ASSERT_GT(whole.size(), 4000u);
+
+    // The file-size limit (ulimit -f) stops the next block part-way: the
+    // tool says so and takes back what it wrote.
+    const rlim_t limit = whole.size() + 2000;
+    const Outcome limited = run(args, "C.UTF-8", [limit] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const struct rlimit sizeLimit{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &sizeLimit);
+    });
+    EXPECT_EQ(limited.exitCode, 1);
+    EXPECT_EQ(limited.err, "--export: Cannot write to " + results + ": File too large\n");
+    EXPECT_TRUE(read("results.txt") == whole) << read("results.txt").size() << " bytes";
+
+    // A block a killed run left cut short goes before the next is added.
+    {
+        QFile file(QString::fromStdString(results));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(QByteArray::fromStdString(whole.substr(0, 2500)));
+    }
+    const Outcome next = run(args);
+    EXPECT_EQ(next.exitCode, 0);
+    EXPECT_EQ(next.err, "warning: removed an export cut short at the end of \"" + results +
+                            "\" (2500 bytes, left by an export that was stopped) before adding this one\n");
+    EXPECT_TRUE(read("results.txt") == whole + whole) << read("results.txt").size() << " bytes";
+}
+
 TEST_F(BatchRuns, DecimalSeparatorFollowsTheUserLocale)
 {
     const std::string picture =
@@ -361,12 +516,36 @@ TEST_F(BatchRuns, ComputationMessagesGoToStandardErrorInOrder)
 
 TEST_F(BatchRuns, RowOutsideThePictureEndsTheRunWithoutWriting)
 {
-    const std::string picture = save(bandImage(60, 30, QRect(0, 0, 60, 30), qRgb(255, 255, 255)), "p.png", "PNG");
-    const Outcome r = run({"--sample", picture, "--sample-blue", "10,0", "--sample-red", "50,0", "--width", "5",
-                       "--export", path("never.txt")});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "Scan line index out of range\n");
-    EXPECT_FALSE(exists("never.txt"));
+    // The ends lie inside the picture; the band's width reaches past its
+    // top or bottom edge at them.  Said as bad input, naming the photograph.
+    const std::string picture = save(bandImage(60, 30, QRect(0, 0, 60, 30), qRgb(200, 200, 200)), "p.png", "PNG");
+    const struct {
+        std::vector<std::string> args;
+        std::string photograph;
+        int width;
+    } cases[] = {
+        {{"--sample", picture, "--sample-blue", "10,0", "--sample-red", "50,0"}, "sample", 5},
+        {{"--sample", picture, "--sample-blue", "10,15", "--sample-red", "50,29", "--trace", "intensity-sample"},
+         "sample", 9},
+        {{"--reference", picture, "--reference-blue", "10,28", "--reference-red", "50,28", "--sample", picture,
+          "--sample-blue", "10,15", "--sample-red", "50,15"},
+         "reference", 9},
+        {{"--lamp", picture, "--lamp-blue", "10,1", "--lamp-red", "50,1", "--sample", picture, "--sample-blue", "10,15",
+          "--sample-red", "50,15"},
+         "lamp", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.photograph + " " + c.args[3]);
+        auto args = c.args;
+        args.insert(args.end(), {"--width", std::to_string(c.width), "--export", path("never.txt")});
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err, "--width: a band " + std::to_string(c.width) + " pixels wide does not fit the " +
+                             c.photograph +
+                             " photograph at its ends (it reaches rows outside the picture); give a smaller --width "
+                             "or ends further from the picture's edges\n");
+        EXPECT_FALSE(exists("never.txt"));
+    }
 }
 
 TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
@@ -527,12 +706,18 @@ TEST_F(BatchRuns, OutputsNeverLandOnAnInputOrOnEachOther)
 {
     const std::string sample = save(bandImage(40, 20, QRect(0, 5, 40, 5), qRgb(90, 90, 90)), "victim.png", "PNG");
     const std::string reference = save(bandImage(40, 20, QRect(0, 5, 40, 5), qRgb(60, 60, 60)), "ref.png", "PNG");
+    const std::string lamp = save(lampPicture(), "lamp.png", "PNG");
     ASSERT_TRUE(QFile::link(QString::fromStdString(sample), QString::fromStdString(path("alias.png"))));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(lamp), QString::fromStdString(path("lamp-alias.png"))));
     ASSERT_EQ(::link(sample.c_str(), path("hard.png").c_str()), 0);
+    ASSERT_EQ(::link(lamp.c_str(), path("hard-lamp.png").c_str()), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("x"));
     const std::string before = read("victim.png");
+    const std::string lampBefore = read("lamp.png");
     const std::vector<std::string> photographs = {"--sample", sample, "--sample-blue", "0,7", "--sample-red", "39,7",
                                                   "--reference", reference, "--reference-blue", "0,7",
-                                                  "--reference-red", "39,7"};
+                                                  "--reference-red", "39,7", "--lamp", lamp, "--lamp-blue", "0,30",
+                                                  "--lamp-red", "599,30", "--width", "9"};
     const struct {
         std::vector<std::string> outputs;
         std::string named;
@@ -543,6 +728,12 @@ TEST_F(BatchRuns, OutputsNeverLandOnAnInputOrOnEachOther)
         {{"--export", path("./victim.png")}, "--export"},                // another spelling
         {{"--plot", reference}, "--plot"},
         {{"--plot", path("x.png"), "--export", path("x.png")}, "--plot"},  // neither exists yet
+        // Every input is protected from every output, the lamp too.
+        {{"--export", lamp}, "--export"},
+        {{"--plot", lamp}, "--plot"},
+        {{"--export", path("hard-lamp.png")}, "--export"},
+        {{"--plot", path("x/../lamp.png")}, "--plot"},
+        {{"--export", path("lamp-alias.png")}, "--export"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.outputs.back());
@@ -555,6 +746,39 @@ TEST_F(BatchRuns, OutputsNeverLandOnAnInputOrOnEachOther)
         EXPECT_FALSE(exists("x.png"));
     }
     EXPECT_EQ(read("victim.png"), before);
+    EXPECT_TRUE(read("lamp.png") == lampBefore);
+
+    // The same run with outputs of their own is sound.
+    auto args = photographs;
+    args.insert(args.end(), {"--export", path("out.txt"), "--plot", path("out.png")});
+    const Outcome sound = run(args);
+    EXPECT_EQ(sound.exitCode, 0) << sound.err;
+}
+
+TEST_F(BatchRuns, AnOutputPathTooLongIsSaidToBeSo)
+{
+    const std::string picture = save(bandImage(40, 20, QRect(0, 5, 40, 5), qRgb(90, 80, 70)), "p.png", "PNG");
+    const std::string deep = path(std::string(300, 'd') + "/" + std::string(300, 'e'));
+    std::string longer = path("f");
+    while (longer.size() < PATH_MAX)
+        longer += "/" + std::string(200, 'g');
+    const struct {
+        std::string option;
+        std::string file;
+    } cases[] = {
+        {"--export", longer + "/out.txt"},
+        {"--plot", longer + "/out.png"},
+        {"--export", deep + "/out.txt"},  // a folder's name past the longest one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option + " " + std::to_string(c.file.size()));
+        const Outcome r = run({"--sample", picture, "--sample-blue", "0,7", "--sample-red", "39,7", c.option, c.file});
+        EXPECT_EQ(r.exitCode, 2);
+        const auto said = lines(r.err, "\n");
+        ASSERT_EQ(said.size(), 1u) << r.err;
+        EXPECT_EQ(said[0].rfind(c.option + ": ", 0), 0u) << said[0];
+        EXPECT_NE(said[0].find(" the system allows; give a shorter one"), std::string::npos) << said[0];
+    }
 }
 
 TEST_F(BatchRuns, HelpDescribesTheOptions)
@@ -598,7 +822,7 @@ TEST_F(BatchRuns, PlotIsWrittenInEachFormatAtItsSize)
         int width;
         int height;
     } cases[] = {
-        {"plot.png", std::nullopt, 1200, 800}, {"Small.PNG", "100x100", 100, 100}, {"wide.png", "10000x100", 10000, 100},
+        {"plot.png", std::nullopt, 1200, 800}, {"Small.PNG", "320x240", 320, 240}, {"wide.png", "10000x240", 10000, 240},
         {"plot.svg", "640x480", 640, 480},     {"Plot.Svg", std::nullopt, 1200, 800}, {"plot.pdf", "700x500", 700, 500},
         {"PLOT.PDF", std::nullopt, 1200, 800},
     };
@@ -652,6 +876,31 @@ TEST_F(BatchRuns, PlotIsWrittenInEachFormatAtItsSize)
     }
 }
 
+TEST_F(BatchRuns, TheSmallestChartStillDrawsItsTrace)
+{
+    // A transmittance running across the band, drawn at the smallest size
+    // the tool takes: the trace (red) crosses most of the chart's width.
+    const std::string sample =
+        save(bandImage(120, 40, QRect(0, 0, 120, 40), qRgb(60, 70, 80)), "sample.png", "PNG");
+    const std::string reference =
+        save(bandImage(120, 40, QRect(0, 0, 120, 40), qRgb(120, 140, 160)), "reference.png", "PNG");
+    const Outcome r = run({"--sample", sample, "--reference", reference, "--sample-blue", "5,20", "--sample-red",
+                           "110,20", "--reference-blue", "5,20", "--reference-red", "110,20", "--trace",
+                           "transmittance", "--plot", path("small.png"), "--plot-size", "320x240"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString(path("small.png"))));
+    ASSERT_EQ(image.size(), QSize(320, 240));
+    int tracedColumns = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        bool traced = false;
+        for (int y = 0; y < image.height() && !traced; ++y)
+            traced = (image.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+        tracedColumns += traced;
+    }
+    EXPECT_GT(tracedColumns, image.width() / 2);
+}
+
 TEST_F(BatchRuns, PlotOptionsAreCheckedBeforeAnythingIsWritten)
 {
     const std::string picture =
@@ -670,6 +919,8 @@ TEST_F(BatchRuns, PlotOptionsAreCheckedBeforeAnythingIsWritten)
         {{"--plot", path("folder.png")}, "--plot"},
         {{"--plot", path("no-such-folder/plot.png")}, "--plot"},
         {{"--plot", path("plot.png"), "--plot-size", "99x800"}, "--plot-size"},
+        {{"--plot", path("plot.png"), "--plot-size", "319x240"}, "--plot-size"},
+        {{"--plot", path("plot.png"), "--plot-size", "320x239"}, "--plot-size"},
         {{"--plot", path("plot.png"), "--plot-size", "1200x10001"}, "--plot-size"},
         {{"--plot", path("plot.png"), "--plot-size", "-1200x800"}, "--plot-size"},
         {{"--plot", path("plot.png"), "--plot-size", "1200"}, "--plot-size"},

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iomanip>
 #include <iterator>
 #include <limits>
@@ -22,9 +24,14 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -315,7 +322,9 @@ protected:
     static std::string contents(const fs::path& file)
     {
         std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return std::move(bytes).str();
     }
 
     static void writefile(const fs::path& file, const std::string& bytes)
@@ -509,6 +518,242 @@ TEST_F(ExportFile, FailedWriteRemovesTheFileItCreated)
     }
     EXPECT_EQ(text, "Cannot write to " + path.string() + ": " + std::strerror(EFBIG));
     EXPECT_FALSE(fs::exists(path));
+}
+
+// An export of `points` band points with the numbers a real one has.
+std::string longBlock(int points, char separator)
+{
+    std::vector<double> wavelength, red, green, blue, total, trans, absorbance;
+    TTA ratio;
+    for (int i = 0; i < points; ++i) {
+        const double nm = 400 + 320.0 * i / points;
+        wavelength.push_back(nm);
+        red.push_back(3 * i % 4096);
+        green.push_back(1000 + i % 977);
+        blue.push_back(4095 - i % 3001);
+        total.push_back(red.back() + green.back() + blue.back());
+        ratio.wavelength.push_back(entryat(nm));
+        ratio.trans.push_back(0.25 + (i % 100) / 137.0);
+        ratio.abs.push_back(-std::log10(ratio.trans.back()));
+    }
+    TSpectrum spectrum;
+    spectrum.numlambda = points;
+    spectrum.wavelength = arrayof(wavelength);
+    spectrum.redintense = arrayof(red);
+    spectrum.greenintense = arrayof(green);
+    spectrum.blueintense = arrayof(blue);
+    spectrum.totalintense = arrayof(total);
+    ratio.numlambda = points;
+    return tabDelimitedBlock(spectrum, spectrum, ratio, separator);
+}
+
+TEST(ExportEnds, AnExportCutShortIsFoundWhereverItWasCut)
+{
+    const ThreeTables t;
+    const std::string whole = tabDelimitedBlock(t.sample, t.reference, t.ratio, '.');
+    // The comma block's numbers hold the separator.
+    for (const std::string& cut : {whole, longBlock(40, ',')}) {
+        for (const std::string& before : {whole, std::string(), "earlier notes\r\n" + whole}) {
+            EXPECT_EQ(wholeExportsEnd(before + cut), before.size() + cut.size());
+            for (std::size_t length = 1; length < cut.size(); ++length)
+                ASSERT_EQ(wholeExportsEnd(before + cut.substr(0, length)), before.size())
+                    << length << " bytes of " << cut.size() << " after " << before.size();
+        }
+    }
+}
+
+TEST_F(ExportFile, AnExportCutShortAtTheEndIsRemovedBeforeTheNextBlock)
+{
+    const ThreeTables t;
+    const std::string whole = tabDelimitedBlock(t.sample, t.reference, t.ratio, '.');
+    const std::string next = tabDelimitedBlock(TSpectrum{}, TSpectrum{}, TTA{}, ',');
+    const std::size_t firstRowEnd = whole.find("\r\n", kHeader.size()) + 2;
+    const fs::path path = folder / "cut.txt";
+    // In the header, right after it, inside a row, between CR and LF, at a row's end.
+    for (const std::size_t length : {std::size_t{1}, std::size_t{40}, kHeader.size(), kHeader.size() + 9,
+                                     firstRowEnd - 1, firstRowEnd}) {
+        for (const std::string& before : {whole, std::string()}) {
+            SCOPED_TRACE(std::to_string(length) + (before.empty() ? " alone" : " after a block"));
+            writefile(path, before + whole.substr(0, length));
+            EXPECT_EQ(appendExport(path.string(), next).cutShortRemoved, length);
+            EXPECT_EQ(contents(path), before + next);
+        }
+    }
+    // A block whose header lies far back from the end.
+    const std::string big = longBlock(6000, '.');
+    ASSERT_GT(big.size(), 600000u);
+    for (const std::size_t length : {big.size() / 3, big.size() - 3}) {
+        writefile(path, whole + big.substr(0, length));
+        EXPECT_EQ(appendExport(path.string(), next).cutShortRemoved, length);
+        EXPECT_EQ(contents(path), whole + next);
+    }
+}
+
+TEST_F(ExportFile, AnEndThatIsNoExportCutShortIsLeftAlone)
+{
+    const ThreeTables t;
+    const std::string whole = tabDelimitedBlock(t.sample, t.reference, t.ratio, '.');
+    const std::string row = "0\t400\t120\t95\t60\t275\t 0\t410\t200\t180\t100\t480\t 400\t0.5\t0.3\r\n";
+    std::string rowsWithoutHeader;
+    while (rowsWithoutHeader.size() < 200000)
+        rowsWithoutHeader += row;
+    const std::string ends[] = {
+        whole,
+        whole + whole,
+        "first\r\n",
+        "earlier measurement\r\nwith no final line end",
+        whole + "notes typed after the block\r\n",
+        "a step",                                        // ends as a header starts, after no block
+        whole + "p\r\n",
+        kHeader + "0\t400\tthe rest typed by hand\r\n",  // a header, then no row
+        whole + kHeader + row + "1\t2\t3\r\n",           // a row of too few cells
+        whole + kHeader + row + kBlankRow + row,          // a whole block, then rows of another program
+        rowsWithoutHeader,
+    };
+    const std::string next = kHeader + kBlankRow;
+    const fs::path path = folder / "kept.txt";
+    for (const std::string& end : ends) {
+        SCOPED_TRACE(end.substr(end.size() > 40 ? end.size() - 40 : 0));
+        writefile(path, end);
+        EXPECT_EQ(appendExport(path.string(), next).cutShortRemoved, 0u);
+        EXPECT_EQ(contents(path), end + next);
+    }
+}
+
+// A child that appends a long export to the file, killed at a random moment:
+// after a delay, or by the file-size limit (ulimit -f) as a tool that does
+// not ignore SIGXFSZ would be.  The next export finds whole blocks only,
+// adds its own after them, and the file then holds whole blocks only.
+TEST_F(ExportFile, AKilledExportLeavesWholeBlocksForTheNextOne)
+{
+    const ThreeTables t;
+    const std::string earlier = tabDelimitedBlock(t.sample, t.reference, t.ratio, '.');
+    const std::string large = longBlock(8000, '.');
+    const std::string next = kHeader + kBlankRow;
+    const fs::path path = folder / "killed.txt";
+    std::mt19937 random(20261217);
+    int cutShort = 0;
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        writefile(path, earlier);
+        const bool byLimit = round % 2 == 1;
+        const rlim_t limit = earlier.size() + random() % large.size();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (byLimit) {
+                std::signal(SIGXFSZ, SIG_DFL);
+                const struct rlimit sizeLimit{limit, limit};
+                ::setrlimit(RLIMIT_FSIZE, &sizeLimit);
+            }
+            try {
+                appendExport(path.string(), large);
+            } catch (const ExportError&) {
+                ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        if (!byLimit) {
+            ::usleep(static_cast<useconds_t>(random() % 4000));
+            ::kill(child, SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const std::size_t left = fs::file_size(path);
+        cutShort += left != earlier.size() && left != earlier.size() + large.size();
+        const ExportAppended appended = appendExport(path.string(), next);
+        const std::string after = contents(path);
+        ASSERT_TRUE(after == earlier + next || after == earlier + large + next)
+            << "status " << status << ", " << after.size() << " bytes, " << appended.cutShortRemoved << " removed";
+    }
+    RecordProperty("RoundsCutShort", cutShort);
+}
+
+// Makes the given system calls of this process fail with EIO from now on.
+bool failSystemCalls(std::initializer_list<long> calls)
+{
+#if defined(__x86_64__)
+    const std::uint32_t arch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    const std::uint32_t arch = AUDIT_ARCH_AARCH64;
+#else
+    return false;
+#endif
+    std::vector<sock_filter> program = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+    };
+    for (const long call : calls) {
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO));
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+TEST_F(ExportFile, ARollbackThatFailsSaysThePartWrittenMayRemain)
+{
+    const ThreeTables t;
+    const std::string earlier = tabDelimitedBlock(t.sample, t.reference, t.ratio, '.');
+    const std::string large = longBlock(2000, '.');
+    const std::string next = kHeader + kBlankRow;
+    const struct {
+        const char* name;
+        bool existing;
+    } cases[] = {{"existing.txt", true}, {"new.txt", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = folder / c.name;
+        if (c.existing)
+            writefile(path, earlier);
+        int said[2];
+        ASSERT_EQ(::pipe(said), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(said[0]);
+            std::signal(SIGXFSZ, SIG_IGN);
+            const struct rlimit sizeLimit{8192, 8192};
+            ::setrlimit(RLIMIT_FSIZE, &sizeLimit);
+            // Neither taking the part back nor removing the file made can work.
+            if (!failSystemCalls({SYS_ftruncate, SYS_unlinkat,
+#ifdef SYS_unlink
+                                  SYS_unlink
+#endif
+                                 }))
+                ::_exit(4);
+            std::string text;
+            try {
+                appendExport(path.string(), large);
+            } catch (const ExportError& e) {
+                text = e.what();
+            }
+            (void)!::write(said[1], text.data(), text.size());
+            ::_exit(0);
+        }
+        ::close(said[1]);
+        std::string text;
+        char buffer[512];
+        for (ssize_t got; (got = ::read(said[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(got));
+        ::close(said[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the system calls could not be made to fail";
+        EXPECT_EQ(text, "Cannot write to " + path.string() + ": " + std::strerror(EFBIG) +
+                            "; the part written could not be taken back (" + std::strerror(EIO) +
+                            "), so the file may end in part of this block until the next export removes it");
+        const std::string before = c.existing ? earlier : std::string();
+        const std::string left = contents(path);
+        ASSERT_GT(left.size(), before.size());
+        EXPECT_EQ(left.substr(0, before.size()), before);
+        // The next export removes it.
+        EXPECT_EQ(appendExport(path.string(), next).cutShortRemoved, left.size() - before.size());
+        EXPECT_EQ(contents(path), before + next);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "support/lamp_picture.h"
 #include "support/scripted_prompts.h"
 #include "widgets/controls.h"
+#include "widgets/native_names.h"
 #include "windows/program_windows.h"
 
 #include <QAction>
@@ -20,7 +21,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -343,6 +351,55 @@ TEST_F(PlotTest, ExportBeforeAnyPlotAppendingAndCancelling)
                                              QStringLiteral("TXT tab-delimited output data reflect most recent plot.")}));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), once + once);
+}
+
+TEST_F(PlotTest, AnExportCutShortIsRemovedBeforeTheNextAndTheUserIsTold)
+{
+    loadBoth();
+    plot(Trace::intensityBoth, Abscissa::wavelength);
+    const QString path = folder.filePath(QStringLiteral("out.txt"));
+    prompts.saveAnswers = {path};
+    form.Button2Click();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray once = file.readAll();
+    file.close();
+    ASSERT_GT(once.size(), 400);
+    // An export killed part-way through its block.
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(once.left(300));
+    file.close();
+
+    prompts.messages.clear();
+    prompts.saveAnswers = {path};
+    form.Button2Click();
+    EXPECT_EQ(prompts.messages,
+              (QStringList{QStringLiteral("Appending new data to pre-existing file."),
+                           QStringLiteral("Removed an export cut short at the end of \"%1\" (300 bytes, left by an "
+                                          "export that was stopped) before adding this one.")
+                               .arg(path),
+                           QStringLiteral("TXT tab-delimited output data reflect most recent plot.")}));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), once + once);
+}
+
+TEST_F(PlotTest, AnExportNameThatIsNotUtf8IsWrittenByteForByte)
+{
+    // The name as the window's file lists hold a Latin-1 byte (0xE9).
+    const QByteArray native = toNativeName(folder.path()) + "/caf\xE9.txt";
+    prompts.saveAnswers = {fromNativeName(native)};
+    form.Button2Click();
+    struct stat info;
+    EXPECT_EQ(::stat(native.constData(), &info), 0);
+    // Nothing else was made: no name with the replacement character.
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(toNativeName(folder.path()).constData()), ::closedir);
+    ASSERT_TRUE(dir);
+    while (const dirent* entry = ::readdir(dir.get()))
+        if (entry->d_name[0] != '.')
+            names.emplace_back(entry->d_name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"caf\xE9.txt", "reference.png", "sample.png"}));
 }
 
 TEST_F(PlotTest, AFailedExportIsAnErrorNotASuccess)
