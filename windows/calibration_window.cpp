@@ -30,8 +30,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -105,6 +111,64 @@ QString photographOf(const LampBand& lamp, const QString& calibrationFile)
         return named;
     const QString there = beside.filePath(QFileInfo(named).fileName());
     return QFileInfo::exists(there) ? there : named;
+}
+
+// A small file read whole by the bytes of its name; a calibration is a
+// few hundred bytes, so more than a megabyte is not one.
+std::string readSmallFile(const QByteArray& native, const QString& shown)
+{
+    constexpr std::streamsize kLargest = 1 << 20;
+    std::ifstream in(native.constData(), std::ios::binary);
+    std::string text(std::size_t(kLargest), '\0');
+    if (in)
+        in.read(text.data(), kLargest);
+    if (!in && !in.eof())
+        throw VantrelError("Cannot read the calibration \"" + shown.toStdString() + "\": " + std::strerror(errno));
+    text.resize(std::size_t(in.gcount()));
+    return text;
+}
+
+// Writes a file whole or not at all, by the bytes of its name: into a
+// hidden file beside it, then renamed over it, so a full disk or a crash
+// never leaves half a calibration in place of a good one.
+void writeWholeFile(const QByteArray& native, const std::string& text, const QString& shown)
+{
+    const auto fail = [&shown](int error) {
+        throw VantrelError("Cannot write the calibration to \"" + shown.toStdString() + "\": " +
+                           std::strerror(error) + "; the file there, if any, is unchanged.");
+    };
+    const int slash = native.lastIndexOf('/');
+    QByteArray temporary = native.left(slash + 1) + ".vantrel-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        fail(errno);
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : EIO;
+            ::close(fd);
+            ::unlink(temporary.constData());
+            fail(error);
+        }
+        done += std::size_t(n);
+    }
+    // mkstemp makes the file private; a calibration is shared as any file is.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(fd, 0666 & ~mask) != 0 || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.constData());
+        fail(error);
+    }
+    if (::close(fd) != 0 || ::rename(temporary.constData(), native.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        fail(error);
+    }
 }
 
 }  // namespace
@@ -790,11 +854,8 @@ void CalibrationWindow::saveCalibration()
                                                           QStringLiteral("Calibrations (*.calibration);;All files (*)"));
     if (!path)
         return;
-    QFile file(*path);
-    const QByteArray text = QByteArray::fromStdString(calibrationFileText(band_, identifiedLines()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush())
-        throw VantrelError("Cannot write the calibration to \"" + path->toStdString() + "\": " +
-                           file.errorString().toStdString());
+    // The name as the file system holds it, byte for byte.
+    writeWholeFile(toNativeName(*path), calibrationFileText(band_, identifiedLines()), shownName(*path));
 }
 
 void CalibrationWindow::loadCalibration()
@@ -802,11 +863,7 @@ void CalibrationWindow::loadCalibration()
     const std::optional<QString> path = prompts_.openFile(QStringLiteral("Calibrations (*.calibration);;All files (*)"));
     if (!path)
         return;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw VantrelError("Cannot read the calibration \"" + path->toStdString() + "\": " +
-                           file.errorString().toStdString());
-    const LampBand loaded = readCalibrationFile(file.read(1 << 20).toStdString());
+    const LampBand loaded = readCalibrationFile(readSmallFile(toNativeName(*path), shownName(*path)));
     clearReading();
     band_ = loaded;
     // The list shows the file's lamp, without naming the peaks again.

@@ -2,11 +2,13 @@
 #include "support/lamp_picture.h"
 #include "support/scripted_prompts.h"
 #include "widgets/controls.h"
+#include "widgets/native_names.h"
 #include "windows/calibration_window.h"
 #include "windows/program_windows.h"
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +26,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -745,4 +754,54 @@ TEST_F(CalibrationTest, ACalibrationLoadedAndSavedAgainIsTheSameFile)
     QFile file(again);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), written);
+}
+
+// A calibration file's name reaches the file system as its bytes, both ways,
+// and a save that fails leaves the file that was there as it was.
+TEST_F(CalibrationTest, ACalibrationIsSavedWholeUnderTheNamesOwnBytes)
+{
+    loadLampAndWhite();
+    CalibrationWindow& window = openWindow();
+    ASSERT_TRUE(window.fit().has_value()) << window.fitText().toStdString();
+    const QByteArray native = toNativeName(folder.path()) + "/caf\xE9.calibration";
+    prompts.saveAnswers = {fromNativeName(native)};
+    click(window, "lampSave");
+    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    std::ifstream saved(native.constData(), std::ios::binary);
+    ASSERT_TRUE(saved) << "no file under the name's own bytes";
+    const std::string text((std::istreambuf_iterator<char>(saved)), {});
+    EXPECT_EQ(text.rfind("Vantrel Spectrometer lamp calibration 1\n", 0), 0u);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("caf\uFFFD.calibration"))));
+
+    prompts.openAnswers = {fromNativeName(native)};
+    click(window, "lampLoad");
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("lampFit"))->text().startsWith(QStringLiteral("Loaded from")));
+
+    // A disk that takes only 64 bytes more (a file size limit stands in for
+    // it): an error, and the old file kept whole.
+    const QString kept = folder.filePath(QStringLiteral("kept.calibration"));
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("good");
+    }
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    prompts.saveAnswers = {kept};
+    click(window, "lampSave");
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].endsWith(QStringLiteral("the file there, if any, is unchanged.")))
+        << prompts.messages[0].toStdString();
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("good"));
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral(".vantrel-*")}, QDir::Files | QDir::Hidden).isEmpty())
+        << "the half-written file is taken away";
 }
