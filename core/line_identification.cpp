@@ -259,6 +259,10 @@ public:
     Search(const std::vector<Feature>& features, const std::vector<LampLine>& lines, double points)
         : features_(features), lines_(lines), last_(std::max(points - 1, 1.0)), strong_(strongest())
     {
+        // Asked for every line at every step of every reading: once here.
+        strongNeighbours_.reserve(lines_.size());
+        for (std::size_t k = 0; k < lines_.size(); ++k)
+            strongNeighbours_.push_back(strongNeighbourOf(lines_, k));
         double lo = HUGE_VAL, hi = -HUGE_VAL;
         for (const LampLine& l : lines) {
             lo = std::min(lo, l.nm);
@@ -534,7 +538,7 @@ private:
         return blend != kNoIndex ? std::pair{blend, 1.0} : std::pair{p.line, kBlendWeight};
     }
 
-    std::size_t strongNeighbour(std::size_t line) const { return strongNeighbourOf(lines_, line); }
+    std::size_t strongNeighbour(std::size_t line) const { return strongNeighbours_[line]; }
 
     // The line of the table a peak at `nm` is, and the weight of its
     // position: two lines inside one peak make a blend, named by the
@@ -673,6 +677,7 @@ private:
 
     const std::vector<Feature>& features_;
     const std::vector<LampLine>& lines_;
+    std::vector<std::size_t> strongNeighbours_;  // by line: strongNeighbourOf
     double last_;
     std::vector<std::size_t> strong_;
     double tableLow_ = 0, tableHigh_ = 0;
