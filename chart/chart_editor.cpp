@@ -98,6 +98,12 @@ QSize fitEditorSize(QSize stored, QSize client)
     return {width, height};
 }
 
+QRect printArea(QSize chart, const QRect& page)
+{
+    const QSize area = (chart.isEmpty() ? QSize(4, 3) : chart).scaled(page.size(), Qt::KeepAspectRatio);
+    return QRect(page.topLeft() + QPoint((page.width() - area.width()) / 2, (page.height() - area.height()) / 2), area);
+}
+
 ChartEditor::ChartEditor(ChartAdapter& chart, ChartDialogs& prompts, QWidget* parent, QPrinter* printer)
     : QDialog(parent), chart_(chart), prompts_(prompts), printer_(printer)
 {
@@ -478,11 +484,8 @@ void ChartEditor::printChart()
         prompts_.message(QStringLiteral("The chart could not be printed: the printer did not start."));
         return;
     }
-    // As wide as the page, with the chart's proportions on screen.
-    const QRect page = painter.viewport();
-    const QSize chartSize = chart_.size().isEmpty() ? QSize(4, 3) : chart_.size();
-    QSize area = chartSize.scaled(page.size(), Qt::KeepAspectRatio);
-    chart_.print(painter, QRect(page.topLeft(), area));
+    // As large as the page allows, with the chart's proportions on screen.
+    chart_.print(painter, printArea(chart_.size(), painter.viewport()));
     painter.end();
 }
 

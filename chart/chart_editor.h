@@ -23,6 +23,10 @@ std::unique_ptr<QPrinter> newChartPrinter();
 // applied first.
 QSize fitEditorSize(QSize stored, QSize client);
 
+// Where a chart of this size is printed on a page's printable area: as large
+// as fits with the chart's proportions (4 : 3 for an empty size), centred.
+QRect printArea(QSize chart, const QRect& page);
+
 // The chart editor: every change applies to the bound chart at once.  It
 // reopens at the size it was given and where the user last left it, also in
 // a later run.  It prints on the given printer (the application's, as the

@@ -90,6 +90,25 @@ TEST(FitEditorSize, KeepsTheEditorBetweenAFifthAndThreeQuartersOfTheWindow)
             << c.client.width() << " x " << c.client.height();
 }
 
+struct PrintCase {
+    QSize chart;
+    QRect page;
+    QRect area;
+};
+
+TEST(PrintArea, CentresTheChartOnThePageKeepingItsProportions)
+{
+    const PrintCase cases[] = {
+        {{640, 480}, {0, 0, 1000, 500}, {167, 0, 666, 500}},       // a landscape page: centred across
+        {{640, 240}, {0, 0, 1000, 1000}, {0, 312, 1000, 375}},     // a square page: centred down
+        {{800, 600}, {0, 0, 800, 600}, {0, 0, 800, 600}},          // the chart's own proportions
+        {{640, 480}, {50, 30, 1000, 500}, {217, 30, 666, 500}},    // from the printable area's corner
+        {{0, 0}, {0, 0, 900, 900}, {0, 112, 900, 675}},            // no size yet: 4 : 3
+    };
+    for (const PrintCase& c : cases)
+        EXPECT_EQ(printArea(c.chart, c.page), c.area) << c.chart.width() << " x " << c.chart.height();
+}
+
 class ChartEditorTest : public ::testing::Test {
 protected:
     void SetUp() override
