@@ -891,6 +891,9 @@ void ChartAdapter::saveAs(const QString& path, const QSize& size, double scale, 
         generator.setFileName(path);
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
+        // Text sized in points as on screen: at the generator's own 72 dots
+        // per inch it would come out smaller against the chart than in a PNG.
+        generator.setResolution(plot->logicalDpiX());
         generator.setTitle(title());
         QCPPainter painter;
         if (painter.begin(&generator)) {

@@ -1,4 +1,5 @@
 #include "chart/chart_adapter.h"
+#include "support/drawn_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -599,4 +601,33 @@ TEST_F(ChartAdapterTest, LabelsNeverOverlapEachOtherOrTheLegendAndStayInThePlot)
     chart_.replot();
     EXPECT_TRUE(chart_.shownLabels().empty());
     EXPECT_EQ(countPixels(rendered(QSize(640, 420)), QRect(0, 0, 640, 420), pureBlue), 0);
+}
+
+// A saved SVG's text stands as large against the chart as a saved PNG's.
+TEST_F(ChartAdapterTest, SvgTextHasTheSizeOfPngText)
+{
+    chart_.setTitle(QStringLiteral("Data"));
+    chart_.setTitleFontSize(30);
+    chart_.setSeriesPoints(0, ramp(10, 400.0, 30.0), ramp(10, 0.0, 1.0));
+    const QSize size(640, 420);
+    chart_.resize(size);
+    chart_.replot();
+    const QRect png = titleInk(rendered(size));
+    ASSERT_GT(png.height(), 15);
+
+    const QString svg = path(QStringLiteral("chart.svg"));
+    chart_.saveAs(svg, size);
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    QImage drawn(size, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    const QRect fromSvg = titleInk(drawn);
+    EXPECT_NEAR(fromSvg.height(), png.height(), 2);
+    EXPECT_NEAR(fromSvg.width(), png.width(), 3);
+    EXPECT_NEAR(fromSvg.center().x(), png.center().x(), 3);
+    EXPECT_NEAR(fromSvg.center().y(), png.center().y(), 3);
 }
