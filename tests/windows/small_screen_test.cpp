@@ -49,7 +49,10 @@ TEST(SmallScreen, TheWindowFitsTheScreenAndEveryControlCanBeScrolledTo)
             continue;
         ++controls;
         EXPECT_TRUE(client->rect().contains(w->geometry())) << w->objectName().toStdString();
-        scroller->ensureWidgetVisible(w, 0, 0);
+        // Its whole rectangle: for a line edit ensureWidgetVisible() brings
+        // only the text cursor into view.
+        const QRect place = w->geometry();
+        scroller->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
         const QRect shown(w->mapTo(scroller->viewport(), QPoint(0, 0)), w->size());
         const QRect view = scroller->viewport()->rect();
         if (w->width() <= view.width() && w->height() <= view.height()) {
