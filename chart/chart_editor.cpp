@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -196,6 +197,22 @@ QWidget* ChartEditor::buildChartPage()
             [this](bool on) { applyChange([this, on] { chart_.setLegendVisible(on); }); });
     form->addRow(legendShown_);
 
+    const auto percentBox = [](const QString& name) {
+        auto* box = new QSpinBox;
+        box->setObjectName(name);
+        box->setRange(0, 100);
+        box->setSuffix(QStringLiteral(" %"));
+        return box;
+    };
+    legendLeft_ = percentBox(QStringLiteral("legendLeft"));
+    legendTop_ = percentBox(QStringLiteral("legendTop"));
+    for (QSpinBox* box : {legendLeft_, legendTop_})
+        connect(box, &QSpinBox::valueChanged, this, [this] {
+            applyChange([this] { chart_.setLegendPosition(legendLeft_->value(), legendTop_->value()); });
+        });
+    form->addRow(QStringLiteral("Legend left (%):"), legendLeft_);
+    form->addRow(QStringLiteral("Legend top (%):"), legendTop_);
+
     legendSize_ = fontSizeBox(QStringLiteral("legendSize"));
     connect(legendSize_, &QSpinBox::valueChanged, this,
             [this](int points) { applyChange([this, points] { chart_.setLegendFontSize(points); }); });
@@ -350,6 +367,8 @@ void ChartEditor::loadFromChart()
     title_->setText(chart_.title());
     titleSize_->setValue(chart_.titleFontSize());
     legendShown_->setChecked(chart_.legendVisible());
+    legendLeft_->setValue(static_cast<int>(std::lround(chart_.legendLeftPercent())));
+    legendTop_->setValue(static_cast<int>(std::lround(chart_.legendTopPercent())));
     legendSize_->setValue(chart_.legendFontSize());
     peakLabels_->setChecked(chart_.labelsShown());
 

@@ -80,6 +80,8 @@ private:
 
     QLineEdit* title_ = nullptr;
     QCheckBox* legendShown_ = nullptr;
+    QSpinBox* legendLeft_ = nullptr;  // percent of the chart's width
+    QSpinBox* legendTop_ = nullptr;   // and height
     QSpinBox* titleSize_ = nullptr;
     QSpinBox* pngWidth_ = nullptr;       // a saved PNG's width, pixels
     QSpinBox* pngResolution_ = nullptr;  // and resolution, dots per inch

@@ -220,6 +220,35 @@ TEST_F(ChartEditorTest, TitleAxisAndSeriesChangesApplyToTheChart)
     EXPECT_TRUE(prompts_.messages.empty());
 }
 
+// The legend's place and whether it shows are the editor's to change.
+TEST_F(ChartEditorTest, TheLegendIsMovedAndHiddenInTheEditor)
+{
+    chart_.setLegendVisible(true);
+    chart_.setLegendPosition(60, 10);
+    chart_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart_));
+    chart_.replot();
+    ChartEditor editor(chart_, prompts_);
+    editor.show();
+    QSpinBox* left = field<QSpinBox>(editor, "legendLeft");
+    QSpinBox* top = field<QSpinBox>(editor, "legendTop");
+    EXPECT_EQ(left->value(), 60);
+    EXPECT_EQ(top->value(), 10);
+
+    left->setValue(8);
+    top->setValue(40);
+    EXPECT_EQ(chart_.legendLeftPercent(), 8.0);
+    EXPECT_EQ(chart_.legendTopPercent(), 40.0);
+    const QRect legend = chart_.legendArea();
+    EXPECT_NEAR(legend.left(), chart_.width() * 0.08, 1);
+    EXPECT_NEAR(legend.top(), chart_.height() * 0.40, 1);
+
+    field<QCheckBox>(editor, "legendShown")->setChecked(false);
+    EXPECT_FALSE(chart_.legendVisible());
+    EXPECT_TRUE(chart_.legendArea().isEmpty());
+    EXPECT_TRUE(prompts_.messages.empty());
+}
+
 TEST_F(ChartEditorTest, ARefusedLimitIsReportedAndTheFieldRestored)
 {
     chart_.setAxisAutomatic(Axis::bottom, false);
