@@ -438,8 +438,12 @@ struct ChartAdapter::Impl {
         }
         std::optional<QRect> best;
         double bestCost = std::numeric_limits<double>::infinity();
+        // The columns come nearest first: once moving sideways alone costs
+        // more than the best place found, none further can do better.
         for (const int left : lefts) {
             const double across = std::abs(left + size.width() / 2.0 - at.x());
+            if (2.0 * across >= bestCost)
+                break;
             for (int top = inside.top(); top + size.height() <= inside.bottom() + 1; ++top) {
                 const double above = at.y() - (top + size.height());
                 const double below = top - at.y();
