@@ -13,8 +13,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -46,7 +47,8 @@ QCPRange widenedAround(double value)
 }
 
 // Labels every increment (or at an automatic step when it is 0), widened to a
-// whole multiple of the increment where the labels would otherwise overlap.
+// whole multiple of the increment, or to a coarser automatic step, until the
+// labels it gives, in the font they are drawn in, stand apart.
 class SpacedTicker final : public QCPAxisTicker {
 public:
     explicit SpacedTicker(QCPAxis* axis) : axis_(axis) {}
@@ -57,36 +59,61 @@ protected:
     double getTickStep(const QCPRange& range) override
     {
         const double span = range.size();
-        const double room = labelRoom(range);
         const bool horizontal = axis_->orientation() == Qt::Horizontal;
         const int length = horizontal ? axis_->axisRect()->width() : axis_->axisRect()->height();
-        // Before the first layout the length is unknown: cap the count only.
-        const double fitting = length > 0 ? std::max(1.0, std::floor(length / room)) : 1000.0;
-
-        if (increment > 0.0 && span > 0.0) {
-            const double wanted = span / increment;
-            if (wanted <= fitting)
-                return increment;
-            return increment * std::ceil(wanted / fitting);
+        if (length <= 0 || !(span > 0.0)) {
+            // Before the first layout the length is unknown: cap the count only.
+            if (increment > 0.0 && span > 0.0)
+                return increment * std::max(1.0, std::ceil(span / increment / 1000.0));
+            setTickCount(5);
+            return QCPAxisTicker::getTickStep(range);
         }
-        setTickCount(static_cast<int>(std::clamp(fitting - 1.0, 1.0, 5.0)));
-        return QCPAxisTicker::getTickStep(range);
+
+        if (increment > 0.0) {
+            // The smallest whole multiple whose labels fit: each widening is
+            // at least what the labels measured at the last one ask for.
+            double times = std::max(1.0, std::ceil(span / (increment * length)));
+            for (int round = 0; round < 32; ++round) {
+                const double needed = std::ceil(labelRoom(range, increment * times, length) * span / (length * increment));
+                if (!(needed > times))
+                    break;
+                times = std::isfinite(needed) ? needed : 2.0 * times;
+            }
+            return increment * times;
+        }
+        for (int count = 5; count >= 1; --count) {
+            setTickCount(count);
+            const double step = QCPAxisTicker::getTickStep(range);
+            if (length * step / span >= labelRoom(range, step, length))
+                return step;
+        }
+        double step = QCPAxisTicker::getTickStep(range);
+        for (int round = 0; round < 64 && length * step / span < labelRoom(range, step, length); ++round)
+            step *= 2.0;
+        return step;
     }
 
 private:
-    // Pixels one label needs along the axis, a gap included.
-    double labelRoom(const QCPRange& range)
+    // Pixels between ticks that the labels of this step need, a gap
+    // included: the widest of them across the axis, one line's height and a
+    // half along a vertical one.  Unbounded when the ticks would crowd closer
+    // than a pixel apart.
+    double labelRoom(const QCPRange& range, double step, int length)
     {
         const QFontMetricsF metrics(axis_->tickLabelFont());
         if (axis_->orientation() == Qt::Vertical)
             return metrics.height() * 1.5;
+        if (!(step > 0.0) || range.size() / step > length + 1.0)
+            return std::numeric_limits<double>::infinity();
         const QLocale locale = axis_->parentPlot()->locale();
         const QString format = axis_->numberFormat();
         const QChar formatChar = format.isEmpty() ? QLatin1Char('g') : format.at(0);
         const int precision = axis_->numberPrecision();
         double widest = 0.0;
-        for (const double value : {range.lower, range.upper, range.center()})
-            widest = std::max(widest, metrics.horizontalAdvance(getTickLabel(value, locale, formatChar, precision)));
+        // As the ticker places them: whole steps from the origin, 0.
+        const double last = std::floor(range.upper / step);
+        for (double k = std::ceil(range.lower / step); k <= last; ++k)
+            widest = std::max(widest, metrics.horizontalAdvance(getTickLabel(k * step, locale, formatChar, precision)));
         return widest + 2.0 * metrics.averageCharWidth();
     }
 
@@ -99,11 +126,14 @@ class PlotWidget final : public QCustomPlot {
 public:
     using QCustomPlot::QCustomPlot;
 
-    std::function<void()> left;      // the pointer left the plot
-    std::function<void()> laidOut;   // the axes and the legend have their places
+    std::function<void()> left;         // the pointer left the plot
+    std::function<void()> sizing;       // before a layout: the texts for the chart's size
+    std::function<bool()> legendPlaced;  // true when that changed the layout: laid out again
+    std::function<void()> laidOut;      // the axes and the legend have their places
 
     double legendLeftPercent = 60.0;
     double legendTopPercent = 10.0;
+    QCPLayoutElement* foot = nullptr;  // the note, which the legend keeps clear of
 
 protected:
     void leaveEvent(QEvent* event) override
@@ -115,7 +145,11 @@ protected:
 
     void updateLayout() override
     {
+        if (sizing)
+            sizing();
         placeLegend();
+        if (legendPlaced && legendPlaced())
+            placeLegend();
         if (laidOut)
             laidOut();
     }
@@ -128,17 +162,70 @@ private:
         const QRect inner = insets->rect();
         if (inner.width() <= 0 || inner.height() <= 0)
             return;
-        const QRect whole = viewport();
-        const double left = (whole.left() + whole.width() * legendLeftPercent / 100.0 - inner.left()) / inner.width();
-        const double top = (whole.top() + whole.height() * legendTopPercent / 100.0 - inner.top()) / inner.height();
         const int index = insets->elements(false).indexOf(legend);
         if (index < 0)
             return;
+        // At its place, or moved in as far as it must to lie on the chart
+        // above the note; its frame is drawn a pixel beyond its right and
+        // bottom.
+        QRect whole = viewport();
+        if (foot != nullptr && plotLayout()->elements(false).contains(foot))
+            whole.setBottom(std::max(whole.top(), foot->outerRect().top() - 1));
+        const QSize size = legend->minimumOuterSizeHint() + QSize(1, 1);
+        const auto within = [](double at, int from, int room, int length) {
+            return std::max(double(from), std::min(at, double(from + room - length)));
+        };
+        const double x = within(whole.left() + whole.width() * legendLeftPercent / 100.0, whole.left(), whole.width(),
+                                size.width());
+        const double y = within(whole.top() + whole.height() * legendTopPercent / 100.0, whole.top(), whole.height(),
+                                size.height());
         // Zero size: the legend takes its own minimum size.
-        insets->setInsetRect(index, QRectF(left, top, 0.0, 0.0));
+        insets->setInsetRect(index, QRectF((x - inner.left()) / inner.width(), (y - inner.top()) / inner.height(), 0.0, 0.0));
         insets->update(QCPLayoutElement::upLayout);
     }
 };
+
+// A legend over more than this share of the plot is said to cover it.
+constexpr double kLegendCoverShare = 0.25;
+// A legend line's sample of its series, on a chart of usable size.
+constexpr QSizeF kLegendIconSize(32, 18);
+// Pixels between a label and the ticks drawn in from the axes.
+constexpr int kLabelClearance = 2;
+
+// The sizes of the chart's texts as set, in points.
+struct TextSizes {
+    int title = 9;
+    int legend = 9;
+    int note = 10;
+    int labels = 9;
+    int tickLabels[2] = {9, 9};  // by side()
+    int axisTitles[2] = {9, 9};
+};
+
+int side(ChartAdapter::Axis axis)
+{
+    return axis == ChartAdapter::Axis::left ? 0 : 1;
+}
+
+// The text broken at its spaces into lines no wider than `width` where a
+// word allows.
+QString wrapped(const QString& text, const QFontMetricsF& metrics, double width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
 
 struct AxisState {
     QString title;
@@ -162,6 +249,11 @@ struct ChartAdapter::Impl {
     PlotWidget* plot = nullptr;
     QCPTextElement* title = nullptr;
     QCPTextElement* note = nullptr;  // the layout's last row, only while it has text
+    QString noteText;                // as set
+    QString legendCoverNote;
+    QString shownNote;               // as drawn, before wrapping
+    TextSizes sizes;
+    QFont labelFont;                 // as drawn
     std::vector<QCPItemRect*> shadingItems;
     std::vector<ChartShading> shadings;
     std::vector<QCPItemText*> labelItems;
@@ -172,6 +264,7 @@ struct ChartAdapter::Impl {
     QCPItemStraightLine* crossY = nullptr;
     QCPItemText* readOut = nullptr;
     bool userView = false;  // zoomed or panned by the user
+    bool output = false;    // drawing into a file or onto paper
 
     // Output shows the plotted range without the read-out; the view the
     // user zoomed to comes back afterwards.
@@ -180,63 +273,191 @@ struct ChartAdapter::Impl {
         const std::pair<QCPRange, QCPRange> view{plot->xAxis->range(), plot->yAxis->range()};
         applyScaling();
         hideReadOut();
+        output = true;
         return view;
     }
 
     void restoreView(const std::pair<QCPRange, QCPRange>& view)
     {
+        output = false;
+        // Laid out for the screen again: the output's size had the last layout.
+        plot->replot(QCustomPlot::rpQueuedReplot);
         if (!userView)
             return;
         plot->xAxis->setRange(view.first);
         plot->yAxis->setRange(view.second);
     }
 
+    // Every text at its set size, or smaller in proportion on a chart drawn
+    // smaller than is usable; the note without the legend's line.
+    void sizeTexts()
+    {
+        const QRect whole = plot->viewport();
+        const double scale = whole.isEmpty() ? 1.0
+                                             : std::min({1.0, double(whole.width()) / kUsableChartSize.width(),
+                                                         double(whole.height()) / kUsableChartSize.height()});
+        const auto drawn = [scale](QFont font, int points) {
+            font.setPointSizeF(std::min<double>(points, std::max(kSmallestDrawnPoints, points * scale)));
+            return font;
+        };
+        title->setFont(drawn(title->font(), sizes.title));
+        note->setFont(drawn(note->font(), sizes.note));
+        plot->legend->setFont(drawn(plot->legend->font(), sizes.legend));
+        plot->legend->setIconSize((kLegendIconSize * scale).toSize().expandedTo(QSize(8, 4)));
+        for (const Axis which : {Axis::left, Axis::bottom}) {
+            QCPAxis* a = axis(which);
+            a->setTickLabelFont(drawn(a->tickLabelFont(), sizes.tickLabels[side(which)]));
+            a->setLabelFont(drawn(a->labelFont(), sizes.axisTitles[side(which)]));
+        }
+        labelFont = drawn(labelFont, sizes.labels);
+        showNote(noteText);
+    }
+
+    // The note's row holds the text, wrapped to the chart's width, while
+    // there is any.
+    void showNote(const QString& text)
+    {
+        shownNote = text;
+        const QMargins margins = note->margins();
+        note->setText(wrapped(text, QFontMetricsF(note->font()),
+                              plot->viewport().width() - margins.left() - margins.right()));
+        QCPLayoutGrid* layout = plot->plotLayout();
+        const bool shown = layout->elements(false).contains(note);
+        if (!text.isEmpty() && !shown) {
+            // Under the axis: the legend keeps to the top of the chart.
+            layout->insertRow(layout->rowCount());
+            layout->addElement(layout->rowCount() - 1, 0, note);
+        } else if (text.isEmpty() && shown) {
+            layout->take(note);
+            layout->simplify();
+        }
+    }
+
+    // On screen, a legend over more than a quarter of the plot adds its line
+    // to the note; true when it did, and the chart must be laid out again.
+    bool sayLegendCovers()
+    {
+        if (output || legendCoverNote.isEmpty() || !plot->legend->visible() || plot->legend->itemCount() == 0)
+            return false;
+        const QRect inside = plot->axisRect()->rect();
+        const QRect covered = plot->legend->outerRect() & inside;
+        if (double(covered.width()) * covered.height() <= kLegendCoverShare * inside.width() * inside.height())
+            return false;
+        showNote(noteText.isEmpty() ? legendCoverNote : noteText + QStringLiteral("; ") + legendCoverNote);
+        return true;
+    }
+
+    QColor labelColour(const ChartLabel& label) const
+    {
+        if (label.series >= 0 && label.series < static_cast<int>(series.size()))
+            return series[static_cast<std::size_t>(label.series)].curve->pen().color();
+        return label.colour;
+    }
+
     // Each label above its point (below when it asks), else on the other
     // side, where it overlaps neither the legend nor a label placed before
-    // it and stays inside the plot; otherwise it is left out.
+    // it and stays inside the plot, clear of the axes; a label shown always
+    // takes the nearest free place otherwise.  Else it is left out.
     void placeLabels()
     {
         shownLabels.clear();
-        const QRect inside = plot->axisRect()->rect();
+        QCPAxis* horizontal = plot->xAxis;
+        QCPAxis* vertical = plot->yAxis;
+        // Clear of the axis lines and of the ticks drawn inward from them.
+        const int clearance = std::max({horizontal->tickLengthIn(), horizontal->subTickLengthIn(),
+                                        vertical->tickLengthIn(), vertical->subTickLengthIn(), 0})
+            + kLabelClearance;
+        const QRect inside = plot->axisRect()->rect().adjusted(clearance, clearance, -clearance, -clearance);
         std::vector<QRect> taken;
         if (plot->legend->visible())
             taken.push_back(plot->legend->outerRect());
+        const auto free = [&](const QRect& candidate) {
+            return inside.contains(candidate)
+                && std::none_of(taken.begin(), taken.end(), [&candidate](const QRect& r) { return r.intersects(candidate); });
+        };
+        const QFontMetrics metrics(labelFont);
+        std::vector<double> shownAt;  // the shown labels' points across
         for (std::size_t i = 0; i < labelItems.size(); ++i) {
             QCPItemText* item = labelItems[i];
             const ChartLabel& label = labels[i];
-            const QPointF at = item->position->pixelPosition();
+            item->setFont(labelFont);
+            item->setColor(labelColour(label));
             std::optional<QRect> area;
-            if (labelsShown && inside.contains(at.toPoint())) {
+            if (labelsShown && horizontal->range().contains(label.x) && vertical->range().contains(label.y)) {
+                const QPointF at(horizontal->coordToPixel(label.x), vertical->coordToPixel(label.y));
                 const QMargins pad = item->padding();
-                const QRect text = QFontMetrics(item->font()).boundingRect(0, 0, 0, 0, Qt::TextDontClip, label.text);
+                const QRect text = metrics.boundingRect(0, 0, 0, 0, Qt::TextDontClip, label.text);
                 const QSize size(text.width() + pad.left() + pad.right(), text.height() + pad.top() + pad.bottom());
                 // Near the plot's side a label slides inward rather than out.
                 const int left = std::clamp(static_cast<int>(std::lround(at.x() - size.width() / 2.0)), inside.left(),
                                             std::max(inside.left(), inside.right() + 1 - size.width()));
                 const int y = static_cast<int>(std::lround(at.y()));
                 // One feature seen in two traces is named once.
-                const bool named = std::any_of(shownLabels.begin(), shownLabels.end(), [&](const ShownLabel& s) {
-                    return s.text == label.text && std::abs(s.area.center().x() - plot->pos().x() - at.x()) < size.width();
-                });
+                bool named = false;
+                for (std::size_t j = 0; j < shownLabels.size(); ++j)
+                    named = named || (shownLabels[j].text == label.text && std::abs(shownAt[j] - at.x()) < size.width());
                 for (const bool below : {label.below, !label.below}) {
-                    if (named)
+                    if (named || area)
                         break;
-                    const QRect candidate(QPoint(left, below ? y : y - size.height()), size);
-                    const bool free = std::none_of(taken.begin(), taken.end(),
-                                                   [&candidate](const QRect& r) { return r.intersects(candidate); });
-                    if (free && inside.contains(candidate)) {
+                    // A point in the margin along the plot's edge has its
+                    // label start where the margin ends.
+                    const int top = below ? std::max(y, inside.top())
+                                          : std::min(y, inside.bottom() + 1) - size.height();
+                    const QRect candidate(QPoint(left, top), size);
+                    if (free(candidate))
                         area = candidate;
-                        item->setPositionAlignment(Qt::AlignHCenter | (below ? Qt::AlignTop : Qt::AlignBottom));
-                        break;
-                    }
                 }
+                if (!named && !area && label.always)
+                    area = nearestPlace(at, size, left, inside, free);
             }
             item->setVisible(area.has_value());
             if (area) {
+                // Centred on its place: a device measuring the text a little
+                // differently still draws it there, not at the plot's edge.
+                item->position->setCoords(QRectF(*area).center());
                 taken.push_back(*area);
-                shownLabels.push_back({label.text, area->translated(plot->pos())});
+                shownLabels.push_back({label.text, area->translated(plot->pos()), item->color()});
+                shownAt.push_back(horizontal->coordToPixel(label.x));
             }
         }
+    }
+
+    // The free place of this size nearest the point, moving up or down the
+    // label's column before moving sideways; none when the plot has none.
+    static std::optional<QRect> nearestPlace(QPointF at, QSize size, int column, const QRect& inside,
+                                             const std::function<bool(const QRect&)>& free)
+    {
+        std::vector<int> lefts{column};
+        const int sideways = std::max(1, size.width() / 4);
+        for (int step = sideways; column - step >= inside.left() || column + step + size.width() <= inside.right() + 1;
+             step += sideways) {
+            if (column - step >= inside.left())
+                lefts.push_back(column - step);
+            if (column + step + size.width() <= inside.right() + 1)
+                lefts.push_back(column + step);
+        }
+        std::optional<QRect> best;
+        double bestCost = std::numeric_limits<double>::infinity();
+        // The columns come nearest first: once moving sideways alone costs
+        // more than the best place found, none further can do better.
+        for (const int left : lefts) {
+            const double across = std::abs(left + size.width() / 2.0 - at.x());
+            if (2.0 * across >= bestCost)
+                break;
+            for (int top = inside.top(); top + size.height() <= inside.bottom() + 1; ++top) {
+                const double above = at.y() - (top + size.height());
+                const double below = top - at.y();
+                // Over the point itself costs a label's height more.
+                const double upDown = above >= 0 ? above : below >= 0 ? below : size.height() - std::max(above, below);
+                const double cost = 2.0 * across + upDown;
+                const QRect candidate(QPoint(left, top), size);
+                if (cost < bestCost && free(candidate)) {
+                    bestCost = cost;
+                    best = candidate;
+                }
+            }
+        }
+        return best;
     }
 
     void hideReadOut()
@@ -417,6 +638,8 @@ ChartAdapter::ChartAdapter(QWidget* parent) : QWidget(parent), d_(std::make_uniq
         d_->plot->replot();
     });
     d_->plot->left = [this] { d_->hideReadOut(); };
+    d_->plot->sizing = [this] { d_->sizeTexts(); };
+    d_->plot->legendPlaced = [this] { return d_->sayLegendCovers(); };
     d_->plot->laidOut = [this] { d_->placeLabels(); };
 
     plot->legend->setVisible(false);
@@ -429,6 +652,18 @@ ChartAdapter::ChartAdapter(QWidget* parent) : QWidget(parent), d_(std::make_uniq
     d_->note->setTextColor(QColor(150, 0, 0));
     d_->note->setTextFlags(Qt::AlignLeft | Qt::AlignVCenter);
     d_->note->setMargins(QMargins(8, 0, 8, 4));
+    d_->plot->foot = d_->note;
+
+    TextSizes& sizes = d_->sizes;
+    sizes.title = d_->title->font().pointSize();
+    sizes.legend = plot->legend->font().pointSize();
+    sizes.note = d_->note->font().pointSize();
+    d_->labelFont = plot->font();
+    sizes.labels = d_->labelFont.pointSize();
+    for (const Axis which : {Axis::left, Axis::bottom}) {
+        sizes.tickLabels[side(which)] = d_->axis(which)->tickLabelFont().pointSize();
+        sizes.axisTitles[side(which)] = d_->axis(which)->labelFont().pointSize();
+    }
 
     // Every redraw, queued ones from resizing included, scales first.
     // The plotted range, unless the user has zoomed or panned since the
@@ -585,56 +820,53 @@ QString ChartAdapter::title() const
 
 namespace {
 
-QFont resized(QFont font, int points)
+int checkedPoints(int points)
 {
     if (points < 1)
         throw ChartError(QStringLiteral("The font size %1 must be at least 1 point.").arg(points).toStdString());
-    font.setPointSize(points);
-    return font;
+    return points;
 }
 
 }  // namespace
 
 void ChartAdapter::setTitleFontSize(int points)
 {
-    d_->title->setFont(resized(d_->title->font(), points));
+    d_->sizes.title = checkedPoints(points);
 }
 
 void ChartAdapter::setLegendFontSize(int points)
 {
-    d_->plot->legend->setFont(resized(d_->plot->legend->font(), points));
+    d_->sizes.legend = checkedPoints(points);
 }
 
 void ChartAdapter::setAxisLabelFontSize(Axis axis, int points)
 {
-    QCPAxis* a = d_->axis(axis);
-    a->setTickLabelFont(resized(a->tickLabelFont(), points));
+    d_->sizes.tickLabels[side(axis)] = checkedPoints(points);
 }
 
 void ChartAdapter::setAxisTitleFontSize(Axis axis, int points)
 {
-    QCPAxis* a = d_->axis(axis);
-    a->setLabelFont(resized(a->labelFont(), points));
+    d_->sizes.axisTitles[side(axis)] = checkedPoints(points);
 }
 
 int ChartAdapter::titleFontSize() const
 {
-    return d_->title->font().pointSize();
+    return d_->sizes.title;
 }
 
 int ChartAdapter::legendFontSize() const
 {
-    return d_->plot->legend->font().pointSize();
+    return d_->sizes.legend;
 }
 
 int ChartAdapter::axisLabelFontSize(Axis axis) const
 {
-    return d_->axis(axis)->tickLabelFont().pointSize();
+    return d_->sizes.tickLabels[side(axis)];
 }
 
 int ChartAdapter::axisTitleFontSize(Axis axis) const
 {
-    return d_->axis(axis)->labelFont().pointSize();
+    return d_->sizes.axisTitles[side(axis)];
 }
 
 void ChartAdapter::setAxisTitle(Axis axis, const QString& text)
@@ -781,11 +1013,11 @@ void ChartAdapter::setLabels(const std::vector<ChartLabel>& labels)
     d_->labelItems.clear();
     for (const ChartLabel& label : labels) {
         auto* item = new QCPItemText(d_->plot);
-        item->position->setType(QCPItemPosition::ptPlotCoords);
-        item->position->setCoords(label.x, label.y);
-        item->setPositionAlignment(Qt::AlignHCenter | (label.below ? Qt::AlignTop : Qt::AlignBottom));
+        // Placed in pixels at each layout, centred on the place found.
+        item->position->setType(QCPItemPosition::ptAbsolute);
+        item->setPositionAlignment(Qt::AlignCenter);
         item->setText(label.text);
-        item->setColor(label.colour);
+        item->setColor(d_->labelColour(label));
         // A gap between the point and the text.
         item->setPadding(QMargins(1, 3, 1, 3));
         item->setVisible(false);  // until placed
@@ -826,22 +1058,23 @@ QRect ChartAdapter::legendArea() const
 
 void ChartAdapter::setNote(const QString& text)
 {
-    QCPLayoutGrid* layout = d_->plot->plotLayout();
-    const bool shown = layout->elements(false).contains(d_->note);
-    d_->note->setText(text);
-    if (!text.isEmpty() && !shown) {
-        // Under the axis: the legend keeps to the top of the chart.
-        layout->insertRow(layout->rowCount());
-        layout->addElement(layout->rowCount() - 1, 0, d_->note);
-    } else if (text.isEmpty() && shown) {
-        layout->take(d_->note);
-        layout->simplify();
-    }
+    d_->noteText = text;
+    d_->showNote(text);
 }
 
 QString ChartAdapter::note() const
 {
-    return d_->note->text();
+    return d_->noteText;
+}
+
+void ChartAdapter::setLegendCoverNote(const QString& text)
+{
+    d_->legendCoverNote = text;
+}
+
+QString ChartAdapter::shownNote() const
+{
+    return d_->shownNote;
 }
 
 QString ChartAdapter::readOut() const
@@ -891,6 +1124,9 @@ void ChartAdapter::saveAs(const QString& path, const QSize& size, double scale, 
         generator.setFileName(path);
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
+        // Text sized in points as on screen: at the generator's own 72 dots
+        // per inch it would come out smaller against the chart than in a PNG.
+        generator.setResolution(plot->logicalDpiX());
         generator.setTitle(title());
         QCPPainter painter;
         if (painter.begin(&generator)) {

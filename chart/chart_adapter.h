@@ -29,19 +29,23 @@ struct ChartShading {
 };
 
 // A short text at a point of the chart, in axis units; it stands above
-// the point (or below it), centred on it, in its colour.
+// the point (or below it), centred on it, in its colour, or in the pen colour
+// of its series (as that is at each redraw) when it names one.
 struct ChartLabel {
     double x = 0.0;
     double y = 0.0;
     QString text;
     QColor colour = Qt::black;
     bool below = false;
+    int series = -1;      // none
+    bool always = false;  // shown whenever its point lies in the plot
 };
 
 // A label as drawn, in the chart widget's pixels.
 struct ShownLabel {
     QString text;
     QRect area;
+    QColor colour;
 };
 
 // The main window's line chart: line series in a fixed order, a title, a
@@ -51,6 +55,9 @@ class ChartAdapter final : public QWidget {
 
 public:
     enum class Axis { left, bottom };
+
+    static constexpr QSize kUsableChartSize{400, 300};
+    static constexpr double kSmallestDrawnPoints = 8.0;
 
     explicit ChartAdapter(QWidget* parent = nullptr);
     ~ChartAdapter() override;
@@ -76,7 +83,9 @@ public:
     int pointCount(int series) const;
     QVector<QPointF> seriesPoints(int series) const;
 
-    // Title and text sizes (points).
+    // Title and text sizes (points), as set.  A chart drawn smaller than
+    // kUsableChartSize draws its texts smaller in proportion, down to
+    // kSmallestDrawnPoints, and keeps these sizes.
     void setTitle(const QString& title);
     QString title() const;
     void setTitleFontSize(int points);
@@ -104,7 +113,8 @@ public:
     void setAxisAutomatic(Axis axis, bool automatic);
     bool axisAutomatic(Axis axis) const;
 
-    // Legend, placed in percent of the chart's width and height.
+    // Legend, placed in percent of the chart's width and height, moved in
+    // only as far as it must to lie wholly on the chart.
     void setLegendVisible(bool visible);
     bool legendVisible() const;
     void setLegendPosition(double leftPercent, double topPercent);
@@ -117,10 +127,19 @@ public:
     // One short line of text along the chart's foot; empty for none.
     void setNote(const QString& text);
     QString note() const;
+    // A line added to the note while the legend covers more than a quarter
+    // of the plot; empty (the start) for none.  Never drawn into a file or
+    // on paper.
+    void setLegendCoverNote(const QString& text);
+    // The note as drawn at the last redraw, wrapped to the chart's width.
+    QString shownNote() const;
     // Texts at points of the chart, replacing any earlier, the most
     // important first: a label that would overlap one before it or the
-    // legend, or leave the plot, is tried on the point's other side and
-    // otherwise left out.  They may be hidden as a whole.
+    // legend, or leave the plot (less a margin that keeps it off the axes and
+    // their ticks), is tried on the point's other side and otherwise left
+    // out, unless it is to be shown always: then it moves up or down its
+    // column, then sideways, to the nearest free place.  They may be hidden
+    // as a whole.
     void setLabels(const std::vector<ChartLabel>& labels);
     std::vector<ChartLabel> labels() const;
     void setLabelsShown(bool shown);

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -96,6 +97,12 @@ QSize fitEditorSize(QSize stored, QSize client)
     if (height < 2 * ch / 10)
         height = 2 * ch / 10;
     return {width, height};
+}
+
+QRect printArea(QSize chart, const QRect& page)
+{
+    const QSize area = (chart.isEmpty() ? QSize(4, 3) : chart).scaled(page.size(), Qt::KeepAspectRatio);
+    return QRect(page.topLeft() + QPoint((page.width() - area.width()) / 2, (page.height() - area.height()) / 2), area);
 }
 
 ChartEditor::ChartEditor(ChartAdapter& chart, ChartDialogs& prompts, QWidget* parent, QPrinter* printer)
@@ -189,6 +196,22 @@ QWidget* ChartEditor::buildChartPage()
     connect(legendShown_, &QCheckBox::toggled, this,
             [this](bool on) { applyChange([this, on] { chart_.setLegendVisible(on); }); });
     form->addRow(legendShown_);
+
+    const auto percentBox = [](const QString& name) {
+        auto* box = new QSpinBox;
+        box->setObjectName(name);
+        box->setRange(0, 100);
+        box->setSuffix(QStringLiteral(" %"));
+        return box;
+    };
+    legendLeft_ = percentBox(QStringLiteral("legendLeft"));
+    legendTop_ = percentBox(QStringLiteral("legendTop"));
+    for (QSpinBox* box : {legendLeft_, legendTop_})
+        connect(box, &QSpinBox::valueChanged, this, [this] {
+            applyChange([this] { chart_.setLegendPosition(legendLeft_->value(), legendTop_->value()); });
+        });
+    form->addRow(QStringLiteral("Legend left (%):"), legendLeft_);
+    form->addRow(QStringLiteral("Legend top (%):"), legendTop_);
 
     legendSize_ = fontSizeBox(QStringLiteral("legendSize"));
     connect(legendSize_, &QSpinBox::valueChanged, this,
@@ -344,6 +367,8 @@ void ChartEditor::loadFromChart()
     title_->setText(chart_.title());
     titleSize_->setValue(chart_.titleFontSize());
     legendShown_->setChecked(chart_.legendVisible());
+    legendLeft_->setValue(static_cast<int>(std::lround(chart_.legendLeftPercent())));
+    legendTop_->setValue(static_cast<int>(std::lround(chart_.legendTopPercent())));
     legendSize_->setValue(chart_.legendFontSize());
     peakLabels_->setChecked(chart_.labelsShown());
 
@@ -478,11 +503,8 @@ void ChartEditor::printChart()
         prompts_.message(QStringLiteral("The chart could not be printed: the printer did not start."));
         return;
     }
-    // As wide as the page, with the chart's proportions on screen.
-    const QRect page = painter.viewport();
-    const QSize chartSize = chart_.size().isEmpty() ? QSize(4, 3) : chart_.size();
-    QSize area = chartSize.scaled(page.size(), Qt::KeepAspectRatio);
-    chart_.print(painter, QRect(page.topLeft(), area));
+    // As large as the page allows, with the chart's proportions on screen.
+    chart_.print(painter, printArea(chart_.size(), painter.viewport()));
     painter.end();
 }
 

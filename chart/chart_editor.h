@@ -23,6 +23,10 @@ std::unique_ptr<QPrinter> newChartPrinter();
 // applied first.
 QSize fitEditorSize(QSize stored, QSize client);
 
+// Where a chart of this size is printed on a page's printable area: as large
+// as fits with the chart's proportions (4 : 3 for an empty size), centred.
+QRect printArea(QSize chart, const QRect& page);
+
 // The chart editor: every change applies to the bound chart at once.  It
 // reopens at the size it was given and where the user last left it, also in
 // a later run.  It prints on the given printer (the application's, as the
@@ -76,6 +80,8 @@ private:
 
     QLineEdit* title_ = nullptr;
     QCheckBox* legendShown_ = nullptr;
+    QSpinBox* legendLeft_ = nullptr;  // percent of the chart's width
+    QSpinBox* legendTop_ = nullptr;   // and height
     QSpinBox* titleSize_ = nullptr;
     QSpinBox* pngWidth_ = nullptr;       // a saved PNG's width, pixels
     QSpinBox* pngResolution_ = nullptr;  // and resolution, dots per inch

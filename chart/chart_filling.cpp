@@ -299,15 +299,28 @@ void labelPeaks(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpec
 {
     std::vector<PlotPeak> peaks = plotPeaks(trace, abscissa, sample, reference, ratio);
     const bool ratioTrace = trace == Trace::transmittance || trace == Trace::absorbance;  // labelled in nm
-    // Traces take turns by how much each feature stands out of its own trace.
-    std::stable_sort(peaks.begin(), peaks.end(),
-                     [](const PlotPeak& a, const PlotPeak& b) { return a.prominence > b.prominence; });
+    // Each trace's most prominent feature first, always labelled; then the
+    // traces take turns by how much each feature stands out of its own trace.
+    std::vector<bool> leading(peaks.size(), false);
+    for (std::size_t i = 0; i < peaks.size(); ++i)
+        leading[i] = std::none_of(peaks.begin(), peaks.begin() + static_cast<std::ptrdiff_t>(i),
+                                  [&](const PlotPeak& p) { return p.trace == peaks[i].trace; });
+    std::vector<std::size_t> order(peaks.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (leading[a] != leading[b])
+            return static_cast<bool>(leading[a]);
+        return peaks[a].prominence > peaks[b].prominence;
+    });
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     std::vector<ChartLabel> labels;
-    for (const PlotPeak& p : peaks)
+    for (const std::size_t i : order) {
+        const PlotPeak& p = peaks[i];
         labels.push_back({p.abscissa, p.value,
                           locale.toString(p.abscissa, 'f', abscissa == Abscissa::pixelNumber && !ratioTrace ? 0 : 1),
-                          chart.penColor(p.series), trace == Trace::transmittance});
+                          chart.penColor(p.series), trace == Trace::transmittance, p.series, leading[i]});
+    }
     chart.setLabels(labels);
 }

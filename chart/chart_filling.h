@@ -34,7 +34,9 @@ void drawTraces(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpec
                 const TSpectrum& reference, const TTA& ratio, const PlotClipping& clipping = {});
 
 // Labels the plot's main peaks (or a transmittance's dips) with their
-// abscissa in the user's number format, the most prominent first.
+// abscissa in the user's number format, in their trace's pen colour: each
+// trace's most prominent feature first and shown always, then the others
+// by prominence.
 void labelPeaks(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
                 const TSpectrum& reference, const TTA& ratio);
 

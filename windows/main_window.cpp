@@ -326,6 +326,9 @@ void TForm1::createControls()
 
     Button4 = named(new QPushButton(QStringLiteral("Edit Chart"), client), "Button4");
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    Chart1->setLegendCoverNote(
+        QStringLiteral("The legend covers part of the plot: move or hide it with %1.")
+            .arg(Button4->text()));
 
     Label21 = named(new QLabel(QStringLiteral("Input Image Formats"), client), "Label21");
     Label21->setFont(sized(font(), 10));

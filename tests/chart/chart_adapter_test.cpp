@@ -1,4 +1,5 @@
 #include "chart/chart_adapter.h"
+#include "support/drawn_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -69,6 +71,39 @@ protected:
         chart_.saveAs(file, size);
         QImage image(file);
         return image.convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The chart shown at this size and drawn.
+    void showAt(QSize size)
+    {
+        chart_.resize(size);
+        chart_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart_));
+        QApplication::processEvents();
+        ASSERT_EQ(chart_.size(), size);
+        chart_.replot();
+    }
+
+    // Axes fixed at 400 to 700 and 0 to 1, the chart shown at this size.
+    void fixedAxesShown(QSize size)
+    {
+        chart_.setAxisAutomatic(Axis::bottom, false);
+        chart_.setAxisAutomatic(Axis::left, false);
+        chart_.setAxisMaximum(Axis::bottom, 700);
+        chart_.setAxisMinimum(Axis::bottom, 400);
+        chart_.setAxisMaximum(Axis::left, 1);
+        chart_.setAxisMinimum(Axis::left, 0);
+        showAt(size);
+    }
+
+    // The legend at its design place, listing series 0 alone.
+    void legendOfSeriesZero()
+    {
+        chart_.setSeriesTitle(0, QStringLiteral("Sample Total Intensity"));
+        for (int i = 1; i < 8; ++i)
+            chart_.setSeriesInLegend(i, false);
+        chart_.setLegendVisible(true);
+        chart_.setLegendPosition(60, 10);
     }
 
     // Series 0 as a level red line at y across x 0 to 10.
@@ -452,16 +487,7 @@ TEST_F(ChartAdapterTest, PrintsIntoTheGivenAreaAtAnyResolution)
 TEST_F(ChartAdapterTest, ReadOutZoomAndReturnToThePlottedRange)
 {
     levelRedLine(0.5);
-    chart_.setAxisAutomatic(ChartAdapter::Axis::bottom, false);
-    chart_.setAxisAutomatic(ChartAdapter::Axis::left, false);
-    chart_.setAxisMaximum(ChartAdapter::Axis::bottom, 700);
-    chart_.setAxisMinimum(ChartAdapter::Axis::bottom, 400);
-    chart_.setAxisMaximum(ChartAdapter::Axis::left, 1);
-    chart_.setAxisMinimum(ChartAdapter::Axis::left, 0);
-    chart_.resize(640, 420);
-    chart_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart_));
-    chart_.replot();
+    fixedAxesShown(QSize(640, 420));
     const QRect area = chart_.plotArea();
     ASSERT_GT(area.width(), 300);
     QWidget* plot = chart_.childAt(area.center());
@@ -521,20 +547,8 @@ bool pureBlue(QRgb pixel)
 TEST_F(ChartAdapterTest, LabelsNeverOverlapEachOtherOrTheLegendAndStayInThePlot)
 {
     levelRedLine(0.5);
-    chart_.setAxisAutomatic(Axis::bottom, false);
-    chart_.setAxisAutomatic(Axis::left, false);
-    chart_.setAxisMaximum(Axis::bottom, 700);
-    chart_.setAxisMinimum(Axis::bottom, 400);
-    chart_.setAxisMaximum(Axis::left, 1);
-    chart_.setAxisMinimum(Axis::left, 0);
-    chart_.setSeriesTitle(0, QStringLiteral("Sample Total Intensity"));
-    for (int i = 1; i < 8; ++i)
-        chart_.setSeriesInLegend(i, false);
-    chart_.setLegendVisible(true);
-    chart_.setLegendPosition(60, 10);
-    chart_.resize(640, 420);
-    chart_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart_));
+    legendOfSeriesZero();
+    fixedAxesShown(QSize(640, 420));
 
     const QColor blue(0, 0, 255);
     const std::vector<ChartLabel> labels = {
@@ -570,7 +584,10 @@ TEST_F(ChartAdapterTest, LabelsNeverOverlapEachOtherOrTheLegendAndStayInThePlot)
     EXPECT_TRUE(texts.contains(QStringLiteral("430.0")));
     EXPECT_TRUE(texts.contains(QStringLiteral("500.0")));
     ASSERT_TRUE(texts.contains(QStringLiteral("400.5")));
-    EXPECT_EQ(shown[static_cast<std::size_t>(texts.indexOf(QStringLiteral("400.5")))].area.left(), area.left());
+    // Slid in just past the margin that keeps it off the axis and its ticks.
+    const int sideLeft = shown[static_cast<std::size_t>(texts.indexOf(QStringLiteral("400.5")))].area.left();
+    EXPECT_GE(sideLeft, area.left() + 6);
+    EXPECT_LE(sideLeft, area.left() + 10);
 
     // Above or below the point, centred on it.
     const auto pixelY = [&area](double y) { return area.bottom() - y * area.height(); };
@@ -578,9 +595,14 @@ TEST_F(ChartAdapterTest, LabelsNeverOverlapEachOtherOrTheLegendAndStayInThePlot)
         if (s.text == QLatin1String("450.0")) {
             EXPECT_NEAR(s.area.bottom(), pixelY(0.5), 2);
         }
-        if (s.text == QLatin1String("430.0") || s.text == QLatin1String("500.0") || s.text == QLatin1String("451.0")) {
-            const double y = s.text == QLatin1String("430.0") ? 0.99 : s.text == QLatin1String("500.0") ? 0.3 : 0.5;
+        if (s.text == QLatin1String("500.0") || s.text == QLatin1String("451.0")) {
+            const double y = s.text == QLatin1String("500.0") ? 0.3 : 0.5;
             EXPECT_NEAR(s.area.top(), pixelY(y), 2) << s.text.toStdString();
+        }
+        if (s.text == QLatin1String("430.0")) {
+            // Its point lies in the margin along the top: below it, where the margin ends.
+            EXPECT_GE(s.area.top(), pixelY(0.99) - 1);
+            EXPECT_LE(s.area.top(), area.top() + 10);
         }
         if (s.text == QLatin1String("500.0")) {
             EXPECT_NEAR(s.area.center().x(), area.left() + area.width() / 3.0, 2);
@@ -599,4 +621,334 @@ TEST_F(ChartAdapterTest, LabelsNeverOverlapEachOtherOrTheLegendAndStayInThePlot)
     chart_.replot();
     EXPECT_TRUE(chart_.shownLabels().empty());
     EXPECT_EQ(countPixels(rendered(QSize(640, 420)), QRect(0, 0, 640, 420), pureBlue), 0);
+}
+
+namespace {
+
+// The bounding box of the pixels that match, empty when none does.
+QRect inkBox(const QImage& image, const QRect& region, bool (*match)(QRgb))
+{
+    QRect box;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (match(image.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+bool dark(QRgb pixel)
+{
+    return qGray(pixel) < 100;
+}
+
+const QColor kBlue(0, 0, 255);
+
+}  // namespace
+
+// A label at the plot's side or by an axis is drawn whole, where it was
+// placed, and clear of the axis lines and their ticks.
+TEST_F(ChartAdapterTest, LabelsAreDrawnWholeWhereTheyArePlacedClearOfTheAxes)
+{
+    fixedAxesShown(QSize(640, 420));
+    const QRect area = chart_.plotArea();
+    const QRect whole(QPoint(0, 0), QSize(640, 420));
+    const auto shownAlone = [this](const ChartLabel& label) {
+        chart_.setLabels({label});
+        chart_.replot();
+        return chart_.shownLabels();
+    };
+    const std::vector<ShownLabel> middle = shownAlone({550.0, 0.5, QStringLiteral("512.5"), kBlue, true});
+    ASSERT_EQ(middle.size(), 1u);
+    const int height = middle[0].area.height();
+    // A dip whose label below it would end on the bottom axis's row.
+    const double onTheAxis = double(height - 1) / area.height();
+
+    const struct {
+        const char* what;
+        ChartLabel label;
+    } cases[] = {
+        {"at the left side", {400.3, 0.6, QStringLiteral("404.7"), kBlue, false}},
+        {"at the right side", {699.8, 0.6, QStringLiteral("611.6"), kBlue, false}},
+        {"below a dip by the bottom axis", {550.0, onTheAxis, QStringLiteral("512.5"), kBlue, true}},
+        {"below a dip at the bottom corner", {400.5, 0.0, QStringLiteral("400.5"), kBlue, true}},
+        {"above a peak at the top", {600.0, 1.0, QStringLiteral("600.0"), kBlue, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The same text drawn in the middle of the plot, for its ink.
+        shownAlone({550.0, 0.5, c.label.text, kBlue, false});
+        const int fullInk = countPixels(rendered(whole.size()), whole, pureBlue);
+        ASSERT_GT(fullInk, 20);
+
+        const std::vector<ShownLabel> shown = shownAlone(c.label);
+        ASSERT_EQ(shown.size(), 1u);
+        const QImage image = rendered(whole.size());
+        const QRect ink = inkBox(image, whole, pureBlue);
+        EXPECT_TRUE(shown[0].area.contains(ink)) << "drawn where placed";
+        EXPECT_NEAR(countPixels(image, whole, pureBlue), fullInk, fullInk / 30.0) << "drawn whole";
+        EXPECT_GE(ink.left(), area.left() + 6) << "clear of the left axis and its ticks";
+        EXPECT_LE(ink.bottom(), area.bottom() - 6) << "clear of the bottom axis and its ticks";
+        EXPECT_TRUE(area.adjusted(3, 3, -3, -3).contains(shown[0].area));
+    }
+}
+
+// A trace's main feature is labelled wherever its point lies in the plot:
+// on the top edge the automatic range puts it at, with both sides of it
+// taken, or under the legend; a label not shown always gives way there.
+TEST_F(ChartAdapterTest, AMainFeatureIsLabelledWhereverItsPointLiesInThePlot)
+{
+    legendOfSeriesZero();
+    fixedAxesShown(QSize(640, 420));
+
+    // The largest value on the top edge of an automatic range.
+    chart_.setAxisAutomatic(Axis::left, true);
+    chart_.setSeriesPoints(0, ramp(31, 400.0, 10.0), std::vector<double>(31, 0.2));
+    std::vector<double> peak(31, 0.2);
+    peak[5] = 1.7;
+    chart_.setSeriesPoints(0, ramp(31, 400.0, 10.0), peak);
+    chart_.setLabels({{450.0, 1.7, QStringLiteral("450.0"), kBlue, false}});
+    chart_.replot();
+    ASSERT_EQ(chart_.visibleRange(Axis::left).second, 1.7);
+    ASSERT_EQ(chart_.shownLabels().size(), 1u) << "a point on the plot's edge lies in the plot";
+    const QRect area = chart_.plotArea();
+    EXPECT_GE(chart_.shownLabels()[0].area.top(), area.top()) << "below the top";
+    EXPECT_NEAR(chart_.shownLabels()[0].area.center().x(), area.left() + area.width() / 6.0, 1);
+    chart_.setAxisAutomatic(Axis::left, false);
+    chart_.setAxisMaximum(Axis::left, 1);
+    chart_.setAxisMinimum(Axis::left, 0);
+    chart_.replot();
+    const QRect fixedArea = chart_.plotArea();
+
+    // Both sides of the point taken by labels placed before it.
+    for (const bool always : {false, true}) {
+        chart_.setLabels({{450.0, 0.5, QStringLiteral("450.0"), kBlue, false},
+                          {451.0, 0.5, QStringLiteral("451.0"), kBlue, false},
+                          {452.0, 0.52, QStringLiteral("452.0"), kBlue, false, -1, always}});
+        chart_.replot();
+        const std::vector<ShownLabel> shown = chart_.shownLabels();
+        ASSERT_EQ(shown.size(), always ? 3u : 2u);
+        if (!always)
+            continue;
+        EXPECT_FALSE(shown[2].area.intersects(shown[0].area));
+        EXPECT_FALSE(shown[2].area.intersects(shown[1].area));
+        // Up its column, just above the first.
+        const double x = fixedArea.left() + 52.0 / 300 * fixedArea.width();
+        EXPECT_NEAR(shown[2].area.center().x(), x, 2);
+        EXPECT_NEAR(shown[2].area.bottom(), shown[0].area.top() - 1, 1);
+    }
+
+    // Under the middle of a legend taller than two labels.
+    for (int i = 1; i < 4; ++i)
+        chart_.setSeriesInLegend(i, true);
+    chart_.replot();
+    const QRect legend = chart_.legendArea();
+    ASSERT_GT(legend.height(), 3 * chart_.shownLabels()[0].area.height());
+    const double underX = 400 + double(legend.center().x() - fixedArea.left()) / fixedArea.width() * 300;
+    const double underY = double(fixedArea.bottom() - legend.center().y()) / fixedArea.height();
+    for (const bool always : {false, true}) {
+        chart_.setLabels({{underX, underY, QStringLiteral("under"), kBlue, false, -1, always}});
+        chart_.replot();
+        ASSERT_EQ(chart_.shownLabels().size(), always ? 1u : 0u);
+        if (always) {
+            EXPECT_FALSE(chart_.shownLabels()[0].area.intersects(legend));
+            EXPECT_TRUE(fixedArea.contains(chart_.shownLabels()[0].area));
+        }
+    }
+
+    // Outside the axis range: never.
+    chart_.setLabels({{720.0, 0.5, QStringLiteral("720.0"), kBlue, false, -1, true}});
+    chart_.replot();
+    EXPECT_TRUE(chart_.shownLabels().empty());
+}
+
+// The legend stays at its place in percent where it fits and is moved in
+// only as far as it must to be drawn whole, whatever the size or the font.
+TEST_F(ChartAdapterTest, TheLegendIsDrawnWholeOnTheChart)
+{
+    const QString titles[8] = {QStringLiteral("Sample Red I"),       QStringLiteral("Sample Green I"),
+                               QStringLiteral("Sample Blue I"),      QStringLiteral("Sample Total Intensity"),
+                               QStringLiteral("Reference Red I"),    QStringLiteral("Reference Green I"),
+                               QStringLiteral("Reference Blue I"),   QStringLiteral("Reference Total Intensity")};
+    for (int i = 0; i < 8; ++i)
+        chart_.setSeriesTitle(i, titles[i]);
+    chart_.setLegendVisible(true);
+    const struct {
+        QSize size;
+        int points;
+        double left, top;
+    } cases[] = {{{1000, 600}, 9, 60, 10}, {{418, 313}, 14, 60, 10}, {{541, 294}, 14, 60, 10},
+                 {{640, 420}, 20, 60, 10}, {{640, 420}, 9, 95, 95}, {{242, 200}, 14, 60, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.width()) + " x " + std::to_string(c.size.height()) + " at "
+                     + std::to_string(c.points));
+        chart_.setLegendFontSize(c.points);
+        chart_.setLegendPosition(c.left, c.top);
+        showAt(c.size);
+        const QImage image = rendered(c.size);
+        const QRect legend = chart_.legendArea();
+        ASSERT_FALSE(legend.isEmpty());
+        // Its frame, drawn a pixel beyond its right and bottom, on the chart.
+        const QRect frame = legend.adjusted(0, 0, 1, 1);
+        EXPECT_TRUE(QRect(QPoint(0, 0), c.size).contains(frame));
+        if (frame.right() + 1 < c.size.width() * c.left / 100.0 + frame.width())
+            EXPECT_EQ(frame.right(), c.size.width() - 1) << "moved in no further than it must";
+        else
+            EXPECT_NEAR(frame.left(), c.size.width() * c.left / 100.0, 1);
+        // The frame's right side, and nothing inked against it: the longest
+        // entry ends inside the frame.
+        EXPECT_EQ(image.pixel(frame.right(), frame.center().y()), qRgb(0, 0, 0));
+        EXPECT_EQ(countPixels(image, QRect(frame.right() - 2, frame.top() + 2, 2, frame.height() - 4), dark), 0);
+    }
+    EXPECT_EQ(chart_.legendFontSize(), 14);
+}
+
+// A legend over more than a quarter of the plot adds its line to the note
+// on screen, after any note of the chart's own; never in a saved picture.
+TEST_F(ChartAdapterTest, ALegendOverAQuarterOfThePlotIsSaidInTheNote)
+{
+    const QString says = QStringLiteral("The legend covers part of the plot.");
+    for (int i = 0; i < 8; ++i)
+        chart_.setSeriesTitle(i, QStringLiteral("Reference Total Intensity"));
+    chart_.setLegendVisible(true);
+    chart_.setLegendPosition(60, 10);
+    chart_.setLegendFontSize(14);
+    fixedAxesShown(QSize(640, 420));
+    const QImage before = rendered(QSize(640, 420));
+    chart_.setLegendCoverNote(says);
+    chart_.replot();
+    const QRect area = chart_.plotArea();
+    const QRect covered = chart_.legendArea() & area;
+    ASSERT_GT(covered.width() * covered.height(), area.width() * area.height() / 4);
+    EXPECT_EQ(chart_.shownNote(), says);
+    EXPECT_EQ(chart_.note(), QString());
+    EXPECT_EQ(rendered(QSize(640, 420)), before) << "not in a saved picture";
+    chart_.replot();
+
+    chart_.setNote(QStringLiteral("Clipped (a channel at 255): sample red 490 nm"));
+    chart_.replot();
+    EXPECT_EQ(chart_.shownNote(), QStringLiteral("Clipped (a channel at 255): sample red 490 nm; ") + says);
+    EXPECT_EQ(chart_.note(), QStringLiteral("Clipped (a channel at 255): sample red 490 nm"));
+
+    // Smaller, or hidden: the chart's own note alone.
+    for (int i = 1; i < 8; ++i)
+        chart_.setSeriesInLegend(i, false);
+    chart_.setLegendFontSize(9);
+    chart_.replot();
+    EXPECT_EQ(chart_.shownNote(), chart_.note());
+    for (int i = 1; i < 8; ++i)
+        chart_.setSeriesInLegend(i, true);
+    chart_.setLegendFontSize(14);
+    chart_.replot();
+    EXPECT_EQ(chart_.shownNote(), chart_.note() + QStringLiteral("; ") + says);
+    chart_.setLegendVisible(false);
+    chart_.replot();
+    EXPECT_EQ(chart_.shownNote(), chart_.note());
+    chart_.setNote(QString());
+    chart_.replot();
+    EXPECT_EQ(chart_.shownNote(), QString());
+}
+
+// Below a usable size the chart draws its texts smaller in proportion, never
+// below 8 points, and keeps the sizes it was given.
+TEST_F(ChartAdapterTest, ASmallChartDrawsItsTextsSmallerButKeepsTheirSizes)
+{
+    chart_.setTitle(QStringLiteral("Data"));
+    chart_.setTitleFontSize(14);
+    levelRedLine(0.5);
+    const auto titleHeight = [this](QSize size) { return titleInk(rendered(size)).height(); };
+    const int usable = titleHeight(ChartAdapter::kUsableChartSize);
+    ASSERT_GT(usable, 8);
+    EXPECT_EQ(titleHeight(QSize(1000, 700)), usable) << "never drawn larger";
+    const struct {
+        QSize size;
+        double points;  // drawn
+    } cases[] = {{{280, 300}, 14 * 0.7}, {{400, 210}, 14 * 0.7}, {{240, 200}, 14 * 0.6}, {{120, 100}, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.width()) + " x " + std::to_string(c.size.height()));
+        EXPECT_NEAR(titleHeight(c.size), usable * c.points / 14, 1.5);
+        EXPECT_EQ(chart_.titleFontSize(), 14);
+    }
+}
+
+// Tick labels stand apart, in the font they are drawn in, with an increment
+// set or chosen by the chart, on small charts and large.
+TEST_F(ChartAdapterTest, TickLabelsNeverOverlap)
+{
+    for (int i = 1; i < 8; ++i)
+        chart_.setSeriesDrawn(i, false);
+    chart_.setAxisTitleVisible(Axis::bottom, false);
+    chart_.setAxisTitleVisible(Axis::left, false);
+    for (const Axis axis : {Axis::left, Axis::bottom}) {
+        chart_.setAxisLabelFontSize(axis, 14);
+        chart_.setAxisAutomatic(axis, false);
+    }
+    const struct {
+        const char* what;
+        double low, high, increment;
+        QSize size;
+    } cases[] = {
+        {"a pixel axis in fifths", 0, 1168, 233.6, {242, 200}},
+        {"a pixel axis in fifths, wide", 0, 1168, 233.6, {640, 420}},
+        {"wavelengths in fifths", 380, 679.5, 59.9, {242, 200}},
+        {"wavelengths, automatic", 380, 679.5, 0, {242, 200}},
+        {"wavelengths, automatic, wide", 380, 679.5, 0, {640, 420}},
+        {"a fine increment", 400, 720, 2.5, {541, 294}},
+        {"labels longer than the range's ends", 0, 1, 0.123457, {640, 420}},
+        {"thousandths", 0.001, 0.0179, 0.0011, {320, 240}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        chart_.setSeriesPoints(0, {c.low, c.high}, {0.0, 1.0});
+        chart_.setAxisMinimum(Axis::bottom, std::min(c.low, chart_.axisMinimum(Axis::bottom)));
+        chart_.setAxisMaximum(Axis::bottom, c.high);
+        chart_.setAxisMinimum(Axis::bottom, c.low);
+        chart_.setAxisIncrement(Axis::bottom, c.increment);
+        chart_.setAxisMaximum(Axis::left, 1168);
+        chart_.setAxisMinimum(Axis::left, 0);
+        chart_.setAxisIncrement(Axis::left, c.increment > 1 ? 233.6 : 0);
+        showAt(c.size);
+        const QImage image = rendered(c.size);
+        const QRect area = chart_.plotArea();
+        const std::vector<int> columns = gridLines(image, area, Qt::Vertical);
+        const std::vector<int> rows = gridLines(image, area, Qt::Horizontal);
+        ASSERT_GE(columns.size(), 2u) << "labels to compare";
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_TRUE(labelsApart(image, bottomLabelBand(image, area), columns, Qt::Horizontal, 6));
+        EXPECT_TRUE(labelsApart(image, leftLabelBand(image, area), rows, Qt::Vertical, 6));
+        if (c.increment > 0) {
+            // Widened to a whole multiple of the increment, known to a pixel.
+            const double perPixel = (c.high - c.low) / area.width() / c.increment;
+            const double times = double(columns.back() - columns.front()) / double(columns.size() - 1) * perPixel;
+            EXPECT_NEAR(times, std::round(times), 2 * perPixel + 0.01) << times;
+        }
+    }
+}
+
+// A saved SVG's text stands as large against the chart as a saved PNG's.
+TEST_F(ChartAdapterTest, SvgTextHasTheSizeOfPngText)
+{
+    chart_.setTitle(QStringLiteral("Data"));
+    chart_.setTitleFontSize(30);
+    chart_.setSeriesPoints(0, ramp(10, 400.0, 30.0), ramp(10, 0.0, 1.0));
+    const QSize size(640, 420);
+    chart_.resize(size);
+    chart_.replot();
+    const QRect png = titleInk(rendered(size));
+    ASSERT_GT(png.height(), 15);
+
+    const QString svg = path(QStringLiteral("chart.svg"));
+    chart_.saveAs(svg, size);
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    QImage drawn(size, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    const QRect fromSvg = titleInk(drawn);
+    EXPECT_NEAR(fromSvg.height(), png.height(), 2);
+    EXPECT_NEAR(fromSvg.width(), png.width(), 3);
+    EXPECT_NEAR(fromSvg.center().x(), png.center().x(), 3);
+    EXPECT_NEAR(fromSvg.center().y(), png.center().y(), 3);
 }

@@ -90,6 +90,25 @@ TEST(FitEditorSize, KeepsTheEditorBetweenAFifthAndThreeQuartersOfTheWindow)
             << c.client.width() << " x " << c.client.height();
 }
 
+struct PrintCase {
+    QSize chart;
+    QRect page;
+    QRect area;
+};
+
+TEST(PrintArea, CentresTheChartOnThePageKeepingItsProportions)
+{
+    const PrintCase cases[] = {
+        {{640, 480}, {0, 0, 1000, 500}, {167, 0, 666, 500}},       // a landscape page: centred across
+        {{640, 240}, {0, 0, 1000, 1000}, {0, 312, 1000, 375}},     // a square page: centred down
+        {{800, 600}, {0, 0, 800, 600}, {0, 0, 800, 600}},          // the chart's own proportions
+        {{640, 480}, {50, 30, 1000, 500}, {217, 30, 666, 500}},    // from the printable area's corner
+        {{0, 0}, {0, 0, 900, 900}, {0, 112, 900, 675}},            // no size yet: 4 : 3
+    };
+    for (const PrintCase& c : cases)
+        EXPECT_EQ(printArea(c.chart, c.page), c.area) << c.chart.width() << " x " << c.chart.height();
+}
+
 class ChartEditorTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -198,6 +217,82 @@ TEST_F(ChartEditorTest, TitleAxisAndSeriesChangesApplyToTheChart)
 
     field<QCheckBox>(editor, "legendShown")->setChecked(true);
     EXPECT_TRUE(chart_.legendVisible());
+    EXPECT_TRUE(prompts_.messages.empty());
+}
+
+// A label drawn for a series takes the colour the editor gives the series,
+// at the next redraw as at every later one; one of its own keeps its own.
+TEST_F(ChartEditorTest, ALabelTakesItsSeriesNewColour)
+{
+    chart_.setSeriesPoints(1, {400.0, 560.0, 720.0}, {15.0, 30.0, 12.0});
+    chart_.setLabels({{560.0, 40.0, QStringLiteral("560.0"), QColor(255, 0, 0), false, 0},
+                      {560.0, 30.0, QStringLiteral("561.0"), QColor(0, 128, 0), true, 1},
+                      {720.0, 20.0, QStringLiteral("own"), QColor(255, 165, 0), false}});
+    chart_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart_));
+    chart_.replot();
+    ASSERT_EQ(chart_.shownLabels().size(), 3u);
+
+    ChartEditor editor(chart_, prompts_);
+    editor.show();
+    field<QComboBox>(editor, "series")->setCurrentIndex(0);
+    QComboBox* colour = field<QComboBox>(editor, "seriesColour");
+    colour->setCurrentIndex(colour->findText(QStringLiteral("Blue")));
+    ASSERT_EQ(chart_.penColor(0), QColor(0, 0, 255));
+
+    const std::vector<ShownLabel> shown = chart_.shownLabels();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].colour, QColor(0, 0, 255));
+    EXPECT_EQ(shown[1].colour, QColor(0, 128, 0));
+    EXPECT_EQ(shown[2].colour, QColor(255, 165, 0));
+    // Drawn so: blue ink where the first label stands.
+    const QString file = path(QStringLiteral("labels.png"));
+    chart_.saveAs(file, chart_.size());
+    const QImage image = QImage(file).convertToFormat(QImage::Format_RGB32);
+    int blue = 0;
+    int red = 0;
+    for (int y = shown[0].area.top(); y <= shown[0].area.bottom(); ++y)
+        for (int x = shown[0].area.left(); x <= shown[0].area.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            blue += qBlue(p) > 200 && qRed(p) < 90 && qGreen(p) < 90 ? 1 : 0;
+            red += qRed(p) > 200 && qBlue(p) < 90 && qGreen(p) < 90 ? 1 : 0;
+        }
+    EXPECT_GT(blue, 10);
+    EXPECT_EQ(red, 0);
+    editor.close();
+
+    // The pen set by other means counts the same.
+    chart_.setPenColor(1, QColor(128, 0, 128));
+    chart_.replot();
+    EXPECT_EQ(chart_.shownLabels()[1].colour, QColor(128, 0, 128));
+}
+
+// The legend's place and whether it shows are the editor's to change.
+TEST_F(ChartEditorTest, TheLegendIsMovedAndHiddenInTheEditor)
+{
+    chart_.setLegendVisible(true);
+    chart_.setLegendPosition(60, 10);
+    chart_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart_));
+    chart_.replot();
+    ChartEditor editor(chart_, prompts_);
+    editor.show();
+    QSpinBox* left = field<QSpinBox>(editor, "legendLeft");
+    QSpinBox* top = field<QSpinBox>(editor, "legendTop");
+    EXPECT_EQ(left->value(), 60);
+    EXPECT_EQ(top->value(), 10);
+
+    left->setValue(8);
+    top->setValue(40);
+    EXPECT_EQ(chart_.legendLeftPercent(), 8.0);
+    EXPECT_EQ(chart_.legendTopPercent(), 40.0);
+    const QRect legend = chart_.legendArea();
+    EXPECT_NEAR(legend.left(), chart_.width() * 0.08, 1);
+    EXPECT_NEAR(legend.top(), chart_.height() * 0.40, 1);
+
+    field<QCheckBox>(editor, "legendShown")->setChecked(false);
+    EXPECT_FALSE(chart_.legendVisible());
+    EXPECT_TRUE(chart_.legendArea().isEmpty());
     EXPECT_TRUE(prompts_.messages.empty());
 }
 

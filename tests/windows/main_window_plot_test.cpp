@@ -45,6 +45,22 @@ QImage bandPicture(int width, int height, int blueLevel)
     return image;
 }
 
+// A grey band across the middle rows; with `absorbing`, dimmed by two
+// absorption bands, the first the stronger.
+QImage greyBand(int width, int height, bool absorbing)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    for (int x = 0; x < width; ++x) {
+        const auto band = [x](double centre, double sigma) { return std::exp(-0.5 * std::pow((x - centre) / sigma, 2)); };
+        const double absorbance = absorbing ? 1.2 * band(28, 4) + 0.5 * band(46, 3) : 0.0;
+        const int level = static_cast<int>(std::lround(220 * std::pow(10.0, -absorbance)));
+        for (int y = height / 2 - 3; y <= height / 2 + 3; ++y)
+            image.setPixel(x, y, qRgb(level, level, level));
+    }
+    return image;
+}
+
 class PlotTest : public ::testing::Test {
 protected:
     PlotTest()
@@ -78,6 +94,16 @@ protected:
         setField("Edit8", QStringLiteral("420.0"));
         form.Openfile(samplePath, TSpecImData::sample);
         form.Openfile(referencePath, TSpecImData::reference);
+    }
+
+    // The sample's red saturates on columns 20 to 24 of its band's row:
+    // points 15 to 19 of a band starting at column 5.
+    void saveClippedSample()
+    {
+        QImage clipped = bandPicture(60, 30, 40);
+        for (int x = 20; x <= 24; ++x)
+            clipped.setPixel(x, 15, qRgb(255, 10, 40));
+        ASSERT_TRUE(clipped.save(samplePath));
     }
 
     void plot(Trace trace, Abscissa abscissa)
@@ -486,12 +512,7 @@ TEST_F(PlotTest, TypedWidthIsTheWidthMeasured)
 
 TEST_F(PlotTest, ClippedStretchesAreShadedAndNamedAfterThePlot)
 {
-    // The sample's red saturates on columns 20 to 24 of its band's row:
-    // points 15 to 19 of a band starting at column 5.
-    QImage clipped = bandPicture(60, 30, 40);
-    for (int x = 20; x <= 24; ++x)
-        clipped.setPixel(x, 15, qRgb(255, 10, 40));
-    ASSERT_TRUE(clipped.save(samplePath));
+    saveClippedSample();
     loadBoth();
 
     const QString dash(QChar(0x2013));
@@ -799,4 +820,88 @@ TEST_F(PlotTest, CtrlReturnPlotsWithWhatIsTypedAndTheMenuHasStandardKeys)
     const auto keys = [this](const char* name) { return form.findChild<QAction*>(QString::fromLatin1(name))->shortcut(); };
     EXPECT_EQ(keys("Print1"), QKeySequence(QKeySequence::Print));
     EXPECT_EQ(keys("Exit1"), QKeySequence(QKeySequence::Quit));
+}
+
+// Each trace's most prominent feature is labelled, in its trace's colour,
+// wherever it lies in the plot: the absorbance's highest peak on the top
+// edge its automatic range puts it at, the transmittance's deepest dip on
+// the bottom edge.
+TEST_F(PlotTest, EachTracesMostProminentFeatureIsLabelled)
+{
+    ASSERT_TRUE(greyBand(60, 30, true).save(samplePath));
+    ASSERT_TRUE(greyBand(70, 30, false).save(referencePath));
+    loadBoth();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (const Trace trace : {Trace::absorbance, Trace::transmittance, Trace::intensityBoth}) {
+        SCOPED_TRACE(static_cast<int>(trace));
+        plot(trace, Abscissa::wavelength);
+        ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+        QApplication::processEvents();
+        const std::vector<PlotPeak> peaks =
+            plotPeaks(trace, Abscissa::wavelength, form.sampleSpectrum(), form.referenceSpectrum(), form.ratioSpec());
+        ASSERT_FALSE(peaks.empty());
+        const std::vector<ShownLabel> shown = chart.shownLabels();
+        const QRect legend = chart.legendArea();
+        for (std::size_t i = 0; i < peaks.size(); ++i) {
+            if (i > 0 && peaks[i].trace == peaks[i - 1].trace)
+                continue;  // not its trace's first
+            const QString text = QLocale().toString(peaks[i].abscissa, 'f', 1);
+            const auto found = std::find_if(shown.begin(), shown.end(), [&](const ShownLabel& s) { return s.text == text; });
+            const auto [low, high] = chart.visibleRange(Axis::left);
+            ASSERT_TRUE(peaks[i].value >= low && peaks[i].value <= high);
+            const QRect area = chart.plotArea();
+            const QPoint at(area.left() + static_cast<int>((peaks[i].abscissa - chart.visibleRange(Axis::bottom).first)
+                                                           / (chart.visibleRange(Axis::bottom).second
+                                                              - chart.visibleRange(Axis::bottom).first)
+                                                           * area.width()),
+                            area.bottom() - static_cast<int>((peaks[i].value - low) / (high - low) * area.height()));
+            if (legend.contains(at))
+                continue;  // hidden by the legend, which the note names
+            ASSERT_NE(found, shown.end()) << peaks[i].trace << " at " << text.toStdString();
+            EXPECT_EQ(found->colour, chart.penColor(peaks[i].series));
+        }
+        if (trace == Trace::absorbance) {
+            EXPECT_EQ(chart.visibleRange(Axis::left).second, peaks[0].value) << "the peak on the plot's top edge";
+        }
+    }
+}
+
+// A legend over more than a quarter of the plot is named in the note's line,
+// after the clipped stretches, until the chart editor hides it.
+TEST_F(PlotTest, ALegendOverThePlotIsNamedInTheNoteUntilHidden)
+{
+    saveClippedSample();
+    loadBoth();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QString legendLine =
+        QStringLiteral("The legend covers part of the plot: move or hide it with Edit Chart.");
+    ASSERT_EQ(form.findChild<QPushButton*>(QStringLiteral("Button4"))->text(), QStringLiteral("Edit Chart"));
+
+    plot(Trace::intensityBoth, Abscissa::wavelength);
+    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    const QString clippedNote = QStringLiteral("Clipped (a channel at 255): sample red 490") + QChar(0x2013)
+        + QStringLiteral("514 nm");
+    EXPECT_EQ(chart.note(), clippedNote);
+    EXPECT_EQ(chart.shownNote(), clippedNote + QStringLiteral("; ") + legendLine);
+
+    // Hidden in the editor: the clipped stretches alone.
+    prompts.onDialog = [](QDialog& editor) {
+        QCheckBox* shown = editor.findChild<QCheckBox*>(QStringLiteral("legendShown"));
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->isChecked());
+        shown->setChecked(false);
+    };
+    form.findChild<QPushButton*>(QStringLiteral("Button4"))->click();
+    EXPECT_EQ(chart.shownNote(), clippedNote);
+
+    // No legend, no line; the line alone when nothing is clipped, the next
+    // plot showing the legend again.
+    plot(Trace::transmittance, Abscissa::wavelength);
+    EXPECT_EQ(chart.shownNote(), clippedNote);
+    bandPicture(60, 30, 40).save(samplePath);
+    form.Openfile(samplePath, TSpecImData::sample);
+    plot(Trace::intensityBoth, Abscissa::wavelength);
+    EXPECT_EQ(chart.shownNote(), legendLine);
 }
