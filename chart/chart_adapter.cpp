@@ -2,12 +2,18 @@
 
 #include <qcustomplot.h>
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
@@ -147,6 +153,13 @@ protected:
     {
         if (sizing)
             sizing();
+        // Ticks are spaced against the axis rectangle of the last layout:
+        // at a new size (a picture saved, the window resized) lay out once
+        // first, so that they are spaced for this one.
+        if (viewport() != laidOutAt_) {
+            QCustomPlot::updateLayout();
+            laidOutAt_ = viewport();
+        }
         placeLegend();
         if (legendPlaced && legendPlaced())
             placeLegend();
@@ -155,6 +168,8 @@ protected:
     }
 
 private:
+    QRect laidOutAt_;  // the viewport of the last layout
+
     void placeLegend()
     {
         QCustomPlot::updateLayout();
@@ -1113,15 +1128,60 @@ void ChartAdapter::saveAs(const QString& path, const QSize& size, double scale, 
 
     const auto view = d_->plottedRangeForOutput();
     QCustomPlot* plot = d_->plot;
-    bool written = false;
+    const auto failed = [&path](const QString& reason) {
+        return ChartWriteError(QStringLiteral("The chart could not be written to \"%1\": %2.").arg(path, reason).toStdString(),
+                               reason.toStdString());
+    };
+    // The whole file is made in memory first: a chart too large for memory
+    // is said to be so, and no encoder meets a full disk half-way.
+    QByteArray bytes;
+    QString problem;
     if (suffix == QLatin1String("png")) {
-        written = plot->savePng(path, size.width(), size.height(), scale, -1, dotsPerInch > 0 ? dotsPerInch : -1,
-                                QCP::ruDotsPerInch);
+        QImage image = plot->toPixmap(size.width(), size.height(), scale).toImage();
+        if (image.isNull()) {
+            problem = QStringLiteral("there is not enough memory to draw it at %1 x %2 pixels")
+                          .arg(std::lround(size.width() * scale))
+                          .arg(std::lround(size.height() * scale));
+        } else {
+            if (dotsPerInch > 0) {
+                const int perMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+                image.setDotsPerMeterX(perMetre);
+                image.setDotsPerMeterY(perMetre);
+            }
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            if (!QImageWriter(&buffer, "png").write(image))
+                problem = QStringLiteral("it could not be encoded as PNG");
+        }
     } else if (suffix == QLatin1String("pdf")) {
-        written = plot->savePdf(path, size.width(), size.height());
+        // One page the chart's size in points, drawn as the library's own
+        // PDF output draws it, into memory where no write can fail unseen.
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(plot->logicalDpiX());
+        writer.setTitle(title());
+        writer.setCreator(QStringLiteral("Vantrel Spectrometer"));
+        QPageLayout page(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch),
+                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+        page.setMode(QPageLayout::FullPageMode);
+        writer.setPageLayout(page);
+        QCPPainter painter;
+        if (painter.begin(&writer)) {
+            painter.setMode(QCPPainter::pmVectorized);
+            painter.setMode(QCPPainter::pmNoCaching);
+            painter.setWindow(QRect(QPoint(0, 0), size));
+            plot->toPainter(&painter, size.width(), size.height());
+            if (!painter.end())
+                problem = QStringLiteral("it could not be drawn as PDF");
+        } else {
+            problem = QStringLiteral("it could not be drawn as PDF");
+        }
     } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
         QSvgGenerator generator;
-        generator.setFileName(path);
+        generator.setOutputDevice(&buffer);
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
         // Text sized in points as on screen: at the generator's own 72 dots
@@ -1133,13 +1193,36 @@ void ChartAdapter::saveAs(const QString& path, const QSize& size, double scale, 
             painter.setMode(QCPPainter::pmVectorized);
             painter.setMode(QCPPainter::pmNoCaching);
             plot->toPainter(&painter, size.width(), size.height());
-            written = painter.end();
+            if (!painter.end())
+                problem = QStringLiteral("it could not be drawn as SVG");
+        } else {
+            problem = QStringLiteral("it could not be drawn as SVG");
         }
     }
     d_->restoreView(view);
-    const QFileInfo result(path);
-    if (!written || !result.exists() || result.size() == 0)
-        throw ChartError(QStringLiteral("The chart could not be written to \"%1\".").arg(path).toStdString());
+    if (problem.isEmpty() && bytes.isEmpty())
+        problem = QStringLiteral("nothing was drawn");
+    if (!problem.isEmpty())
+        throw failed(problem);
+
+    // Written beside the target and renamed over it only when every byte is
+    // on the disk: a failure leaves the file that was there as it was.
+    // Unbuffered, so that a short write (a full disk) is seen here: the
+    // buffered path can commit a file cut short as if it were whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw failed(file.errorString());
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString reason = n < 0 ? file.errorString() : QStringLiteral("the disk took no more");
+            file.cancelWriting();
+            throw failed(reason);
+        }
+        done += n;
+    }
+    if (!file.commit())
+        throw failed(file.errorString());
 }
 
 void ChartAdapter::print(QPainter& painter, const QRect& area)

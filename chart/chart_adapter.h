@@ -16,9 +16,20 @@
 class QPainter;
 
 // A limit or an increment the chart refuses; the text says which and why.
-class ChartError final : public VantrelError {
+class ChartError : public VantrelError {
 public:
     using VantrelError::VantrelError;
+};
+
+// A chart that could not be written: the text says where and why, the
+// reason alone says why.
+class ChartWriteError final : public ChartError {
+public:
+    ChartWriteError(const std::string& text, std::string reason) : ChartError(text), reason_(std::move(reason)) {}
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 // A stretch of the bottom axis shaded behind the series, in axis units.

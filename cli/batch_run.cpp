@@ -255,6 +255,9 @@ int writeFigure(const BatchOptions& options, const TSpectrum& sample, const TSpe
         StandInFile file(options.plotPath);
         chart.saveAs(QString::fromStdString(file.path()), size);
         file.commit();
+    } catch (const ChartWriteError& e) {
+        err << failed << ": " << e.reason() << std::endl;
+        return 1;
     } catch (const ChartError&) {
         err << failed << std::endl;
         return 1;

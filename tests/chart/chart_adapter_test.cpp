@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLocale>
@@ -14,9 +15,12 @@
 #include <QApplication>
 
 #include <cmath>
+#include <csignal>
 #include <limits>
 #include <stdexcept>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -455,6 +459,49 @@ TEST_F(ChartAdapterTest, SaveFailuresAreReported)
     EXPECT_FALSE(QFile::exists(bitmap));
     EXPECT_THROW(chart_.saveAs(path(QStringLiteral("chart")), QSize(300, 200)), ChartError);
     EXPECT_THROW(chart_.saveAs(path(QStringLiteral("empty.png")), QSize(0, 200)), ChartError);
+}
+
+// A disk that fills during a save (a file size limit stands in for it):
+// each format fails with its reason, and the chart already there is kept
+// whole, with nothing half-written beside it.
+TEST_F(ChartAdapterTest, ASaveThatFailsLeavesTheOldChartWhole)
+{
+    chart_.setTitle(QStringLiteral("Data"));
+    chart_.setSeriesPoints(0, ramp(100, 400.0, 3.0), ramp(100, 0.0, 1.0));
+    chart_.replot();
+    for (const char* name : {"kept.png", "kept.svg", "kept.pdf"}) {
+        SCOPED_TRACE(name);
+        const QString file = path(QString::fromLatin1(name));
+        chart_.saveAs(file, QSize(640, 360));
+        QFile before(file);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray good = before.readAll();
+        before.close();
+        ASSERT_GT(good.size(), 256);
+
+        rlimit limit{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = limit;
+        small.rlim_cur = 256;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        std::string said;
+        try {
+            chart_.saveAs(file, QSize(800, 500));
+        } catch (const ChartWriteError& e) {
+            said = e.what();
+            EXPECT_FALSE(e.reason().empty());
+        }
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, oldSignal);
+        EXPECT_EQ(said.rfind("The chart could not be written to \"" + file.toStdString() + "\": ", 0), 0u) << said;
+
+        QFile after(file);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), good);
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).filter(QString::fromLatin1(name)).size(), 1)
+            << QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 TEST_F(ChartAdapterTest, PrintsIntoTheGivenAreaAtAnyResolution)

@@ -1,3 +1,4 @@
+#include "support/drawn_chart.h"
 #include "support/lamp_picture.h"
 
 #include <gtest/gtest.h>
@@ -847,6 +848,10 @@ TEST_F(BatchRuns, PlotIsWrittenInEachFormatAtItsSize)
                 // reference's total, drawn last, in purple.
                 EXPECT_GT(pixelsOf(image, qRgb(255, 0, 0)), 500);
                 EXPECT_GT(pixelsOf(image, qRgb(128, 0, 128)), 1500);
+                // The chart was never laid out on a screen: its ticks are
+                // spaced for the picture all the same, a grid line at each.
+                const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+                EXPECT_GE(gridLines(rgb, QRect(150, 100, 950, 550), Qt::Vertical).size(), 3u);
             }
         } else if (extension == "svg") {
             EXPECT_EQ(bytes.rfind("<?xml", 0), 0u);
