@@ -625,8 +625,9 @@ TEST_F(PaneTest, TheBandQuestionIsAskedBesideTheBand)
     auto* image = control<PictureView>(form, "Image1");
     for (const QPoint end : {QPoint(60, 80), QPoint(540, 100), QPoint(60, 62), QPoint(540, 118)}) {
         const QPoint at = image->mapToGlobal(end * image->zoom());
-        if (view.contains(at))
+        if (view.contains(at)) {
             EXPECT_TRUE(beside.contains(at)) << end.x() << "," << end.y();
+        }
     }
 
     // Where the box goes: beside the area, on the screen, never over it.
