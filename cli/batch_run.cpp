@@ -271,10 +271,13 @@ LampBand calibrateWithLamp(const BatchOptions& options, const Picture& picture, 
     try {
         BandClipping clipping;
         extractspectrum(band, picture.view(), options.width, sink, &clipping);
-        calibration = calibrate(lampTraceOf(band, &clipping), LampKind::fluorescent, options.lampPins);
+        calibration = calibrate(lampTraceOf(band, &clipping), options.lampKind, options.lampPins);
     } catch (const VantrelError& e) {
         throw BadInput(std::string("--lamp: ") + e.what());
     }
+    if (!calibration.sure && calibration.likelier)
+        throw BadInput("--lamp: " + calibration.doubt + "  Choose it with --lamp-kind " +
+                       lampWord(*calibration.likelier) + ".");
     if (!calibration.sure)
         throw BadInput("--lamp: " + calibration.doubt + "  Name a line you know with --lamp-line NM@POINT (its strongest " +
                        "peaks lie at band points " + strongestPeaksText(calibration.peaks) +
@@ -288,6 +291,7 @@ LampBand calibrateWithLamp(const BatchOptions& options, const Picture& picture, 
     lamp.xRed = options.lamp.red.x;
     lamp.yRed = options.lamp.red.y;
     lamp.points = band.numlambda;
+    lamp.lamp = options.lampKind;
     lamp.fit = calibration.fit;
     lamp.pinned = options.lampPins;
     return lamp;

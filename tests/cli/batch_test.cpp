@@ -511,6 +511,14 @@ TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
         {{"--lamp", path("r.png"), "--lamp-blue", "0,12", "--lamp-red", "63,12", "--lamp-line", "546.07@-3"},
          "--lamp-line"},
         {{"--lamp", path("r.png"), "--lamp-blue", "0,12", "--lamp-red", "63,12", "--lamp-line"}, "--lamp-line"},
+        // The lamp's kind is one of the three, needs the lamp, and its lines are
+        // those a named line must be one of.
+        {{"--lamp", path("r.png"), "--lamp-blue", "0,12", "--lamp-red", "63,12", "--lamp-kind", "argon"}, "--lamp-kind"},
+        {{"--lamp", path("r.png"), "--lamp-blue", "0,12", "--lamp-red", "63,12", "--lamp-kind"}, "--lamp-kind"},
+        {{"--lamp-kind", "neon"}, "--lamp-kind"},
+        {{"--lamp", path("r.png"), "--lamp-blue", "0,12", "--lamp-red", "63,12", "--lamp-line", "546.07@10",
+          "--lamp-kind", "neon"},
+         "--lamp-line"},
     };
     for (const auto& s : shapes) {
         SCOPED_TRACE(s.named);
@@ -941,6 +949,78 @@ TEST_F(BatchRuns, ALampCalibrationIsOfferedOnlyWhenSure)
     ASSERT_GE(rows.size(), 521u);
     EXPECT_NEAR(number(rows[0][1]), 520 + 0.3 * 40, 0.1);
     EXPECT_NEAR(number(rows[520][1]), 520 + 0.3 * 560, 0.1);
+}
+
+// --lamp-kind names the lamp photographed: its lines calibrate the band.  A
+// lamp calibrated with another's lines, or a band of even peaks that is no
+// lamp's, is refused with what to do; nothing is written.
+TEST_F(BatchRuns, TheLampKindNamesWhoseLinesCalibrate)
+{
+    save(lampPicture(), "fluorescent.png", "PNG");
+    save(neonLampPicture(), "neon.png", "PNG");
+    save(hydrogenLampPicture(), "hydrogen.png", "PNG");
+    save(ripplePicture(), "ripple.png", "PNG");
+    save(bandImage(600, 60, QRect(0, 0, 600, 60), qRgb(120, 130, 140)), "white.png", "PNG");
+    const auto runWith = [&](const std::string& lamp, const std::string& kind) {
+        std::vector<std::string> args = {"--lamp",     path(lamp),      "--lamp-blue",   "0,30",   "--lamp-red",
+                                         "599,30",     "--sample",      path("white.png"), "--sample-blue", "40,30",
+                                         "--sample-red", "560,30",      "--width",       "9",      "--export",
+                                         path("out.txt")};
+        if (!kind.empty())
+            args.insert(args.end(), {"--lamp-kind", kind});
+        return run(args);
+    };
+
+    // Each lamp with its own lines: the sample's ends (columns 40 and 560)
+    // take the lamp's wavelengths there.
+    const struct {
+        const char* lamp;
+        const char* kind;
+        double blueNm, redNm;
+    } named[] = {
+        {"fluorescent.png", "", 380 + 0.5 * 40, 380 + 0.5 * 560},
+        {"fluorescent.png", "fluorescent", 380 + 0.5 * 40, 380 + 0.5 * 560},
+        {"neon.png", "neon", 530 + 0.3 * 40, 530 + 0.3 * 560},
+        {"hydrogen.png", "hydrogen", 380 + 0.5 * 40, 380 + 0.5 * 560},
+    };
+    for (const auto& c : named) {
+        SCOPED_TRACE(std::string(c.lamp) + " as " + (*c.kind ? c.kind : "the default"));
+        QFile::remove(QString::fromStdString(path("out.txt")));
+        const Outcome r = runWith(c.lamp, c.kind);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(lines(r.err, "\n").back().rfind("lamp fit straight: nm = ", 0), 0u) << r.err;
+        const std::vector<std::vector<std::string>> rows = dataRows(read("out.txt"));
+        ASSERT_GE(rows.size(), 521u);
+        EXPECT_NEAR(number(rows[0][1]), c.blueNm, 0.15);
+        EXPECT_NEAR(number(rows[520][1]), c.redNm, 0.15);
+    }
+
+    // A lamp named wrongly, or no lamp at all: one line, the whole refusal.
+    const struct {
+        const char* lamp;
+        const char* kind;
+        std::string said;
+    } refused[] = {
+        {"neon.png", "", "--lamp: These peaks look more like a neon lamp's lines than a fluorescent lamp's: choose the "
+                         "neon lamp.  Choose it with --lamp-kind neon."},
+        {"hydrogen.png", "fluorescent", "--lamp: These peaks look more like a hydrogen lamp's lines than a fluorescent "
+                                        "lamp's: choose the hydrogen lamp.  Choose it with --lamp-kind hydrogen."},
+        {"fluorescent.png", "neon", "--lamp: These peaks look more like a fluorescent lamp's lines than a neon lamp's: "
+                                    "choose the fluorescent lamp.  Choose it with --lamp-kind fluorescent."},
+        {"ripple.png", "", "--lamp: The peaks are evenly spaced and equally bright"},
+        {"ripple.png", "neon", "--lamp: The peaks are evenly spaced and equally bright"},
+        {"ripple.png", "hydrogen", "--lamp: The peaks are evenly spaced and equally bright"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(std::string(c.lamp) + " as " + (*c.kind ? c.kind : "the default"));
+        QFile::remove(QString::fromStdString(path("out.txt")));
+        const Outcome r = runWith(c.lamp, c.kind);
+        EXPECT_EQ(r.exitCode, 2);
+        const std::vector<std::string> said = lines(r.err, "\n");
+        ASSERT_EQ(said.size(), 1u) << r.err;
+        EXPECT_EQ(said[0].substr(0, c.said.size()), c.said) << said[0];
+        EXPECT_FALSE(exists("out.txt"));
+    }
 }
 
 // With --find-band the lamp's band is found like the others': a lamp's
