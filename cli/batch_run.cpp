@@ -227,16 +227,23 @@ int writeFigure(const BatchOptions& options, const TSpectrum& sample, const TSpe
 void proposeBand(PhotographOptions& photograph, const char* name, const std::string& option, const Picture& picture,
                  BatchOptions& options, bool& widthTaken, std::ostream& err)
 {
-    const std::optional<BandProposal> band = findBand(picture.view());
+    std::optional<BandProposal> band = findBand(picture.view());
     if (!band)
         throw BadInput(option + ": no bright strip stands out of the photograph to propose a band; give " + option +
                        "-blue and " + option + "-red");
-    photograph.blue = {band->xBlue, band->yBlue};
-    photograph.red = {band->xRed, band->yRed};
     if (!options.widthGiven && !widthTaken) {
         options.width = band->width;
         widthTaken = true;
     }
+    // The run's width is the one extracted: the band must fit the picture at it.
+    if (band->width != options.width)
+        band = fittedBand(*band, options.width, picture.width(), picture.height());
+    if (!band)
+        throw BadInput(option + ": the band found does not fit in the photograph at width " +
+                       std::to_string(options.width) + "; give a narrower --width, or " + option + "-blue and " +
+                       option + "-red");
+    photograph.blue = {band->xBlue, band->yBlue};
+    photograph.red = {band->xRed, band->yRed};
     err << "band: the " << name << " photograph's band runs from blue end " << band->xBlue << ',' << band->yBlue
         << " to red end " << band->xRed << ',' << band->yRed << ", width " << band->width << std::endl;
 }
