@@ -36,8 +36,10 @@ const char* const batchUsage =
     "                           (both ends of every photograph given are required)\n"
     "  --sample-nm BLUE,RED     wavelengths of the sample's ends in nm (default 400,720)\n"
     "  --reference-nm BLUE,RED  wavelengths of the reference's ends (default 400,720)\n"
-    "  --lamp FILE              a photograph of a fluorescent lamp taken with the same\n"
-    "                           set-up: its lines calibrate the wavelengths\n"
+    "  --lamp FILE              a photograph of a lamp taken with the same set-up:\n"
+    "                           its lines calibrate the wavelengths\n"
+    "  --lamp-kind KIND         the lamp photographed: fluorescent, neon or hydrogen\n"
+    "                           (default fluorescent)\n"
     "  --lamp-blue X,Y          blue end of the lamp's band (required with --lamp)\n"
     "  --lamp-red X,Y           red end of the lamp's band; --width applies to it too\n"
     "  --lamp-line NM@POINT     names the lamp's line of NM nm at band POINT of its\n"
@@ -84,14 +86,19 @@ const char* const batchUsage =
     "more than one way, or whose ends fall outside 200.0 to 999.9 nm, ends the run\n"
     "with status 2 and a line that says why and names the strongest peaks' band\n"
     "points; name a line you know there with --lamp-line (546.07@428 says the\n"
-    "mercury green line lies at band point 428) and run again.  With --find-band\n"
+    "mercury green line lies at band point 428) and run again.  The lines are\n"
+    "those of the lamp --lamp-kind names; peaks that another lamp's lines explain\n"
+    "as well, evenly spaced peaks of one height (no lamp's look like that) and\n"
+    "lines that leave many strong peaks unexplained end the run the same way, the\n"
+    "line saying which lamp to name instead where another fits.  With --find-band\n"
     "the lamp's band may be left out too.\n"
     "\n"
     "With --find-band a photograph given without its ends gets the band of its\n"
     "bright coloured strip, blue end told from red by hue, and one line says so:\n"
     "  band: the sample photograph's band runs from blue end 97,127 to red end\n"
     "  685,113, width 41\n"
-    "(on one line).  The first proposed width is the run's unless --width is given.\n"
+    "(on one line).  The first proposed width is the run's unless --width is given;\n"
+    "the band fits its photograph at the run's width.  Noise gets no band.\n"
     "\n"
     "With --peaks one line per peak the chart labels goes to standard error: the\n"
     "main peaks of each total intensity, the dips of a transmittance, the peaks of\n"
@@ -195,7 +202,8 @@ std::pair<double, double> wavelengths(const std::string& option, const std::stri
     return {roundedBlue, roundedRed};
 }
 
-// NM@POINT: a line of the fluorescent lamp at a band point of the lamp's band.
+// NM@POINT: a wavelength at a band point of the lamp's band; whether it is a
+// line of the lamp is checked once the lamp is known.
 PinnedLine pinnedLine(const std::string& text)
 {
     const char* shape = "a line's wavelength and its band point NM@POINT (546.07@428)";
@@ -204,13 +212,24 @@ PinnedLine pinnedLine(const std::string& text)
     const auto point = at == std::string::npos ? std::nullopt : realNumber(std::string_view(text).substr(at + 1));
     if (!nm || !point)
         refuse("--lamp-line", quotedText(text) + " is not " + shape);
-    if (!lampLineNear(LampKind::fluorescent, *nm))
-        refuse("--lamp-line", quotedText(text) + ": " + oneDecimalText(oneDecimalValue(*nm), ".") +
-                                  " nm is not a line of the fluorescent lamp (" + lampLineList(LampKind::fluorescent) +
-                                  ")");
     if (*point < 0)
         refuse("--lamp-line", quotedText(text) + ": band points start at 0");
     return {*nm, *point};
+}
+
+void checkPinnedLine(const PinnedLine& pin, const std::string& text, LampKind kind)
+{
+    if (!lampLineNear(kind, pin.nm))
+        refuse("--lamp-line", quotedText(text) + ": " + oneDecimalText(oneDecimalValue(pin.nm), ".") +
+                                  " nm is not a line of the " + lampName(kind) + " (" + lampLineList(kind) + ")");
+}
+
+LampKind lampKindOption(const std::string& text)
+{
+    const std::optional<LampKind> kind = lampKindNamed(text);
+    if (!kind)
+        refuse("--lamp-kind", quotedText(text) + " is not one of fluorescent, neon, hydrogen");
+    return *kind;
 }
 
 Trace traceNamed(const std::string& text)
@@ -304,6 +323,7 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
 {
     BatchOptions o;
     std::set<std::string> seen;
+    std::vector<std::string> pinTexts;  // as given, for a refusal naming the lamp's lines
     std::optional<Trace> trace;
     bool plotSizeGiven = false;
 
@@ -337,13 +357,14 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
                 value = args[++i];
             }
             o.lampPins.push_back(pinnedLine(*value));
+            pinTexts.push_back(*value);
             continue;
         }
         static const std::set<std::string> known = {
             "--sample",        "--reference",     "--sample-blue", "--sample-red", "--reference-blue",
             "--reference-red", "--sample-nm",     "--reference-nm", "--width",     "--trace",
             "--export",        "--plot",          "--plot-size",   "--abscissa",  "--lamp",
-            "--lamp-blue",     "--lamp-red",
+            "--lamp-blue",     "--lamp-red",      "--lamp-kind",
         };
         if (!known.count(option)) {
             if (option.rfind("-", 0) == 0)
@@ -381,6 +402,9 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
                 refuse(option, std::to_string(*width) + " is outside 1 to 99");
             o.width = *width;
             o.widthGiven = true;
+        } else if (option == "--lamp-kind") {
+            o.lampKind = lampKindOption(*value);
+            o.lamp.optionsGiven.push_back(option);  // a lamp's option: refused without --lamp
         } else if (option == "--trace") {
             trace = traceNamed(*value);
         } else if (option == "--abscissa") {
@@ -397,6 +421,8 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
         }
     }
 
+    for (std::size_t i = 0; i < o.lampPins.size(); ++i)
+        checkPinnedLine(o.lampPins[i], pinTexts[i], o.lampKind);
     if (!o.sample.given && !o.reference.given)
         refuse("--sample", "give --sample, --reference or both (see --help)");
     // With --find-band a photograph may come without its ends (not with one).

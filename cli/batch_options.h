@@ -31,6 +31,8 @@ struct BatchOptions {
     // A lamp photograph of the same set-up whose band calibrates the others'
     // wavelengths (its own wavelength settings are not used).
     PhotographOptions lamp;
+    // The lamp photographed (--lamp-kind): whose table of lines names its peaks.
+    LampKind lampKind = LampKind::fluorescent;
     // Lines of the lamp the user names (--lamp-line NM@POINT): the rest are
     // named around them.
     std::vector<PinnedLine> lampPins;

@@ -273,16 +273,23 @@ int writeFigure(const BatchOptions& options, const TSpectrum& sample, const TSpe
 void proposeBand(PhotographOptions& photograph, const char* name, const std::string& option, const Picture& picture,
                  BatchOptions& options, bool& widthTaken, std::ostream& err)
 {
-    const std::optional<BandProposal> band = findBand(picture.view());
+    std::optional<BandProposal> band = findBand(picture.view());
     if (!band)
         throw BadInput(option + ": no bright strip stands out of the photograph to propose a band; give " + option +
                        "-blue and " + option + "-red");
-    photograph.blue = {band->xBlue, band->yBlue};
-    photograph.red = {band->xRed, band->yRed};
     if (!options.widthGiven && !widthTaken) {
         options.width = band->width;
         widthTaken = true;
     }
+    // The run's width is the one extracted: the band must fit the picture at it.
+    if (band->width != options.width)
+        band = fittedBand(*band, options.width, picture.width(), picture.height());
+    if (!band)
+        throw BadInput(option + ": the band found does not fit in the photograph at width " +
+                       std::to_string(options.width) + "; give a narrower --width, or " + option + "-blue and " +
+                       option + "-red");
+    photograph.blue = {band->xBlue, band->yBlue};
+    photograph.red = {band->xRed, band->yRed};
     err << "band: the " << name << " photograph's band runs from blue end " << band->xBlue << ',' << band->yBlue
         << " to red end " << band->xRed << ',' << band->yRed << ", width " << band->width << std::endl;
 }
@@ -317,12 +324,15 @@ LampBand calibrateWithLamp(const BatchOptions& options, const Picture& picture, 
     try {
         BandClipping clipping;
         extractspectrum(band, picture.view(), options.width, sink, &clipping);
-        calibration = calibrate(lampTraceOf(band, &clipping), LampKind::fluorescent, options.lampPins);
+        calibration = calibrate(lampTraceOf(band, &clipping), options.lampKind, options.lampPins);
     } catch (const ScanLineError&) {
         throw bandTooWide(options.width, "lamp");
     } catch (const VantrelError& e) {
         throw BadInput(std::string("--lamp: ") + e.what());
     }
+    if (!calibration.sure && calibration.likelier)
+        throw BadInput("--lamp: " + calibration.doubt + "  Choose it with --lamp-kind " +
+                       lampWord(*calibration.likelier) + ".");
     if (!calibration.sure)
         throw BadInput("--lamp: " + calibration.doubt + "  Name a line you know with --lamp-line NM@POINT (its strongest " +
                        "peaks lie at band points " + strongestPeaksText(calibration.peaks) +
@@ -336,6 +346,7 @@ LampBand calibrateWithLamp(const BatchOptions& options, const Picture& picture, 
     lamp.xRed = options.lamp.red.x;
     lamp.yRed = options.lamp.red.y;
     lamp.points = band.numlambda;
+    lamp.lamp = options.lampKind;
     lamp.fit = calibration.fit;
     lamp.pinned = options.lampPins;
     return lamp;

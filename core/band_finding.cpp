@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <tuple>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -187,37 +187,138 @@ constexpr double kHueStep = 0.3;
 // (0 red, 0.44 green, 0.89 blue): even a coloured LED's narrow band turns.
 constexpr double kLeastHueTurn = 0.05;
 
-// Whether extracting the band at this width reads only rows of the picture:
-// the box's corners lie on them (columns outside are skipped).
-bool rowsFit(const BandProposal& band, std::int32_t height)
+// A band this short says nothing of a spectrum: the finder never proposes one.
+constexpr double kShortestBand = 8;
+// A slit's image is one colour across the strip, so its pixels a quarter of
+// its width apart are nearly alike; noise is alike nowhere.  Below this
+// correlation (0 for noise, near 1 for a strip) the strip is noise.
+constexpr double kLeastLikenessAcross = 0.5;
+// Fewer pairs than this cannot tell a strip from noise.
+constexpr std::size_t kFewestPairs = 16;
+
+// Whether extracting the band reads only the picture's pixels: its ends and
+// the ends of the lines of its width across them lie inside.
+bool fitsPicture(const BandProposal& band, std::int32_t width, std::int32_t height)
 {
-    if (band.width <= kNarrowestBand)
-        return true;
+    const auto inside = [&](std::int64_t x, std::int64_t y) { return x >= 0 && x < width && y >= 0 && y < height; };
+    if (!inside(band.xBlue, band.yBlue) || !inside(band.xRed, band.yRed))
+        return false;
     const auto corners = findcorners(band.xBlue, band.yBlue, band.xRed, band.yRed, band.width / 2,
                                      bandDirection(band.xBlue, band.yBlue, band.xRed, band.yRed));
-    return std::all_of(corners.begin(), corners.end(),
-                       [&](const IntPoint& c) { return c.y >= 0 && c.y < height; });
+    return std::all_of(corners.begin(), corners.end(), [&](const IntPoint& c) { return inside(c.x, c.y); });
 }
 
-BandProposal proposal(const RasterView& picture, const Axis& axis, const Extent& extent)
+// The part of the centre line from (x0, y0) to (x1, y1) that fits the
+// picture at this width, its ends moved inward along it and rounded to
+// pixels; empty when less than kShortestBand of it is left.
+std::optional<BandProposal> placed(double x0, double y0, double x1, double y1, std::int32_t bandWidth,
+                                   std::int32_t width, std::int32_t height)
+{
+    const double length = std::hypot(x1 - x0, y1 - y0);
+    if (!(length >= kShortestBand))
+        return std::nullopt;
+    const BandProposal asItIs{std::int32_t(std::lround(x0)), std::int32_t(std::lround(y0)),
+                              std::int32_t(std::lround(x1)), std::int32_t(std::lround(y1)), bandWidth};
+    if (fitsPicture(asItIs, width, height))
+        return asItIs;
+    const double ux = (x1 - x0) / length, uy = (y1 - y0) / length;
+    // The width's lines reach this far across from each end, and a pixel
+    // more is left for the rounding of the ends and corners.
+    const double half = bandWidth / 2;
+    const double insetX = half * std::fabs(uy) + 1, insetY = half * std::fabs(ux) + 1;
+    double from = 0, to = length;
+    // Keeps the stretch where start + u t lies between low and high.
+    const auto keep = [&](double start, double u, double low, double high) {
+        if (u == 0) {
+            if (start < low || start > high)
+                to = -1;
+            return;
+        }
+        const double a = (low - start) / u, b = (high - start) / u;
+        from = std::max(from, std::min(a, b));
+        to = std::min(to, std::max(a, b));
+    };
+    keep(x0, ux, insetX, width - 1 - insetX);
+    keep(y0, uy, insetY, height - 1 - insetY);
+    // The rounding rarely needs more than the pixel left for it; a few more
+    // steps inward settle it.
+    for (int step = 0; step < 4 && to - from >= kShortestBand; ++step, from += 1, to -= 1) {
+        BandProposal band;
+        band.xBlue = std::int32_t(std::lround(x0 + ux * from));
+        band.yBlue = std::int32_t(std::lround(y0 + uy * from));
+        band.xRed = std::int32_t(std::lround(x0 + ux * to));
+        band.yRed = std::int32_t(std::lround(y0 + uy * to));
+        band.width = bandWidth;
+        if (fitsPicture(band, width, height))
+            return band;
+    }
+    return std::nullopt;
+}
+
+// The strip's band, at the width that reads the most of it inside the
+// picture: a strip cut by an edge keeps its width and loses a little of
+// its length there, while a wide one along an edge narrows instead.
+std::optional<BandProposal> proposal(const RasterView& picture, const Axis& axis, const Extent& extent)
 {
     const double centre = 0.5 * (extent.low + extent.high);
-    const auto point = [&](double s) {
-        const double x = s * axis.ux + centre * axis.nx();
-        const double y = s * axis.uy + centre * axis.ny();
-        return std::pair{std::clamp<std::int32_t>(std::int32_t(std::lround(x)), 0, picture.width - 1),
-                         std::clamp<std::int32_t>(std::int32_t(std::lround(y)), 0, picture.height - 1)};
-    };
-    BandProposal band;
-    std::tie(band.xBlue, band.yBlue) = point(extent.start);
-    std::tie(band.xRed, band.yRed) = point(extent.end);
-    // Odd, as the width field takes it, and narrow enough to stay in the picture.
-    std::int32_t width = std::int32_t(std::lround(extent.high - extent.low));
-    width = std::clamp(width - (width % 2 == 0 ? 1 : 0), kNarrowestBand, kWidestBand);
-    band.width = width;
-    while (!rowsFit(band, picture.height))
-        band.width -= 2;
-    return band;
+    const double x0 = extent.start * axis.ux + centre * axis.nx(), y0 = extent.start * axis.uy + centre * axis.ny();
+    const double x1 = extent.end * axis.ux + centre * axis.nx(), y1 = extent.end * axis.uy + centre * axis.ny();
+    // Odd, as the width field takes it.
+    std::int32_t widest = std::int32_t(std::lround(extent.high - extent.low));
+    widest = std::clamp(widest - (widest % 2 == 0 ? 1 : 0), kNarrowestBand, kWidestBand);
+    std::optional<BandProposal> best;
+    double most = 0;
+    for (std::int32_t bandWidth = widest; bandWidth >= kNarrowestBand; bandWidth -= 2) {
+        const std::optional<BandProposal> band = placed(x0, y0, x1, y1, bandWidth, picture.width, picture.height);
+        if (!band)
+            continue;
+        const double read = bandWidth * pixdistance(band->xBlue, band->yBlue, band->xRed, band->yRed);
+        if (read > most) {
+            most = read;
+            best = band;
+        }
+    }
+    return best;
+}
+
+// How alike the strip's pixels are across it, -1 to 1: the correlation of
+// each sample's colour with the pixel a quarter of the strip's width further
+// across.
+double likenessAcross(const RasterView& picture, const std::vector<Sample>& samples, const Axis& axis,
+                      const Extent& extent)
+{
+    const double offset = std::max(1.0, 0.25 * (extent.high - extent.low));
+    const auto dx = int(std::lround(axis.nx() * offset)), dy = int(std::lround(axis.ny() * offset));
+    std::size_t n = 0;
+    double a[3] = {}, b[3] = {}, aa = 0, bb = 0, ab = 0;
+    for (const Sample& p : samples) {
+        const double s = axis.along(p), t = axis.across(p);
+        if (s < extent.start || s > extent.end || t < extent.low || t + offset > extent.high)
+            continue;
+        const int x = int(p.x) + dx, y = int(p.y) + dy;
+        if (x < 0 || x >= picture.width || y < 0 || y >= picture.height)
+            continue;
+        const std::uint8_t* q = picture.row(y) + 4 * x;
+        const double here[3] = {p.blue, p.green, p.red};
+        for (int c = 0; c < 3; ++c) {
+            a[c] += here[c];
+            b[c] += q[c];
+            aa += here[c] * here[c];
+            bb += double(q[c]) * q[c];
+            ab += here[c] * q[c];
+        }
+        ++n;
+    }
+    if (n < kFewestPairs)
+        return 0;
+    const double count = double(n);
+    double covariance = ab / count, varianceA = aa / count, varianceB = bb / count;
+    for (int c = 0; c < 3; ++c) {
+        covariance -= a[c] / count * b[c] / count;
+        varianceA -= a[c] / count * a[c] / count;
+        varianceB -= b[c] / count * b[c] / count;
+    }
+    return varianceA > 0 && varianceB > 0 ? covariance / std::sqrt(varianceA * varianceB) : 0;
 }
 
 }  // namespace
@@ -394,7 +495,7 @@ std::optional<BandProposal> findBand(const RasterView& picture)
             return inRegion[std::size_t(&p - samples.data())] ? colouredWeight(p) : 0.0;
         });
     }
-    if (!extent || extent->end - extent->start < 8)
+    if (!extent || extent->end - extent->start < kShortestBand)
         return std::nullopt;
     // A spectrum's colour turns from its blue end to its red end; a strip
     // of one colour (a line drawn along the band, a lamp's glare) is none,
@@ -413,5 +514,13 @@ std::optional<BandProposal> findBand(const RasterView& picture)
     }
     if (hueWeight[0] <= 0 || hueWeight[1] <= 0 || hueSum[0] / hueWeight[0] - hueSum[1] / hueWeight[1] < kLeastHueTurn)
         return std::nullopt;
+    if (likenessAcross(picture, samples, axis, *extent) < kLeastLikenessAcross)
+        return std::nullopt;
     return proposal(picture, axis, *extent);
+}
+
+std::optional<BandProposal> fittedBand(const BandProposal& band, std::int32_t width, std::int32_t pictureWidth,
+                                       std::int32_t pictureHeight)
+{
+    return placed(band.xBlue, band.yBlue, band.xRed, band.yRed, width, pictureWidth, pictureHeight);
 }

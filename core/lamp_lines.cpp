@@ -11,34 +11,57 @@ namespace {
 // usual triphosphor blend) are narrow bands whose centres are those of the
 // published spectra of tri-phosphor lamps (Tb3+ 5D4 -> 7F6, 7F5; Eu3+ 5D0 ->
 // 7F1, 7F2); they vary by a few tenths of a nanometre with the phosphor.
+// Strengths are the lines' light through a colour camera, the brightest 1:
+// the databases' relative intensities for neon and hydrogen, those of
+// published tri-phosphor spectra for a fluorescent lamp, dimmed where the
+// camera's infrared filter cuts in above 650 nm.
 const std::vector<LampLine> fluorescentLines = {
-    {404.656, "Hg"},
-    {435.833, "Hg", false, true},
-    {487.7, "Tb3+", false, false, 1},
-    {542.4, "Tb3+", false, false, 1},
-    {546.074, "Hg", false, true},
-    {576.960, "Hg"},
-    {578.0, "Hg (576.96 + 579.07)", true},  // the yellow pair, unresolved
-    {579.066, "Hg"},
-    {587.6, "Eu3+", false, false, 0.5},
-    {611.6, "Eu3+", false, true, 1},
+    {.nm = 404.656, .emitter = "Hg", .strength = 0.3},
+    {.nm = 435.833, .emitter = "Hg", .strong = true, .strength = 0.7},
+    {.nm = 487.7, .emitter = "Tb3+", .strength = 0.35},
+    {.nm = 542.4, .emitter = "Tb3+", .strength = 0.3},
+    {.nm = 546.074, .emitter = "Hg", .strong = true, .strength = 1},
+    {.nm = 576.960, .emitter = "Hg", .strength = 0.15},
+    // the yellow pair, unresolved
+    {.nm = 578.0, .emitter = "Hg (576.96 + 579.07)", .blend = true, .strength = 0.3},
+    {.nm = 579.066, .emitter = "Hg", .strength = 0.15},
+    {.nm = 587.6, .emitter = "Eu3+", .precision = 0.5, .strength = 0.15},
+    {.nm = 611.6, .emitter = "Eu3+", .strong = true, .strength = 0.9},
 };
 
 // The neon lines a camera sees; the yellow 585.25 nm line and the red
 // 640.22 nm one stand out of every neon glow lamp's spectrum.
 const std::vector<LampLine> neonLines = {
-    {540.056, "Ne"}, {585.249, "Ne", false, true}, {588.190, "Ne"}, {594.483, "Ne"}, {597.553, "Ne"},
-    {602.999, "Ne"}, {607.434, "Ne"}, {609.616, "Ne"}, {614.306, "Ne"}, {616.359, "Ne"},
-    {621.728, "Ne"}, {626.650, "Ne"}, {630.479, "Ne"}, {633.443, "Ne"}, {638.299, "Ne"},
-    {640.225, "Ne", false, true}, {650.653, "Ne"}, {653.288, "Ne"}, {659.895, "Ne"}, {667.828, "Ne"},
-    {671.704, "Ne"}, {692.947, "Ne"}, {703.241, "Ne"},
+    {.nm = 540.056, .emitter = "Ne", .strength = 0.08},
+    {.nm = 585.249, .emitter = "Ne", .strong = true, .strength = 0.8},
+    {.nm = 588.190, .emitter = "Ne", .strength = 0.45},
+    {.nm = 594.483, .emitter = "Ne", .strength = 0.5},
+    {.nm = 597.553, .emitter = "Ne", .strength = 0.15},
+    {.nm = 602.999, .emitter = "Ne", .strength = 0.25},
+    {.nm = 607.434, .emitter = "Ne", .strength = 0.45},
+    {.nm = 609.616, .emitter = "Ne", .strength = 0.55},
+    {.nm = 614.306, .emitter = "Ne", .strength = 0.7},
+    {.nm = 616.359, .emitter = "Ne", .strength = 0.3},
+    {.nm = 621.728, .emitter = "Ne", .strength = 0.3},
+    {.nm = 626.650, .emitter = "Ne", .strength = 0.45},
+    {.nm = 630.479, .emitter = "Ne", .strength = 0.3},
+    {.nm = 633.443, .emitter = "Ne", .strength = 0.55},
+    {.nm = 638.299, .emitter = "Ne", .strength = 0.65},
+    {.nm = 640.225, .emitter = "Ne", .strong = true, .strength = 1},
+    {.nm = 650.653, .emitter = "Ne", .strength = 0.6},
+    {.nm = 653.288, .emitter = "Ne", .strength = 0.25},
+    {.nm = 659.895, .emitter = "Ne", .strength = 0.35},
+    {.nm = 667.828, .emitter = "Ne", .strength = 0.25},
+    {.nm = 671.704, .emitter = "Ne", .strength = 0.2},
+    {.nm = 692.947, .emitter = "Ne", .strength = 0.15},
+    {.nm = 703.241, .emitter = "Ne", .strength = 0.15},
 };
 
 const std::vector<LampLine> hydrogenLines = {
-    {410.174, "H (delta)"},
-    {434.047, "H (gamma)"},
-    {486.133, "H (beta)", false, true},
-    {656.279, "H (alpha)", false, true},
+    {.nm = 410.174, .emitter = "H (delta)", .strength = 0.05},
+    {.nm = 434.047, .emitter = "H (gamma)", .strength = 0.1},
+    {.nm = 486.133, .emitter = "H (beta)", .strong = true, .strength = 0.3},
+    {.nm = 656.279, .emitter = "H (alpha)", .strong = true, .strength = 1},
 };
 
 // Each lamp's lines, its name for people and its word in the calibration file.

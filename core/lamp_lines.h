@@ -26,6 +26,9 @@ struct LampLine {
     // phosphor's line is the middle of a narrow band with weaker lines
     // beside it, which blur into its peak and move it.
     double precision = 1;
+    // Its light as a camera sees it, relative to the lamp's brightest line:
+    // a reading that names some lines expects the others as bright as this.
+    double strength = 1;
 };
 
 // Ordered by wavelength.

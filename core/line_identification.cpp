@@ -16,8 +16,17 @@ namespace {
 // Dispersions a grating and camera can give, nm a band point.
 constexpr double kLeastDispersion = 0.02;
 constexpr double kMostDispersion = 5;
-// Readings are seeded from pairs of the strongest sharp peaks.
-constexpr std::size_t kSeedPeaks = 12;
+// Readings are seeded from pairs of the strongest sharp peaks named as
+// pairs of the lamp's lines.
+struct SeedBreadth {
+    std::size_t peaks;  // the strongest sharp peaks
+    std::size_t lines;  // the lamp's strongest lines
+};
+constexpr SeedBreadth kWideSeeds = {12, std::numeric_limits<std::size_t>::max()};
+// Another lamp's reading, asked only whether it explains the band as well,
+// is seeded from fewer: where that lamp was photographed its strongest
+// lines are the strongest peaks.  So is a comb's, refused whatever it reads.
+constexpr SeedBreadth kNarrowSeeds = {4, 8};
 // A peak is a line's when it lies this many points from where the fit puts
 // the line (more for a wide peak and far beyond the lines fitted so far),
 // or within this many nm.
@@ -63,6 +72,27 @@ constexpr double kCameraLongest = 760;
 constexpr double kUnnamedUnseeable = 1.0;
 // What a strong line the reading puts where nothing shows costs it.
 constexpr double kMissingStrongLine = 0.6;
+// A peak this share of the strongest is a strong one.  A reading that
+// leaves more than kMostUnexplained of them unexplained (named by no line,
+// holding none), and at least kUnexplainedShare of them all, has not found
+// the lamp; a few lines of other light beside a lamp's are no reason.
+constexpr double kStrongPeakShare = 0.25;
+constexpr std::size_t kMostUnexplained = 1;
+constexpr double kUnexplainedShare = 0.4;
+// Another lamp's reading rivals this one's when its likeness (the peaks it
+// explains times the light it expects that shows) comes within this of
+// this one's, and it fits its lines about as tightly: no looser than this
+// many times this one's looseness, or than a looseness any right reading
+// reaches.  A right reading's looseness is a tenth to a third, a chance
+// one's about a half.
+constexpr double kLikenessMargin = 0.05;
+constexpr double kRivalLooseness = 1.5;
+constexpr double kTightLooseness = 0.1;
+// Four peaks or more, spaced alike within this share and as high as each
+// other within this share, are a comb, not a lamp: no lamp's lines are.
+constexpr std::size_t kFewestCombPeaks = 4;
+constexpr double kCombSpacing = 0.1;
+constexpr double kCombHeight = 0.25;
 // A blend of two lines counts for this much of a line in the fit.
 constexpr double kBlendWeight = 0.25;
 // A curve is fitted only through four lines at least of this weight.
@@ -217,6 +247,14 @@ std::string fixedNm(double nm)
     return std::string(buffer, end);
 }
 
+// "Hg" of "Hg (576.96 + 579.07)", "H" of "H (alpha)": the lines of one
+// emitter keep their relative strengths from lamp to lamp.
+std::string_view emitterOf(const LampLine& line)
+{
+    const std::string_view emitter = line.emitter;
+    return emitter.substr(0, emitter.find(' '));
+}
+
 // The strong line within a few nm of a weak one, if any.
 std::size_t strongNeighbourOf(const std::vector<LampLine>& lines, std::size_t line)
 {
@@ -256,8 +294,10 @@ struct Reading {
 
 class Search final {
 public:
-    Search(const std::vector<Feature>& features, const std::vector<LampLine>& lines, double points)
-        : features_(features), lines_(lines), last_(std::max(points - 1, 1.0)), strong_(strongest())
+    Search(const std::vector<Feature>& features, const std::vector<LampLine>& lines, double points,
+           const SeedBreadth& seeds = kWideSeeds)
+        : features_(features), lines_(lines), last_(std::max(points - 1, 1.0)), strong_(strongest(seeds.peaks)),
+          seedLine_(strongestLines(seeds.lines))
     {
         // Asked for every line at every step of every reading: once here.
         strongNeighbours_.reserve(lines_.size());
@@ -309,7 +349,7 @@ public:
                         std::swap(x, y);
                     for (std::size_t a = 0; a < lines_.size(); ++a)
                         for (std::size_t b = a + 1; b < lines_.size(); ++b)
-                            if (!lines_[a].blend && !lines_[b].blend && plausible(x, a, y, b) &&
+                            if (seedLine_[a] && seedLine_[b] && plausible(x, a, y, b) &&
                                 supported(x, a, y, b))
                                 consider({{x, a, features_[x].sharpness, false}, {y, b, features_[y].sharpness, false}});
                 }
@@ -325,8 +365,23 @@ public:
     }
 
 private:
+    // Which lines seed readings: the strongest ones, never a blend.
+    std::vector<bool> strongestLines(std::size_t count) const
+    {
+        std::vector<std::size_t> order;
+        for (std::size_t k = 0; k < lines_.size(); ++k)
+            if (!lines_[k].blend)
+                order.push_back(k);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return lines_[a].strength > lines_[b].strength; });
+        std::vector<bool> seed(lines_.size(), false);
+        for (std::size_t i = 0; i < std::min(count, order.size()); ++i)
+            seed[order[i]] = true;
+        return seed;
+    }
+
     // The strong sharp peaks, the strongest first.
-    std::vector<std::size_t> strongest() const
+    std::vector<std::size_t> strongest(std::size_t seedPeaks) const
     {
         std::vector<std::size_t> order;
         for (std::size_t i = 0; i < features_.size(); ++i)
@@ -334,8 +389,8 @@ private:
                 order.push_back(i);
         std::sort(order.begin(), order.end(),
                   [&](std::size_t a, std::size_t b) { return features_[a].share > features_[b].share; });
-        if (order.size() > kSeedPeaks)
-            order.resize(kSeedPeaks);
+        if (order.size() > seedPeaks)
+            order.resize(seedPeaks);
         return order;
     }
 
@@ -622,22 +677,104 @@ public:
     std::vector<std::size_t> unseenStrongLines(const Reading& r) const
     {
         std::vector<std::size_t> unseen;
-        const double margin = 3;
         for (std::size_t k = 0; k < lines_.size(); ++k) {
             if (!lines_[k].strong)
                 continue;
             const double at = positionOf(r.fit, lines_[k].nm);
-            if (!(at > margin && at < last_ - margin))
-                continue;
-            const bool shown = std::any_of(features_.begin(), features_.end(), [&](const Feature& f) {
-                const double reach = std::max(kMatchPoints, 0.5 * f.width);
-                return f.share >= kNoticedShare / 2 && at >= f.left - reach && at <= f.right + reach;
-            });
-            if (!shown)
+            if (insideBand(at) && !shownAt(at))
                 unseen.push_back(k);
         }
         return unseen;
     }
+
+    // How much of the light a reading expects inside the band shows there,
+    // 0 to 1: every line of the table it puts there that the camera sees,
+    // by its strength, as bright as the lines named make their emitter and
+    // bright enough to stand out.  A table that names a few peaks by chance
+    // (neon's lines lie a few nm apart) expects many more than show.
+    // Emitters count apart: a lamp's phosphors may be missing or other
+    // ones, its mercury lines never.
+    double expectedLightShown(const Reading& r) const
+    {
+        std::map<std::string_view, std::vector<double>> named;
+        for (const Pair& p : r.pairs)
+            if (!p.pinned && !lines_[p.line].blend)
+                named[emitterOf(lines_[p.line])].push_back(features_[p.feature].share / lines_[p.line].strength);
+        // Each emitter's brightness, a peak's share per unit of strength: the
+        // middle one, since a clipped or blended peak misjudges its line's.
+        std::map<std::string_view, double> brightness;
+        for (auto& [emitter, ratios] : named) {
+            std::nth_element(ratios.begin(), ratios.begin() + std::ptrdiff_t(ratios.size() / 2), ratios.end());
+            brightness[emitter] = ratios[ratios.size() / 2];
+        }
+        double expected = 0, shown = 0;
+        for (const LampLine& line : lines_) {
+            const auto lit = brightness.find(emitterOf(line));
+            if (line.blend || lit == brightness.end() || lit->second * line.strength < kNoticedShare ||
+                line.nm < kCameraShortest || line.nm > kCameraLongest)
+                continue;
+            const double at = positionOf(r.fit, line.nm);
+            if (!insideBand(at))
+                continue;
+            expected += line.strength;
+            shown += shownAt(at) ? line.strength : 0;
+        }
+        return expected > 0 ? shown / expected : 1;
+    }
+
+    // How much of the peaks that stand out a reading explains, 0 to 1, each
+    // by its share: those it names, and those holding a line of the table
+    // where its fit puts them (a blurred blend, a line beside a named one).
+    double peaksExplained(const Reading& r) const
+    {
+        double all = 0, explained = 0;
+        for (std::size_t i = 0; i < features_.size(); ++i) {
+            const Feature& f = features_[i];
+            if (f.share < kNoticedShare)
+                continue;
+            all += f.share;
+            explained += explains(r, i) ? f.share : 0;
+        }
+        return all > 0 ? explained / all : 0;
+    }
+
+    std::size_t strongPeaks() const
+    {
+        return std::size_t(std::count_if(features_.begin(), features_.end(),
+                                         [](const Feature& f) { return f.share >= kStrongPeakShare; }));
+    }
+
+    // The positions of the strong peaks a reading leaves unexplained.
+    std::vector<double> strongPeaksUnexplained(const Reading& r) const
+    {
+        std::vector<double> positions;
+        for (std::size_t i = 0; i < features_.size(); ++i)
+            if (features_[i].share >= kStrongPeakShare && !explains(r, i))
+                positions.push_back(features_[i].position);
+        return positions;
+    }
+
+    // How loosely a reading's fit passes its lines: the rms of their misses,
+    // each over what a match allows at its peak.  A reading that names its
+    // lines right misses by far less than that; one that names a few peaks
+    // by chance misses by about half of it.
+    double looseness(const Reading& r) const
+    {
+        double sum = 0, weight = 0;
+        for (const Pair& p : r.pairs) {
+            const Feature& f = features_[p.feature];
+            const double slope = std::fabs(slopeAt(r.fit, f.position));
+            const double allowed = std::max(kMatchNm, (kMatchPoints + 0.25 * f.width) * slope);
+            const double miss = (lines_[p.line].nm - evaluate(r.fit, f.position)) / allowed;
+            sum += p.weight * miss * miss;
+            weight += p.weight;
+        }
+        return weight > 0 ? std::sqrt(sum / weight) : 1;
+    }
+
+    // How much a reading looks like this lamp, 0 to 1: the peaks it
+    // explains and the light it expects that shows.
+    double likeness(const Reading& r) const { return peaksExplained(r) * expectedLightShown(r); }
 
     // "546.07": the first strong line unseen, or nothing.
     std::string unseenStrongLine(const Reading& r) const
@@ -647,6 +784,35 @@ public:
     }
 
 private:
+    // A band point a few points inside the band's ends, where a line shows whole.
+    bool insideBand(double at) const
+    {
+        const double margin = 3;
+        return at > margin && at < last_ - margin;
+    }
+
+    // Whether a peak shows at a band point.
+    bool shownAt(double at) const
+    {
+        return std::any_of(features_.begin(), features_.end(), [&](const Feature& f) {
+            const double reach = std::max(kMatchPoints, 0.5 * f.width);
+            return f.share >= kNoticedShare / 2 && at >= f.left - reach && at <= f.right + reach;
+        });
+    }
+
+    // Whether a reading names a peak, or holds a line of the table inside it.
+    bool explains(const Reading& r, std::size_t feature) const
+    {
+        if (std::any_of(r.pairs.begin(), r.pairs.end(), [&](const Pair& p) { return p.feature == feature; }))
+            return true;
+        const Feature& f = features_[feature];
+        const double reach = std::max(kMatchPoints, 0.5 * f.width);
+        const double from = evaluate(r.fit, f.left - reach), to = evaluate(r.fit, f.right + reach);
+        return !r.fit.empty() && std::any_of(lines_.begin(), lines_.end(), [&](const LampLine& l) {
+            return l.nm >= std::min(from, to) && l.nm <= std::max(from, to);
+        });
+    }
+
     // Where the fit puts a wavelength (the fit rises over the band).
     double positionOf(const std::vector<double>& fit, double nm) const
     {
@@ -680,6 +846,7 @@ private:
     std::vector<std::size_t> strongNeighbours_;  // by line: strongNeighbourOf
     double last_;
     std::vector<std::size_t> strong_;
+    std::vector<bool> seedLine_;
     double tableLow_ = 0, tableHigh_ = 0;
     double leastSpan_ = 0;
 };
@@ -712,6 +879,34 @@ std::vector<Feature> featuresOf(const std::vector<SpectralPeak>& peaks)
         features.push_back(f);
     }
     return features;
+}
+
+// Whether the peaks that stand out, the band's ends aside, are a regular
+// comb: evenly spaced and of one height, as a ripple, fringes or a
+// picture's texture are and no lamp's lines are.
+bool regularComb(const std::vector<SpectralPeak>& peaks)
+{
+    const double strongest = strongestOf(peaks);
+    std::vector<double> positions, heights;
+    for (const SpectralPeak& p : peaks)
+        if (!p.cut && p.prominence >= kNoticedShare * strongest) {
+            positions.push_back(p.position);
+            heights.push_back(p.prominence);
+        }
+    if (positions.size() < kFewestCombPeaks)
+        return false;
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < positions.size(); ++i)
+        gaps.push_back(positions[i] - positions[i - 1]);
+    // Every value within this share of the middle one.
+    const auto even = [](std::vector<double> values, double share) {
+        std::vector<double> sorted = values;
+        std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(sorted.size() / 2), sorted.end());
+        const double middle = sorted[sorted.size() / 2];
+        return std::all_of(values.begin(), values.end(),
+                           [&](double v) { return std::fabs(v - middle) <= share * middle; });
+    };
+    return even(gaps, kCombSpacing) && even(heights, kCombHeight);
 }
 
 // The lines of a reading on peaks that stand out of the band, or pinned.
@@ -824,6 +1019,15 @@ std::optional<std::pair<std::size_t, std::size_t>> eitherLine(const std::vector<
     return std::nullopt;
 }
 
+// "87.0, 190.2 and 305.3"
+std::string pointList(const std::vector<double>& positions)
+{
+    std::string text;
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        text += joined({i == 0 ? "" : i + 1 == positions.size() ? " and " : ", ", fixed(positions[i], 1)});
+    return text;
+}
+
 // "Hg 435.8, Hg 546.1 and Eu3+ 611.6"
 std::string namesOf(const Reading& r, const std::vector<LampLine>& lines)
 {
@@ -835,6 +1039,39 @@ std::string namesOf(const Reading& r, const std::vector<LampLine>& lines)
         text += joined({l.emitter, " ", fixed(l.nm, 1)});
     }
     return text;
+}
+
+// Another lamp's reading of a band, and how it explains it.
+struct Rival {
+    LampKind lamp = LampKind::fluorescent;
+    double likeness = 0;
+    double looseness = 0;
+};
+
+// Another lamp than `kind` whose reading of the band rivals one of this
+// likeness and looseness: it explains the peaks about as well (or better)
+// and fits its lines about as tightly.  Of two such, the more alike, then
+// the tighter.
+std::optional<Rival> rivalLamp(const std::vector<Feature>& features, LampKind kind, double points, double likeness,
+                               double looseness)
+{
+    const double loosest = std::max(kRivalLooseness * looseness, kTightLooseness);
+    std::optional<Rival> rival;
+    for (const LampKind other : kLampKinds) {
+        if (other == kind)
+            continue;
+        Search search(features, lampLines(other), points, kNarrowSeeds);
+        const Reading reading = search.run({}).first;
+        if (noticedLines(reading, features) < kMinimumLampLines)
+            continue;
+        const Rival candidate{other, search.likeness(reading), search.looseness(reading)};
+        if (candidate.likeness < likeness - kLikenessMargin || candidate.looseness > loosest)
+            continue;
+        if (!rival || candidate.likeness > rival->likeness + kLikenessMargin ||
+            (candidate.likeness > rival->likeness - kLikenessMargin && candidate.looseness < rival->looseness))
+            rival = candidate;
+    }
+    return rival;
 }
 
 }  // namespace
@@ -987,14 +1224,31 @@ Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<P
         pinned.push_back({at, *line, 1.0, true});
     }
 
-    Search forward(features, lines, double(result.points));
+    // A comb of peaks is no lamp whatever its reading: its best guess needs
+    // no wide search (one over many even peaks takes seconds), nor does
+    // its order say which way the band was marked.
+    const bool comb = regularComb(result.peaks);
+    Search forward(features, lines, double(result.points), comb ? kNarrowSeeds : kWideSeeds);
     const auto [best, second] = forward.run(pinned);
-    // A band marked backwards reads better from its red end.
-    if (pins.empty()) {
+    // Another lamp whose table explains the peaks about as well: the lamp
+    // chosen may not be the one photographed.  Lines the user pinned vouch
+    // for the lamp.
+    const double likeness = forward.likeness(best);
+    double rivalLikeness = 0;
+    if (pins.empty() && !comb)
+        if (const std::optional<Rival> rival =
+                rivalLamp(features, kind, double(result.points), likeness, forward.looseness(best))) {
+            result.likelier = rival->lamp;
+            rivalLikeness = rival->likeness;
+        }
+    // A band marked backwards reads better from its red end, unless another
+    // lamp reads it the right way round as well and as tightly.
+    if (pins.empty() && !comb) {
         const std::vector<Feature> back = reversed(features, result.points);
         Search backward(back, lines, double(result.points));
         const Reading fromRed = backward.run({}).first;
-        if (noticedLines(fromRed, back) >= kMinimumLampLines && fromRed.score > std::max(best.score, 0.0) + kClearLead)
+        if (noticedLines(fromRed, back) >= kMinimumLampLines && fromRed.score > std::max(best.score, 0.0) + kClearLead &&
+            !rivalLamp(features, kind, double(result.points), backward.likeness(fromRed), backward.looseness(fromRed)))
             throw CalibrationError(joined({"The ", lampName(kind),
                                            "'s lines were found in reverse order: the band's blue end seems to lie "
                                            "at its red end.  Mark the ends the other way round."}));
@@ -1079,11 +1333,25 @@ Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<P
     // Every point of the band, not its ends alone: a curve may turn back
     // or leave the range between them.
     const LampSpan span = fitSpan(result.fit, 0, last, std::llround(last) + 1);
-    if (blue < kShortestWavelength || red > kLongestWavelength)
+    const std::vector<double> unexplained = forward.strongPeaksUnexplained(best);
+    if (comb)
+        result.doubt = "The peaks are evenly spaced and equally bright, as no lamp's lines are: the band shows a ripple "
+                       "or a pattern, not a lamp's spectrum.  Mark the band along the lamp's spectrum.";
+    else if (const std::optional<LampKind> other = result.likelier) {
+        const bool more = rivalLikeness > likeness;
+        result.doubt = joined({"These peaks look ", more ? "more" : "as much", " like a ", lampName(*other),
+                               "'s lines ", more ? "than" : "as", " a ", lampName(kind), "'s: choose the ",
+                               lampName(*other), more ? "." : " if that is the lamp photographed."});
+    } else if (blue < kShortestWavelength || red > kLongestWavelength)
         result.doubt = joined({"The lines named put the band's ends at ", fixed(blue, 1), " and ", fixed(red, 1),
                                " nm, beyond the 200.0 to 999.9 nm a band may span."});
     else if (!span.usable())
         result.doubt = joined({"The lines named cannot be right: along the band ", span.problem(), "."});
+    else if (unexplained.size() > kMostUnexplained &&
+             double(unexplained.size()) >= kUnexplainedShare * double(forward.strongPeaks()))
+        result.doubt = joined({"The lines named (", namesOf(best, lines), ") leave ", std::to_string(unexplained.size()),
+                               " strong peaks unexplained, at band points ", pointList(unexplained), ": the band shows ",
+                               "another lamp's lines or other light."});
     else if (weightedRms(result.lines, result.fit) > loose)
         result.doubt = joined({"The lines named (", namesOf(best, lines), ") fit loosely: RMS residual ",
                                fixed(result.fit.rms, 2), " nm."});

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,10 +79,15 @@ struct Calibration {
     WavelengthFit fit;
     std::size_t points = 0;             // of the band
     // Offered only when sure: the reading leads the next best clearly, fits
-    // tightly and keeps every wavelength of the band in range.  Otherwise
-    // `doubt` says why, in a sentence, and the calibration is a best guess.
+    // tightly and keeps every wavelength of the band in range; no other
+    // lamp's lines explain the peaks as well, the peaks are no even comb (a
+    // ripple), and few strong peaks are left unexplained.  Otherwise `doubt`
+    // says why, in a sentence, and the calibration is a best guess.
     bool sure = false;
     std::string doubt;
+    // Another lamp whose lines explain the peaks as well or better, and as
+    // tightly: the lamp photographed is probably that one, not `lamp`.
+    std::optional<LampKind> likelier;
     double lead = 0;  // of the reading's score over the next best distinct one
 };
 

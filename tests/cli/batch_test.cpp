@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -668,6 +669,14 @@ TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
         {{"--lamp", path("r.png"), "--lamp-blue", "0,12", "--lamp-red", "63,12", "--lamp-line", "546.07@-3"},
          "--lamp-line"},
         {{"--lamp", path("r.png"), "--lamp-blue", "0,12", "--lamp-red", "63,12", "--lamp-line"}, "--lamp-line"},
+        // The lamp's kind is one of the three, needs the lamp, and its lines are
+        // those a named line must be one of.
+        {{"--lamp", path("r.png"), "--lamp-blue", "0,12", "--lamp-red", "63,12", "--lamp-kind", "argon"}, "--lamp-kind"},
+        {{"--lamp", path("r.png"), "--lamp-blue", "0,12", "--lamp-red", "63,12", "--lamp-kind"}, "--lamp-kind"},
+        {{"--lamp-kind", "neon"}, "--lamp-kind"},
+        {{"--lamp", path("r.png"), "--lamp-blue", "0,12", "--lamp-red", "63,12", "--lamp-line", "546.07@10",
+          "--lamp-kind", "neon"},
+         "--lamp-line"},
     };
     for (const auto& s : shapes) {
         SCOPED_TRACE(s.named);
@@ -1184,6 +1193,78 @@ TEST_F(BatchRuns, ALampCalibrationIsOfferedOnlyWhenSure)
     EXPECT_NEAR(number(rows[520][1]), 520 + 0.3 * 560, 0.1);
 }
 
+// --lamp-kind names the lamp photographed: its lines calibrate the band.  A
+// lamp calibrated with another's lines, or a band of even peaks that is no
+// lamp's, is refused with what to do; nothing is written.
+TEST_F(BatchRuns, TheLampKindNamesWhoseLinesCalibrate)
+{
+    save(lampPicture(), "fluorescent.png", "PNG");
+    save(neonLampPicture(), "neon.png", "PNG");
+    save(hydrogenLampPicture(), "hydrogen.png", "PNG");
+    save(ripplePicture(), "ripple.png", "PNG");
+    save(bandImage(600, 60, QRect(0, 0, 600, 60), qRgb(120, 130, 140)), "white.png", "PNG");
+    const auto runWith = [&](const std::string& lamp, const std::string& kind) {
+        std::vector<std::string> args = {"--lamp",     path(lamp),      "--lamp-blue",   "0,30",   "--lamp-red",
+                                         "599,30",     "--sample",      path("white.png"), "--sample-blue", "40,30",
+                                         "--sample-red", "560,30",      "--width",       "9",      "--export",
+                                         path("out.txt")};
+        if (!kind.empty())
+            args.insert(args.end(), {"--lamp-kind", kind});
+        return run(args);
+    };
+
+    // Each lamp with its own lines: the sample's ends (columns 40 and 560)
+    // take the lamp's wavelengths there.
+    const struct {
+        const char* lamp;
+        const char* kind;
+        double blueNm, redNm;
+    } named[] = {
+        {"fluorescent.png", "", 380 + 0.5 * 40, 380 + 0.5 * 560},
+        {"fluorescent.png", "fluorescent", 380 + 0.5 * 40, 380 + 0.5 * 560},
+        {"neon.png", "neon", 530 + 0.3 * 40, 530 + 0.3 * 560},
+        {"hydrogen.png", "hydrogen", 380 + 0.5 * 40, 380 + 0.5 * 560},
+    };
+    for (const auto& c : named) {
+        SCOPED_TRACE(std::string(c.lamp) + " as " + (*c.kind ? c.kind : "the default"));
+        QFile::remove(QString::fromStdString(path("out.txt")));
+        const Outcome r = runWith(c.lamp, c.kind);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(lines(r.err, "\n").back().rfind("lamp fit straight: nm = ", 0), 0u) << r.err;
+        const std::vector<std::vector<std::string>> rows = dataRows(read("out.txt"));
+        ASSERT_GE(rows.size(), 521u);
+        EXPECT_NEAR(number(rows[0][1]), c.blueNm, 0.15);
+        EXPECT_NEAR(number(rows[520][1]), c.redNm, 0.15);
+    }
+
+    // A lamp named wrongly, or no lamp at all: one line, the whole refusal.
+    const struct {
+        const char* lamp;
+        const char* kind;
+        std::string said;
+    } refused[] = {
+        {"neon.png", "", "--lamp: These peaks look more like a neon lamp's lines than a fluorescent lamp's: choose the "
+                         "neon lamp.  Choose it with --lamp-kind neon."},
+        {"hydrogen.png", "fluorescent", "--lamp: These peaks look more like a hydrogen lamp's lines than a fluorescent "
+                                        "lamp's: choose the hydrogen lamp.  Choose it with --lamp-kind hydrogen."},
+        {"fluorescent.png", "neon", "--lamp: These peaks look more like a fluorescent lamp's lines than a neon lamp's: "
+                                    "choose the fluorescent lamp.  Choose it with --lamp-kind fluorescent."},
+        {"ripple.png", "", "--lamp: The peaks are evenly spaced and equally bright"},
+        {"ripple.png", "neon", "--lamp: The peaks are evenly spaced and equally bright"},
+        {"ripple.png", "hydrogen", "--lamp: The peaks are evenly spaced and equally bright"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(std::string(c.lamp) + " as " + (*c.kind ? c.kind : "the default"));
+        QFile::remove(QString::fromStdString(path("out.txt")));
+        const Outcome r = runWith(c.lamp, c.kind);
+        EXPECT_EQ(r.exitCode, 2);
+        const std::vector<std::string> said = lines(r.err, "\n");
+        ASSERT_EQ(said.size(), 1u) << r.err;
+        EXPECT_EQ(said[0].substr(0, c.said.size()), c.said) << said[0];
+        EXPECT_FALSE(exists("out.txt"));
+    }
+}
+
 // With --find-band the lamp's band is found like the others': a lamp's
 // lines in their colours along a strip, on a dark picture.
 TEST_F(BatchRuns, FindBandFindsTheLampsBandToo)
@@ -1233,23 +1314,35 @@ TEST_F(BatchRuns, FindBandFindsTheLampsBandToo)
     EXPECT_NEAR(number(rows[500][1]), 655.0, 0.3);
 }
 
-TEST_F(BatchRuns, FindBandProposesTheEndsOfPhotographsGivenWithout)
+namespace {
+
+// A rainbow strip 60 pixels across on a dark picture, from its blue end to
+// its red end; the ends may lie outside the picture.
+QImage rainbowStrip(int width, int height, double xBlue, double yBlue, double xRed, double yRed)
 {
-    // A rainbow strip, 60 pixels across, from (100,120) blue to (560,150) red.
-    QImage strip(660, 260, QImage::Format_RGB32);
+    QImage strip(width, height, QImage::Format_RGB32);
     strip.fill(qRgb(8, 8, 8));
-    const double dx = 460, dy = 30, length = std::hypot(dx, dy);
+    const double dx = xRed - xBlue, dy = yRed - yBlue, length = std::hypot(dx, dy);
     for (int y = 0; y < strip.height(); ++y)
         for (int x = 0; x < strip.width(); ++x) {
-            const double along = ((x - 100) * dx + (y - 120) * dy) / length / length;
-            const double across = std::fabs((x - 100) * dy - (y - 120) * dx) / length;
+            const double along = ((x - xBlue) * dx + (y - yBlue) * dy) / length / length;
+            const double across = std::fabs((x - xBlue) * dy - (y - yBlue) * dx) / length;
             if (along < 0 || along > 1 || across > 30)
                 continue;
             strip.setPixel(x, y, qRgb(int(220 * std::clamp(2 * along - 0.6, 0.0, 1.0)),
                                       int(220 * std::max(0.0, 1 - std::fabs(along - 0.5) * 2.2)),
                                       int(220 * std::clamp(1 - 2 * along, 0.0, 1.0))));
         }
-    save(strip, "strip.png", "PNG");
+    return strip;
+}
+
+}  // namespace
+
+TEST_F(BatchRuns, FindBandProposesTheEndsOfPhotographsGivenWithout)
+{
+    // From (100,120) blue to (560,150) red.
+    const double length = std::hypot(460, 30);
+    save(rainbowStrip(660, 260, 100, 120, 560, 150), "strip.png", "PNG");
     QImage dark(300, 200, QImage::Format_RGB32);
     dark.fill(qRgb(20, 20, 20));
     save(dark, "dark.png", "PNG");
@@ -1284,6 +1377,67 @@ TEST_F(BatchRuns, FindBandProposesTheEndsOfPhotographsGivenWithout)
     EXPECT_EQ(none.exitCode, 2);
     EXPECT_EQ(none.err.rfind("--sample: no bright strip stands out", 0), 0u) << none.err;
     EXPECT_FALSE(exists("out.txt"));
+}
+
+// A band found fits its photograph at the width the run extracts, the one
+// proposed or one given: a tilted strip running out of the picture gets
+// ends its extraction reads in full.  Noise gets no band.
+TEST_F(BatchRuns, AFoundBandFitsItsPhotographAtTheRunsWidth)
+{
+    const struct {
+        const char* name;
+        double xBlue, yBlue, xRed, yRed;
+    } strips[] = {
+        {"20 degrees, out of the right edge", 120, 230, 620, 48},
+        {"30 degrees, out of the right edge", 100, 260, 620, -40},
+        {"-20 degrees, out of the right edge", 120, 90, 620, 272},
+        {"30 degrees, blue end out of the left edge", -150, 60, 360, 300},
+        {"70 degrees, out of the top", 200, 300, 330, -60},
+    };
+    for (const auto& strip : strips) {
+        save(rainbowStrip(480, 320, strip.xBlue, strip.yBlue, strip.xRed, strip.yRed), "edge.png", "PNG");
+        for (const std::vector<std::string>& width : {std::vector<std::string>{}, {"--width", "99"}, {"--width", "21"}}) {
+            SCOPED_TRACE(std::string(strip.name) + (width.empty() ? "" : ", width " + width[1]));
+            std::vector<std::string> args = {"--sample", path("edge.png"), "--find-band", "--export", "-"};
+            args.insert(args.end(), width.begin(), width.end());
+            const Outcome r = run(args);
+            ASSERT_EQ(r.exitCode, 0) << r.err;
+            const std::vector<std::string> said = lines(r.err, "\n");
+            ASSERT_EQ(said.size(), 1u) << r.err;
+            int xb = 0, yb = 0, xr = 0, yr = 0, proposed = 0;
+            ASSERT_EQ(std::sscanf(said[0].c_str(),
+                                  "band: the sample photograph's band runs from blue end %d,%d to red end %d,%d, width %d",
+                                  &xb, &yb, &xr, &yr, &proposed),
+                      5)
+                << said[0];
+            if (!width.empty()) {
+                EXPECT_EQ(std::to_string(proposed), width[1]);
+            }
+            EXPECT_GT(std::hypot(xr - xb, yr - yb), 150) << said[0];
+            EXPECT_GT(lines(r.out, "\r\n").size(), 150u);  // the band was extracted
+        }
+    }
+
+    // A camera's faint grain on a dark picture, where a strip of it once
+    // passed for a band.
+    for (const unsigned seed : {6u, 13u, 20u}) {
+        SCOPED_TRACE("noise " + std::to_string(seed));
+        QImage noise(160, 106, QImage::Format_RGB32);
+        std::mt19937 rng(seed);
+        std::normal_distribution<double> grain(10, 8);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x) {
+                const int red = std::clamp(int(std::lround(grain(rng))), 0, 255);
+                const int green = std::clamp(int(std::lround(grain(rng))), 0, 255);
+                const int blue = std::clamp(int(std::lround(grain(rng))), 0, 255);
+                noise.setPixel(x, y, qRgb(red, green, blue));
+            }
+        save(noise, "noise.png", "PNG");
+        const Outcome none = run({"--sample", path("noise.png"), "--find-band", "--export", path("out.txt")});
+        EXPECT_EQ(none.exitCode, 2);
+        EXPECT_EQ(none.err.rfind("--sample: no bright strip stands out", 0), 0u) << none.err;
+        EXPECT_FALSE(exists("out.txt"));
+    }
 }
 
 TEST_F(BatchRuns, PeaksNamesTheFeaturesTheChartLabels)

@@ -1,5 +1,6 @@
 #include "core/band_finding.h"
 #include "core/extraction.h"
+#include "core/geometry.h"
 #include "core/limits.h"
 #include "support/test_raster.h"
 
@@ -279,4 +280,125 @@ TEST(BandFinding, NothingStandsOutOfNoise)
                 line.set(x, y, std::uint8_t(b), std::uint8_t(g), std::uint8_t(r));
         EXPECT_FALSE(findBand(line.view()).has_value()) << r << "," << g << "," << b;
     }
+}
+
+// A band fits its picture: its ends and the ends of its width's lines lie
+// inside, and its extraction reads no row outside.
+void expectFits(const BandProposal& band, const RasterView& picture)
+{
+    const int w = picture.width, h = picture.height;
+    const auto corners = findcorners(band.xBlue, band.yBlue, band.xRed, band.yRed, band.width / 2,
+                                     bandDirection(band.xBlue, band.yBlue, band.xRed, band.yRed));
+    for (const IntPoint& c : {IntPoint{band.xBlue, band.yBlue}, IntPoint{band.xRed, band.yRed}, corners[0], corners[1],
+                              corners[2], corners[3]}) {
+        EXPECT_TRUE(c.x >= 0 && c.x < w && c.y >= 0 && c.y < h)
+            << c.x << "," << c.y << " of the band " << band.xBlue << "," << band.yBlue << " to " << band.xRed << ","
+            << band.yRed << ", width " << band.width;
+    }
+    EXPECT_NO_THROW(extractProposal(band, picture))
+        << band.xBlue << "," << band.yBlue << " to " << band.xRed << "," << band.yRed << ", width " << band.width;
+}
+
+// A proposal always fits its picture: its ends and the width's lines
+// across them lie inside, so the extraction that follows reads only the
+// picture's pixels.  Strips that run out of the picture, across each edge
+// at several angles, with either end outside.
+TEST(BandFinding, AProposalForAStripCutByAnEdgeFitsThePicture)
+{
+    constexpr int kW = 480, kH = 320;
+    const double cx = kW / 2.0, cy = kH / 2.0;
+    const struct {
+        const char* name;
+        double nx, ny;  // the edge's outward direction
+        double toEdge;  // from the centre
+    } edges[] = {{"right", 1, 0, cx}, {"left", -1, 0, cx}, {"bottom", 0, 1, cy}, {"top", 0, -1, cy}};
+    for (const auto& edge : edges)
+        for (const double degrees : {-30.0, -20.0, 20.0, 30.0, 60.0})
+            for (const bool redOutside : {true, false})
+                for (const double width : {40.0, 90.0}) {
+                    const double a = degrees * 3.14159265358979 / 180;
+                    const double dx = edge.nx * std::cos(a) - edge.ny * std::sin(a);
+                    const double dy = edge.nx * std::sin(a) + edge.ny * std::cos(a);
+                    // From well inside to 60 pixels beyond the edge, along the tilt.
+                    const double reach = edge.toEdge / std::max(0.3, std::cos(a)) + 60;
+                    const double inX = cx - 120 * dx, inY = cy - 120 * dy;
+                    const double outX = cx + reach * dx, outY = cy + reach * dy;
+                    Strip s{inX, inY, outX, outY, width};
+                    if (!redOutside)
+                        s = {outX, outY, inX, inY, width};
+                    SCOPED_TRACE(std::string(edge.name) + " edge at " + std::to_string(int(degrees)) + " degrees, " +
+                                 (redOutside ? "red" : "blue") + " end outside, width " + std::to_string(int(width)));
+                    const TestRaster picture = render(kW, kH, s);
+                    const std::optional<BandProposal> band = findBand(picture.view());
+                    ASSERT_TRUE(band.has_value());
+                    // Still the strip's band: its middle on the strip, most of its length kept.
+                    const double midX = 0.5 * (band->xBlue + band->xRed), midY = 0.5 * (band->yBlue + band->yRed);
+                    EXPECT_LT(std::fabs((midX - inX) * dy - (midY - inY) * dx), width / 2) << midX << "," << midY;
+                    EXPECT_GT(std::hypot(band->xRed - band->xBlue, band->yRed - band->yBlue), 100);
+                    expectFits(*band, picture.view());
+                    // At the width a run fixes, narrower or wider, it still fits.
+                    for (const std::int32_t fixed : {kNarrowestBand, 21, kWidestBand}) {
+                        SCOPED_TRACE("refitted at width " + std::to_string(fixed));
+                        const std::optional<BandProposal> refitted = fittedBand(*band, fixed, kW, kH);
+                        ASSERT_TRUE(refitted.has_value());
+                        EXPECT_EQ(refitted->width, fixed);
+                        expectFits(*refitted, picture.view());
+                    }
+                }
+}
+
+// Noise has no strip: whatever its kind and the picture's size, no band is
+// proposed.
+TEST(BandFinding, NoiseOfAnyKindGivesNoBand)
+{
+    enum class Noise { uniform, faintOnDark, strongOnGrey, saltAndPepper, colouredSaltAndPepper };
+    const struct {
+        Noise noise;
+        const char* name;
+    } kinds[] = {{Noise::uniform, "uniform"},
+                 {Noise::faintOnDark, "faint Gaussian on a dark ground"},
+                 {Noise::strongOnGrey, "strong Gaussian on grey"},
+                 {Noise::saltAndPepper, "salt and pepper"},
+                 {Noise::colouredSaltAndPepper, "coloured salt and pepper"}};
+    for (const auto& kind : kinds)
+        for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
+            for (const auto& [w, h] : {std::pair{32, 24}, {64, 48}, {160, 120}, {320, 240}}) {
+                SCOPED_TRACE(std::string(kind.name) + ", seed " + std::to_string(seed) + ", " + std::to_string(w) + "x" +
+                             std::to_string(h));
+                std::mt19937 rng(seed);
+                std::uniform_int_distribution<int> any(0, 255);
+                std::normal_distribution<double> gauss(0, 1);
+                std::uniform_real_distribution<double> chance(0, 1);
+                const auto level = [](double v) { return std::uint8_t(std::clamp(int(std::lround(v)), 0, 255)); };
+                TestRaster picture(w, h);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const double c = chance(rng);
+                        switch (kind.noise) {
+                        case Noise::uniform:
+                            picture.set(x, y, level(any(rng)), level(any(rng)), level(any(rng)));
+                            break;
+                        case Noise::faintOnDark:
+                            picture.set(x, y, level(10 + 8 * gauss(rng)), level(10 + 8 * gauss(rng)),
+                                        level(10 + 8 * gauss(rng)));
+                            break;
+                        case Noise::strongOnGrey:
+                            picture.set(x, y, level(60 + 50 * gauss(rng)), level(60 + 50 * gauss(rng)),
+                                        level(60 + 50 * gauss(rng)));
+                            break;
+                        case Noise::saltAndPepper: {
+                            const std::uint8_t v = c < 0.05 ? 255 : c < 0.1 ? 0 : 40;
+                            picture.set(x, y, v, v, v);
+                            break;
+                        }
+                        case Noise::colouredSaltAndPepper:
+                            picture.set(x, y, c < 0.04 ? 255 : 20, c >= 0.04 && c < 0.08 ? 255 : 20,
+                                        c >= 0.08 && c < 0.12 ? 255 : 20);
+                            break;
+                        }
+                    }
+                const std::optional<BandProposal> band = findBand(picture.view());
+                EXPECT_FALSE(band.has_value()) << band->xBlue << "," << band->yBlue << " to " << band->xRed << ","
+                                               << band->yRed << " width " << band->width;
+            }
 }

@@ -312,6 +312,117 @@ TEST(LampCalibration, RefusesBandsWithoutLinesOrMarkedBackwards)
     }
 }
 
+// A lamp calibrated with another lamp's table is never named: its peaks
+// look more like their own lamp's lines, which the calibration says, or
+// the reading is refused some other way.  With and without the camera's
+// colours (a grey picture gives the total alone).
+TEST(LampCalibration, ALampIsNotNamedWithAnotherLampsLines)
+{
+    const struct {
+        const char* name;
+        LampScene scene;
+    } cases[] = {
+        {"neon over the visible", lamp([](LampScene& s) { s.source = LampSource::neon, s.dispersion = 0.3; })},
+        {"neon from 540 nm", lamp([](LampScene& s) { s.source = LampSource::neon, s.blueNm = 540, s.dispersion = 0.3; })},
+        {"neon, coarser", lamp([](LampScene& s) { s.source = LampSource::neon, s.blueNm = 520, s.redNm = 700; })},
+        {"hydrogen", lamp([](LampScene& s) { s.source = LampSource::hydrogen; })},
+        {"hydrogen, coarse", lamp([](LampScene& s) { s.source = LampSource::hydrogen, s.dispersion = 1.0; })},
+        {"fluorescent", LampScene{}},
+        {"fluorescent, fine", lamp([](LampScene& s) { s.dispersion = 0.3; })},
+    };
+    for (const auto& c : cases) {
+        const LampKind truth = lampKindOf(c.scene.source);
+        LampTrace grey = c.scene.render();
+        grey.red.clear(), grey.green.clear(), grey.blue.clear();
+        for (const LampTrace& trace : {c.scene.render(), grey})
+            for (const LampKind kind : kLampKinds) {
+                if (kind == truth)
+                    continue;
+                SCOPED_TRACE(std::string(c.name) + " as a " + lampName(kind) +
+                             (trace.red.empty() ? ", grey" : ", in colour"));
+                try {
+                    const Calibration wrong = calibrate(trace, kind);
+                    EXPECT_FALSE(wrong.sure) << "named with the " << lampName(kind) << "'s lines";
+                    EXPECT_FALSE(wrong.doubt.empty());
+                    if (wrong.likelier) {
+                        EXPECT_EQ(*wrong.likelier, truth) << wrong.doubt;
+                        EXPECT_NE(wrong.doubt.find(std::string("like a ") + lampName(truth) + "'s lines"),
+                                  std::string::npos)
+                            << wrong.doubt;
+                        EXPECT_NE(wrong.doubt.find(std::string("choose the ") + lampName(truth)), std::string::npos)
+                            << wrong.doubt;
+                    }
+                } catch (const CalibrationError&) {
+                }
+            }
+    }
+    // Where the lamp's own lines are clear, the refusal names it.
+    const LampScene neon = lamp([](LampScene& s) { s.source = LampSource::neon, s.dispersion = 0.3; });
+    const Calibration asFluorescent = calibrate(neon.render(), LampKind::fluorescent);
+    ASSERT_TRUE(asFluorescent.likelier.has_value()) << asFluorescent.doubt;
+    EXPECT_EQ(*asFluorescent.likelier, LampKind::neon);
+    EXPECT_EQ(asFluorescent.doubt, "These peaks look more like a neon lamp's lines than a fluorescent lamp's: choose the "
+                                   "neon lamp.");
+    // The lamp's own table names it, and no other lamp is said to be likelier.
+    const Calibration asNeon = calibrate(neon.render(), LampKind::neon);
+    EXPECT_TRUE(asNeon.sure) << asNeon.doubt;
+    EXPECT_FALSE(asNeon.likelier.has_value());
+}
+
+// Lines named that leave many strong peaks unexplained have not found the
+// lamp, however well they fit: light of another source as strong as the
+// lamp's.  A few weaker stray lines beside a lamp's are no reason (the
+// "stray light" case above is named).
+TEST(LampCalibration, ManyStrongPeaksLeftUnexplainedMakeItUnsure)
+{
+    const std::vector<EmissionLine> strays[] = {
+        {{418, 0.7}, {515, 0.8}, {562, 0.7}, {668, 0.9}},
+        {{460, 0.8}, {515, 0.8}, {630, 0.9}},
+        {{450, 1.0}, {470, 0.8}, {520, 1.0}, {640, 0.9}, {660, 0.8}},
+    };
+    for (const auto& stray : strays) {
+        LampScene scene;
+        scene.stray = stray;
+        LampTrace grey = scene.render();
+        grey.red.clear(), grey.green.clear(), grey.blue.clear();
+        for (const LampTrace& trace : {scene.render(), grey}) {
+            SCOPED_TRACE(std::to_string(stray.size()) + " strong stray lines" + (trace.red.empty() ? ", grey" : ""));
+            const Calibration c = calibrate(trace);
+            EXPECT_FALSE(c.sure);
+            EXPECT_NE(c.doubt.find(std::to_string(stray.size()) + " strong peaks unexplained, at band points "),
+                      std::string::npos)
+                << c.doubt;
+        }
+    }
+}
+
+// Peaks evenly spaced and of one height are no lamp's, whatever their
+// spacing, width or shape: never a calibration, and said to be a ripple.
+TEST(LampCalibration, ARegularRippleIsNoLamp)
+{
+    int combs = 0;
+    for (const double period : {12.0, 33.0, 90.0})
+        for (const std::size_t points : {300u, 1000u})
+            for (const bool sharp : {true, false}) {
+                SCOPED_TRACE("every " + std::to_string(period) + " points over " + std::to_string(points) +
+                             (sharp ? ", sharp" : ", a smooth wave"));
+                std::vector<double> ripple(points);
+                for (std::size_t i = 0; i < points; ++i) {
+                    const double d = std::fmod(double(i), period) - period / 2;
+                    ripple[i] = sharp ? 10 + 200 * std::exp(-d * d / (2 * 1.8 * 1.8))
+                                      : 100 + 80 * std::cos(2 * 3.14159265358979 * double(i) / period);
+                }
+                for (const LampKind kind : kLampKinds)
+                    try {
+                        const Calibration c = calibrate(ripple, kind);
+                        EXPECT_FALSE(c.sure) << lampName(kind) << " lines named in a ripple";
+                        combs += c.doubt.rfind("The peaks are evenly spaced and equally bright", 0) == 0 ? 1 : 0;
+                    } catch (const CalibrationError&) {
+                    }
+            }
+    EXPECT_GT(combs, 0);
+}
+
 // A peak's colour comes from its unclipped flanks; a peak the band's end
 // cuts is marked, its middle not being the line's.
 TEST(LampCalibration, PeaksKnowTheirColourAndWhetherTheBandCutsThem)

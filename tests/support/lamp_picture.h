@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/lamp_lines.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -72,4 +74,40 @@ inline QImage clippedLampPicture()
                           {576.960, 0.15, 1.8, 0.9, 1, 0.05}, {579.066, 0.17, 1.8, 0.9, 1, 0.05},
                           {611.6, 5, 8, 1, 0.25, 0.05}},
                          [](double nm) { return (nm - 380) / 0.5; });
+}
+
+// A lamp's tabled lines at the strengths its table gives them (a blend
+// left out: its two lines are there), `column` giving a wavelength's column.
+template <typename Column>
+QImage lampPictureOf(LampKind kind, Column column)
+{
+    std::vector<PictureLine> lines;
+    for (const LampLine& line : lampLines(kind))
+        if (!line.blend)
+            lines.push_back({line.nm, line.strength});
+    return lampPictureOf(lines, column);
+}
+
+// A neon lamp's lines, 530 nm at column 0 and 0.3 nm a column: its yellow
+// 585.25 nm line at column 184, its last red one (703.24 nm) at 577.
+inline QImage neonLampPicture()
+{
+    return lampPictureOf(LampKind::neon, [](double nm) { return (nm - 530) / 0.3; });
+}
+
+// A hydrogen lamp's Balmer lines, 380 nm at column 0 and 0.5 nm a column:
+// H-alpha (656.28 nm) at column 553.
+inline QImage hydrogenLampPicture()
+{
+    return lampPictureOf(LampKind::hydrogen, [](double nm) { return (nm - 380) / 0.5; });
+}
+
+// No lamp at all: equal peaks every `period` columns, as a ripple or a
+// fringe pattern across the picture gives.
+inline QImage ripplePicture(double period = 40)
+{
+    std::vector<PictureLine> peaks;
+    for (double column = period / 2; column < 600; column += period)
+        peaks.push_back({column, 1.0});
+    return lampPictureOf(peaks, [](double column) { return column; });
 }

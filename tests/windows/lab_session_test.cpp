@@ -135,7 +135,9 @@ TEST_F(LabSession, CalibrateOnceThenFindBothBandsAndPlotTheTransmittance)
     EXPECT_NEAR(dipBetween(trace, 620, 700), 660.0, 2.0);
     // Where the light is strong, nothing comes through brighter than the
     // reference: the two bands' wavelengths agree.
-    for (const QPointF& p : trace)
-        if (p.x() >= 440 && p.x() <= 700)
+    for (const QPointF& p : trace) {
+        if (p.x() >= 440 && p.x() <= 700) {
             EXPECT_LT(p.y(), 1.1) << "at " << p.x() << " nm";
+        }
+    }
 }
