@@ -1,5 +1,6 @@
 #include "chart/chart_adapter.h"
 #include "support/drawn_chart.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,10 @@
 #include <QApplication>
 
 #include <cmath>
-#include <csignal>
 #include <limits>
 #include <stdexcept>
 #include <vector>
 
-#include <sys/resource.h>
 
 namespace {
 
@@ -479,21 +478,17 @@ TEST_F(ChartAdapterTest, ASaveThatFailsLeavesTheOldChartWhole)
         before.close();
         ASSERT_GT(good.size(), 256);
 
-        rlimit limit{};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = limit;
-        small.rlim_cur = 256;
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
         std::string said;
-        try {
-            chart_.saveAs(file, QSize(800, 500));
-        } catch (const ChartWriteError& e) {
-            said = e.what();
-            EXPECT_FALSE(e.reason().empty());
+        {
+            const FileSizeLimit limit(256);
+            ASSERT_TRUE(limit.active);
+            try {
+                chart_.saveAs(file, QSize(800, 500));
+            } catch (const ChartWriteError& e) {
+                said = e.what();
+                EXPECT_FALSE(e.reason().empty());
+            }
         }
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, oldSignal);
         EXPECT_EQ(said.rfind("The chart could not be written to \"" + file.toStdString() + "\": ", 0), 0u) << said;
 
         QFile after(file);

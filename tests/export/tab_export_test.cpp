@@ -1,4 +1,5 @@
 #include "export/tab_export.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -454,33 +455,6 @@ TEST_F(ExportFile, MissingFolderFailsAndCreatesNothing)
               "Cannot write to " + path.string() + ": " + std::strerror(ENOENT));
     EXPECT_FALSE(fs::exists(folder / "not here"));
 }
-
-// Lets a file grow to limit bytes only, so that a write fails part way even
-// for root; writes past it then fail with EFBIG instead of raising SIGXFSZ.
-class FileSizeLimit final {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit lowered = previous;
-        lowered.rlim_cur = limit;
-        active = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-    bool active = false;
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int) = SIG_DFL;
-};
 
 TEST_F(ExportFile, FailedWriteLeavesAnExistingFileAsItWas)
 {

@@ -1,4 +1,5 @@
 #include "chart/chart_adapter.h"
+#include "support/file_size_limit.h"
 #include "support/lamp_picture.h"
 #include "support/scripted_prompts.h"
 #include "widgets/controls.h"
@@ -29,9 +30,6 @@
 #include <fstream>
 #include <iterator>
 
-#include <csignal>
-
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -786,16 +784,12 @@ TEST_F(CalibrationTest, ACalibrationIsSavedWholeUnderTheNamesOwnBytes)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("good");
     }
-    rlimit before{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 64;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     prompts.saveAnswers = {kept};
-    click(window, "lampSave");
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldSignal);
+    {
+        const FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.active);
+        click(window, "lampSave");
+    }
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].endsWith(QStringLiteral("the file there, if any, is unchanged.")))
         << prompts.messages[0].toStdString();

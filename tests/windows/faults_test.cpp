@@ -1,5 +1,6 @@
 #include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_prompts.h"
 #include "widgets/controls.h"
 #include "widgets/file_lists.h"
@@ -134,33 +135,6 @@ private:
     __user_cap_header_struct header_{};
     __user_cap_data_struct saved_[2]{};
     bool restore_ = false;
-};
-
-// Files may grow to limit bytes only; a write past it fails with EFBIG
-// instead of raising SIGXFSZ.  Holds for root too.
-class FileSizeLimit final {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit lowered = previous_;
-        lowered.rlim_cur = limit;
-        active = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-    bool active = false;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = SIG_DFL;
 };
 
 // A JPEG of one colour, written a row at a time so that making it needs
