@@ -151,4 +151,17 @@ private:
         queue.pop_front();
         return value;
     }
+
+    // A queued file name or Cancel.  Copying a whole optional QString out of
+    // the queue makes GCC's optimiser doubt its contents are set; the name is
+    // copied on its own.
+    static std::optional<QString> take(std::deque<std::optional<QString>>& queue, std::optional<QString> otherwise)
+    {
+        if (queue.empty())
+            return otherwise;
+        const bool chosen = queue.front().has_value();
+        const QString name = chosen ? *queue.front() : QString();
+        queue.pop_front();
+        return chosen ? std::optional<QString>(name) : std::nullopt;
+    }
 };
