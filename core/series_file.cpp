@@ -1,0 +1,156 @@
+#include "series_file.h"
+
+#include "core/quoting.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+[[noreturn]] void refuse(int line, const std::string& reason)
+{
+    throw SeriesFileError("Line " + std::to_string(line) + " of the series file " + reason);
+}
+
+// The fields of one line, split at commas outside double quotes.
+std::vector<std::string> fieldsOf(const std::string& text, int line)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                fields.back() += c;
+            }
+        } else if (c == '"' && fields.back().empty()) {
+            quoted = true;
+        } else if (c == ',') {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    if (quoted)
+        refuse(line, "opens a quote it does not close.");
+    return fields;
+}
+
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::optional<double> number(const std::string& text)
+{
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::vector<std::string> photographsOf(const std::string& field, int line)
+{
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (true) {
+        const auto end = field.find(';', start);
+        const std::string name = trimmed(field.substr(start, end == std::string::npos ? end : end - start));
+        if (name.empty())
+            refuse(line, "names no photograph (or an empty one beside a \";\"): write \"photograph,concentration\".");
+        names.push_back(name);
+        if (end == std::string::npos)
+            return names;
+        start = end + 1;
+    }
+}
+
+std::string quotedField(const std::string& text)
+{
+    if (text.find_first_of(",\"") == std::string::npos && trimmed(text) == text)
+        return text;
+    std::string out = "\"";
+    for (const char c : text)
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+}  // namespace
+
+std::vector<SeriesRow> readSeriesFile(const std::string& text)
+{
+    std::vector<SeriesRow> rows;
+    bool header = true;
+    int line = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        auto end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string content = text.substr(start, end - start);
+        start = end + 1;
+        ++line;
+        if (!content.empty() && content.back() == '\r')
+            content.pop_back();
+        if (line == 1 && content.rfind("\xEF\xBB\xBF", 0) == 0)  // a spreadsheet's byte order mark
+            content.erase(0, 3);
+        if (trimmed(content).empty())
+            continue;
+        const std::vector<std::string> fields = fieldsOf(content, line);
+        if (header) {
+            // A first line that reads as a solution is one, not a header:
+            // skipping it would lose a standard without a word.
+            if (fields.size() == 2 && number(trimmed(fields[1])))
+                refuse(line, "must be the header \"photograph,concentration\"; it reads as a solution's line.");
+            header = false;
+            continue;
+        }
+        if (fields.size() != 2)
+            refuse(line, "has " + std::to_string(fields.size()) +
+                             " fields, not two: write \"photograph,concentration\" with a point in the "
+                             "concentration (0.25), and a file name holding a comma between double quotes.");
+        SeriesRow row;
+        row.line = line;
+        row.photographs = photographsOf(fields[0], line);
+        const std::string concentration = trimmed(fields[1]);
+        if (!concentration.empty()) {
+            row.concentration = number(concentration);
+            if (!row.concentration || *row.concentration < 0.0)
+                refuse(line, "gives the concentration " + quotedText(concentration) +
+                                 ": write a number of zero or more with a point (0.25), or nothing for an unknown.");
+        }
+        rows.push_back(std::move(row));
+    }
+    if (header)
+        throw SeriesFileError("The series file is empty: write the header \"photograph,concentration\" and one line "
+                              "per solution.");
+    if (rows.empty())
+        throw SeriesFileError("The series file lists no solution: add one line \"photograph,concentration\" per "
+                              "solution under its header.");
+    return rows;
+}
+
+std::string seriesFileText(const std::vector<SeriesRow>& rows)
+{
+    std::string text = "photograph,concentration\n";
+    for (const SeriesRow& row : rows) {
+        std::string names;
+        for (const std::string& name : row.photographs)
+            names += (names.empty() ? "" : ";") + name;
+        text += quotedField(names) + ",";
+        if (row.concentration) {
+            char number[32];
+            text.append(number, std::to_chars(number, number + sizeof number, *row.concentration).ptr);
+        }
+        text += "\n";
+    }
+    return text;
+}
