@@ -10,13 +10,19 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
-const char* const batchUsage =
+namespace {
+
+// The help's fixed text before and after the list of options.
+constexpr const char* kUsageHead =
     "Usage: vantrel-batch --sample FILE [--reference FILE] [options] --export FILE|-\n"
     "       vantrel-batch --sample FILE [--reference FILE] [options] --plot FILE\n"
     "\n"
@@ -26,42 +32,9 @@ const char* const batchUsage =
     "appends one tab-delimited block to FILE (\"-\" writes it to standard output),\n"
     "as the window's export would; --plot draws the window's chart after the same\n"
     "plot request into FILE.  Give at least one of the two, or both, or --peaks.\n"
-    "\n"
-    "  --sample FILE            the sample photograph\n"
-    "  --reference FILE         the reference photograph\n"
-    "  --sample-blue X,Y        blue end of the sample band, in pixels\n"
-    "  --sample-red X,Y         red end of the sample band\n"
-    "  --reference-blue X,Y     blue end of the reference band\n"
-    "  --reference-red X,Y      red end of the reference band\n"
-    "                           (both ends of every photograph given are required)\n"
-    "  --sample-nm BLUE,RED     wavelengths of the sample's ends in nm (default 400,720)\n"
-    "  --reference-nm BLUE,RED  wavelengths of the reference's ends (default 400,720)\n"
-    "  --lamp FILE              a photograph of a lamp taken with the same set-up:\n"
-    "                           its lines calibrate the wavelengths\n"
-    "  --lamp-kind KIND         the lamp photographed: fluorescent, neon or hydrogen\n"
-    "                           (default fluorescent)\n"
-    "  --lamp-blue X,Y          blue end of the lamp's band (required with --lamp)\n"
-    "  --lamp-red X,Y           red end of the lamp's band; --width applies to it too\n"
-    "  --lamp-line NM@POINT     names the lamp's line of NM nm at band POINT of its\n"
-    "                           band (repeatable): the rest are named around it\n"
-    "  --width N                band width in pixels, 1 to 99 (default 1)\n"
-    "  --find-band              propose the band of each photograph given without\n"
-    "                           its ends (and the width, unless --width is given)\n"
-    "  --trace TRACE            intensity-sample, intensity-reference, intensity-both,\n"
-    "                           transmittance or absorbance (default: the intensities\n"
-    "                           of the photographs given)\n"
-    "  --abscissa AXIS          pixel or wavelength: what the chart's bottom axis\n"
-    "                           counts (default wavelength)\n"
-    "  --export FILE            the text file to append to, or - for standard output;\n"
-    "                           a regular file, never a photograph given (the lamp's\n"
-    "                           too, by any name or link) or the plot\n"
-    "  --plot FILE              the chart as a picture; PNG, SVG or PDF after the\n"
-    "                           name's extension (.png, .svg, .pdf, any letter case)\n"
-    "  --plot-size WxH          the chart's size in pixels, the width 320 to 10000,\n"
-    "                           the height 240 to 10000 (default 1200x800)\n"
-    "  --peaks                  name the plot's main peaks on standard error\n"
-    "  --help                   this text\n"
-    "  --version                the version, on one line\n"
+    "\n";
+
+constexpr const char* kUsageTail =
     "\n"
     "Positions lie inside their picture, a band's two ends apart; wavelengths are\n"
     "200.0 to 999.9 nm, written with a point, kept to one decimal, the blue at\n"
@@ -128,9 +101,6 @@ const char* const batchUsage =
     "  bytes, left by an export that was stopped) before adding this one\n"
     "(on one line).  File names reach the file system as their bytes, whatever\n"
     "their encoding.\n";
-
-namespace {
-
 [[noreturn]] void refuse(const std::string& option, const std::string& reason)
 {
     throw BadInput(oneLine(option) + ": " + reason);
@@ -305,124 +275,316 @@ void checkEndsGiven(const PhotographOptions& p, const std::string& option, const
                                name + "'s band as X,Y");
     }
 }
+// What reading the arguments gathers: the options, and what the checks
+// after the reading need to know of how they were given.
+struct Reading {
+    BatchOptions options;
+    std::set<std::string> seen;
+    std::vector<std::string> pinTexts;  // as given, for a refusal naming the lamp's lines
+    std::optional<Trace> trace;         // without it, the photographs given choose
+    bool plotSizeGiven = false;
+};
 
-// The photograph an option names or sets (--lamp, --lamp-blue), if any.
-const PhotographRole* photographOf(const std::string& option)
+// How an option is given.
+enum class OptionUse {
+    once,        // with a value, at most once
+    repeatable,  // with a value, any number of times
+    flag,        // without a value, at most once
+    stop,        // ends the reading where it stands: --help, --version
+};
+
+struct BatchOption;
+using ReadOption = void (*)(Reading&, const BatchOption&, const std::string& value);
+
+// An option of the tool, declared once: the reading and the help go by it.
+struct BatchOption {
+    const char* name;
+    const char* valueName;  // "FILE" in the help; nullptr for an option without a value
+    const char* help;       // its lines in the help, '\n' between them
+    OptionUse use;
+    ReadOption read;
+    // The photograph the option names or sets: a setting is refused without it.
+    PhotographOptions BatchOptions::*photograph;
+};
+
+// Each takes its option's value into the reading; a photograph's setting
+// is noted, for the checks.
+void readPhotograph(Reading& r, const BatchOption& option, const std::string& value)
 {
-    for (const PhotographRole& role : kPhotographs) {
-        const std::string_view name(role.option);
-        if (option.rfind(name, 0) == 0 && (option.size() == name.size() || option[name.size()] == '-'))
-            return &role;
+    if (value.empty())
+        refuse(option.name, "needs a file name");
+    PhotographOptions& photograph = r.options.*option.photograph;
+    photograph.file = value;
+    photograph.given = true;
+}
+
+void readBlueEnd(Reading& r, const BatchOption& option, const std::string& value)
+{
+    PhotographOptions& photograph = r.options.*option.photograph;
+    photograph.blue = position(option.name, value);
+    photograph.optionsGiven.push_back(option.name);
+}
+
+void readRedEnd(Reading& r, const BatchOption& option, const std::string& value)
+{
+    PhotographOptions& photograph = r.options.*option.photograph;
+    photograph.red = position(option.name, value);
+    photograph.optionsGiven.push_back(option.name);
+}
+
+void readWavelengths(Reading& r, const BatchOption& option, const std::string& value)
+{
+    PhotographOptions& photograph = r.options.*option.photograph;
+    std::tie(photograph.blueNm, photograph.redNm) = wavelengths(option.name, value);
+    photograph.optionsGiven.push_back(option.name);
+}
+
+void readLampKind(Reading& r, const BatchOption& option, const std::string& value)
+{
+    r.options.lampKind = lampKindOption(value);
+    (r.options.*option.photograph).optionsGiven.push_back(option.name);
+}
+
+void readLampLine(Reading& r, const BatchOption&, const std::string& value)
+{
+    r.options.lampPins.push_back(pinnedLine(value));
+    r.pinTexts.push_back(value);
+}
+
+void readWidth(Reading& r, const BatchOption& option, const std::string& value)
+{
+    const auto width = wholeNumber(value);
+    if (!width)
+        refuse(option.name, quotedText(value) + " is not a whole number from 1 to 99");
+    if (*width < kNarrowestBand || *width > kWidestBand)
+        refuse(option.name, std::to_string(*width) + " is outside 1 to 99");
+    r.options.width = *width;
+    r.options.widthGiven = true;
+}
+
+void readFindBand(Reading& r, const BatchOption&, const std::string&)
+{
+    r.options.findBand = true;
+}
+
+void readTrace(Reading& r, const BatchOption&, const std::string& value)
+{
+    r.trace = traceNamed(value);
+}
+
+void readAbscissa(Reading& r, const BatchOption&, const std::string& value)
+{
+    r.options.abscissa = abscissaNamed(value);
+}
+
+void readExport(Reading& r, const BatchOption& option, const std::string& value)
+{
+    if (value.empty())
+        refuse(option.name, "needs a file name or -");
+    r.options.exportPath = value;
+}
+
+void readPlot(Reading& r, const BatchOption&, const std::string& value)
+{
+    r.options.plotPath = plotFile(value);
+}
+
+void readPlotSize(Reading& r, const BatchOption&, const std::string& value)
+{
+    std::tie(r.options.plotWidth, r.options.plotHeight) = plotSize(value);
+    r.plotSizeGiven = true;
+}
+
+void readPeaks(Reading& r, const BatchOption&, const std::string&)
+{
+    r.options.peaks = true;
+}
+
+void readHelp(Reading& r, const BatchOption&, const std::string&)
+{
+    r.options.help = true;
+}
+
+void readVersion(Reading& r, const BatchOption&, const std::string&)
+{
+    r.options.version = true;
+}
+
+constexpr auto kSample = &BatchOptions::sample;
+constexpr auto kReference = &BatchOptions::reference;
+constexpr auto kLamp = &BatchOptions::lamp;
+
+// In the order of the help.
+constexpr BatchOption kBatchOptions[] = {
+    {"--sample", "FILE", "the sample photograph", OptionUse::once, readPhotograph, kSample},
+    {"--reference", "FILE", "the reference photograph", OptionUse::once, readPhotograph, kReference},
+    {"--sample-blue", "X,Y", "blue end of the sample band, in pixels", OptionUse::once, readBlueEnd, kSample},
+    {"--sample-red", "X,Y", "red end of the sample band", OptionUse::once, readRedEnd, kSample},
+    {"--reference-blue", "X,Y", "blue end of the reference band", OptionUse::once, readBlueEnd, kReference},
+    {"--reference-red", "X,Y",
+     "red end of the reference band\n"
+     "(both ends of every photograph given are required)",
+     OptionUse::once, readRedEnd, kReference},
+    {"--sample-nm", "BLUE,RED", "wavelengths of the sample's ends in nm (default 400,720)", OptionUse::once,
+     readWavelengths, kSample},
+    {"--reference-nm", "BLUE,RED", "wavelengths of the reference's ends (default 400,720)", OptionUse::once,
+     readWavelengths, kReference},
+    {"--lamp", "FILE",
+     "a photograph of a lamp taken with the same set-up:\n"
+     "its lines calibrate the wavelengths",
+     OptionUse::once, readPhotograph, kLamp},
+    {"--lamp-kind", "KIND",
+     "the lamp photographed: fluorescent, neon or hydrogen\n"
+     "(default fluorescent)",
+     OptionUse::once, readLampKind, kLamp},
+    {"--lamp-blue", "X,Y", "blue end of the lamp's band (required with --lamp)", OptionUse::once, readBlueEnd, kLamp},
+    {"--lamp-red", "X,Y", "red end of the lamp's band; --width applies to it too", OptionUse::once, readRedEnd,
+     kLamp},
+    // Checked against the lamp's lines, and for --lamp, after the reading.
+    {"--lamp-line", "NM@POINT",
+     "names the lamp's line of NM nm at band POINT of its\n"
+     "band (repeatable): the rest are named around it",
+     OptionUse::repeatable, readLampLine, nullptr},
+    {"--width", "N", "band width in pixels, 1 to 99 (default 1)", OptionUse::once, readWidth, nullptr},
+    {"--find-band", nullptr,
+     "propose the band of each photograph given without\n"
+     "its ends (and the width, unless --width is given)",
+     OptionUse::flag, readFindBand, nullptr},
+    {"--trace", "TRACE",
+     "intensity-sample, intensity-reference, intensity-both,\n"
+     "transmittance or absorbance (default: the intensities\n"
+     "of the photographs given)",
+     OptionUse::once, readTrace, nullptr},
+    {"--abscissa", "AXIS",
+     "pixel or wavelength: what the chart's bottom axis\n"
+     "counts (default wavelength)",
+     OptionUse::once, readAbscissa, nullptr},
+    {"--export", "FILE",
+     "the text file to append to, or - for standard output;\n"
+     "a regular file, never a photograph given (the lamp's\n"
+     "too, by any name or link) or the plot",
+     OptionUse::once, readExport, nullptr},
+    {"--plot", "FILE",
+     "the chart as a picture; PNG, SVG or PDF after the\n"
+     "name's extension (.png, .svg, .pdf, any letter case)",
+     OptionUse::once, readPlot, nullptr},
+    {"--plot-size", "WxH",
+     "the chart's size in pixels, the width 320 to 10000,\n"
+     "the height 240 to 10000 (default 1200x800)",
+     OptionUse::once, readPlotSize, nullptr},
+    {"--peaks", nullptr, "name the plot's main peaks on standard error", OptionUse::flag, readPeaks, nullptr},
+    {"--help", nullptr, "this text", OptionUse::stop, readHelp, nullptr},
+    {"--version", nullptr, "the version, on one line", OptionUse::stop, readVersion, nullptr},
+};
+
+constexpr bool namesDistinct()
+{
+    for (std::size_t i = 0; i < std::size(kBatchOptions); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (std::string_view(kBatchOptions[i].name) == kBatchOptions[j].name)
+                return false;
+    return true;
+}
+static_assert(namesDistinct(), "an option declared twice: the second would never be read");
+
+constexpr bool valueNamesMatchUse()
+{
+    for (const BatchOption& option : kBatchOptions) {
+        const bool takesValue = option.use == OptionUse::once || option.use == OptionUse::repeatable;
+        if (takesValue != (option.valueName != nullptr))
+            return false;
     }
+    return true;
+}
+static_assert(valueNamesMatchUse(), "the help shows a value for exactly the options that take one");
+
+// "  --sample FILE", as the option starts its line of the help.
+std::string optionHead(const BatchOption& option)
+{
+    std::string head = std::string("  ") + option.name;
+    if (option.valueName)
+        head += std::string(" ") + option.valueName;
+    return head;
+}
+
+// The options' part of the help: each option's help lines in one column,
+// two spaces right of the longest option.
+std::string optionList()
+{
+    std::size_t column = 0;
+    for (const BatchOption& option : kBatchOptions)
+        column = std::max(column, optionHead(option).size() + 2);
+    std::string text;
+    for (const BatchOption& option : kBatchOptions) {
+        std::string start = optionHead(option);
+        std::string_view help(option.help);
+        while (true) {
+            const auto end = help.find('\n');
+            start.resize(column, ' ');
+            text += start;
+            text += help.substr(0, end);
+            text += '\n';
+            if (end == std::string_view::npos)
+                break;
+            help.remove_prefix(end + 1);
+            start.clear();
+        }
+    }
+    return text;
+}
+
+const BatchOption* optionNamed(const std::string& name)
+{
+    for (const BatchOption& option : kBatchOptions)
+        if (name == option.name)
+            return &option;
     return nullptr;
 }
 
-}  // namespace
-
-BatchOptions parseBatchOptions(const std::vector<std::string>& args)
+// "--name=value" is the option and its value; any other argument stands alone.
+std::pair<std::string, std::optional<std::string>> splitArgument(const std::string& argument)
 {
-    BatchOptions o;
-    std::set<std::string> seen;
-    std::vector<std::string> pinTexts;  // as given, for a refusal naming the lamp's lines
-    std::optional<Trace> trace;
-    bool plotSizeGiven = false;
+    const auto equals = argument.find('=');
+    if (argument.rfind("--", 0) != 0 || equals == std::string::npos)
+        return {argument, std::nullopt};
+    return {argument.substr(0, equals), argument.substr(equals + 1)};
+}
 
+// Reads the arguments in their order into the options, refusing the first
+// that cannot be read; the checks that need every option come after.
+Reading readArguments(const std::vector<std::string>& args)
+{
+    Reading r;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string option = args[i];
-        std::optional<std::string> value;
-        if (const auto equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
-            value = option.substr(equals + 1);
-            option.resize(equals);
+        auto [name, value] = splitArgument(args[i]);
+        const BatchOption* option = optionNamed(name);
+        if (!option) {
+            if (name.rfind("-", 0) == 0)
+                refuse(name, "unknown option (see --help)");
+            refuse(quotedText(name), "unexpected argument; every value follows its option (see --help)");
         }
-        if (option == "--help") {
-            o.help = true;
-            return o;
+        if (option->use == OptionUse::stop) {
+            option->read(r, *option, {});
+            return r;
         }
-        if (option == "--version") {
-            o.version = true;
-            return o;
-        }
-        if (option == "--find-band" || option == "--peaks") {
-            if (value)
-                refuse(option, "takes no value");
-            if (!seen.insert(option).second)
-                refuse(option, "given twice");
-            (option == "--peaks" ? o.peaks : o.findBand) = true;
-            continue;
-        }
-        if (option == "--lamp-line") {
-            if (!value) {
-                if (i + 1 >= args.size())
-                    refuse(option, "needs a value");
-                value = args[++i];
-            }
-            o.lampPins.push_back(pinnedLine(*value));
-            pinTexts.push_back(*value);
-            continue;
-        }
-        static const std::set<std::string> known = {
-            "--sample",        "--reference",     "--sample-blue", "--sample-red", "--reference-blue",
-            "--reference-red", "--sample-nm",     "--reference-nm", "--width",     "--trace",
-            "--export",        "--plot",          "--plot-size",   "--abscissa",  "--lamp",
-            "--lamp-blue",     "--lamp-red",      "--lamp-kind",
-        };
-        if (!known.count(option)) {
-            if (option.rfind("-", 0) == 0)
-                refuse(option, "unknown option (see --help)");
-            refuse(quotedText(option), "unexpected argument; every value follows its option (see --help)");
-        }
-        if (!seen.insert(option).second)
-            refuse(option, "given twice");
-        if (!value) {
+        if (option->use == OptionUse::flag && value)
+            refuse(name, "takes no value");
+        if (option->use != OptionUse::repeatable && !r.seen.insert(name).second)
+            refuse(name, "given twice");
+        if (option->use != OptionUse::flag && !value) {
             if (i + 1 >= args.size())
-                refuse(option, "needs a value");
+                refuse(name, "needs a value");
             value = args[++i];
         }
-
-        const PhotographRole* role = photographOf(option);
-        if (role && option == role->option) {
-            PhotographOptions& photograph = o.*role->member;
-            if (value->empty())
-                refuse(option, "needs a file name");
-            photograph.file = *value;
-            photograph.given = true;
-        } else if (role && (option.ends_with("-blue") || option.ends_with("-red"))) {
-            PhotographOptions& photograph = o.*role->member;
-            (option.ends_with("-blue") ? photograph.blue : photograph.red) = position(option, *value);
-            photograph.optionsGiven.push_back(option);
-        } else if (role && option.ends_with("-nm")) {
-            PhotographOptions& photograph = o.*role->member;
-            std::tie(photograph.blueNm, photograph.redNm) = wavelengths(option, *value);
-            photograph.optionsGiven.push_back(option);
-        } else if (option == "--width") {
-            const auto width = wholeNumber(*value);
-            if (!width)
-                refuse(option, quotedText(*value) + " is not a whole number from 1 to 99");
-            if (*width < kNarrowestBand || *width > kWidestBand)
-                refuse(option, std::to_string(*width) + " is outside 1 to 99");
-            o.width = *width;
-            o.widthGiven = true;
-        } else if (option == "--lamp-kind") {
-            o.lampKind = lampKindOption(*value);
-            o.lamp.optionsGiven.push_back(option);  // a lamp's option: refused without --lamp
-        } else if (option == "--trace") {
-            trace = traceNamed(*value);
-        } else if (option == "--abscissa") {
-            o.abscissa = abscissaNamed(*value);
-        } else if (option == "--plot") {
-            o.plotPath = plotFile(*value);
-        } else if (option == "--plot-size") {
-            std::tie(o.plotWidth, o.plotHeight) = plotSize(*value);
-            plotSizeGiven = true;
-        } else {
-            if (value->empty())
-                refuse(option, "needs a file name or -");
-            o.exportPath = *value;
-        }
+        option->read(r, *option, value.value_or(std::string()));
     }
+    return r;
+}
 
-    for (std::size_t i = 0; i < o.lampPins.size(); ++i)
-        checkPinnedLine(o.lampPins[i], pinTexts[i], o.lampKind);
+// The photographs needed, each with what its band needs, and the lamp for
+// the lines named on it.
+void checkPhotographs(const BatchOptions& o)
+{
     if (!o.sample.given && !o.reference.given)
         refuse("--sample", "give --sample, --reference or both (see --help)");
     // With --find-band a photograph may come without its ends (not with one).
@@ -438,20 +600,53 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
     }
     if (!o.lampPins.empty() && !o.lamp.given)
         refuse("--lamp-line", "needs --lamp");
-    o.trace = trace.value_or(o.sample.given && o.reference.given ? Trace::intensityBoth
-                             : o.sample.given                     ? Trace::intensitySample
-                                                                  : Trace::intensityReference);
-    const bool sampleNeeded = needsSample(o.trace);
-    const bool referenceNeeded = needsReference(o.trace);
+}
+
+// The trace asked for, or the intensities of the photographs given; it may
+// not need a photograph that is not given.
+Trace checkedTrace(const BatchOptions& o, std::optional<Trace> asked)
+{
+    const Trace trace = asked.value_or(o.sample.given && o.reference.given ? Trace::intensityBoth
+                                       : o.sample.given                     ? Trace::intensitySample
+                                                                            : Trace::intensityReference);
+    const bool sampleNeeded = needsSample(trace);
+    const bool referenceNeeded = needsReference(trace);
     if ((sampleNeeded && !o.sample.given) || (referenceNeeded && !o.reference.given))
         refuse("--trace", std::string("this trace needs ") +
                               (sampleNeeded && referenceNeeded ? "both --sample and --reference"
                                : sampleNeeded                 ? "--sample"
                                                              : "--reference"));
+    return trace;
+}
+
+// Something to write, and the plot for a plot size.
+void checkOutputsAsked(const BatchOptions& o, bool plotSizeGiven)
+{
     if (o.exportPath.empty() && o.plotPath.empty() && !o.peaks)
         refuse("--export", "missing; give the file to append to, - for standard output, --plot FILE or --peaks");
     if (plotSizeGiven && o.plotPath.empty())
         refuse("--plot-size", "needs --plot");
+}
+
+}  // namespace
+
+const std::string& batchUsage()
+{
+    static const std::string text = kUsageHead + optionList() + kUsageTail;
+    return text;
+}
+
+BatchOptions parseBatchOptions(const std::vector<std::string>& args)
+{
+    Reading r = readArguments(args);
+    BatchOptions& o = r.options;
+    if (o.help || o.version)
+        return o;
+    for (std::size_t i = 0; i < o.lampPins.size(); ++i)
+        checkPinnedLine(o.lampPins[i], r.pinTexts[i], o.lampKind);
+    checkPhotographs(o);
+    o.trace = checkedTrace(o, r.trace);
+    checkOutputsAsked(o, r.plotSizeGiven);
     return o;
 }
 
