@@ -312,12 +312,11 @@ std::string strongestPeaksText(const std::vector<SpectralPeak>& peaks)
     return text;
 }
 
-// Finds and names the lines of the lamp's band in its picture and tells
-// them on standard error.  A calibration the program is not sure of is
+// Finds and names the lines of the lamp's band (its ends checked) in its
+// picture and tells them on standard error.  A calibration the program is not sure of is
 // refused.  Throws BadInput.
 LampBand calibrateWithLamp(const BatchOptions& options, const Picture& picture, std::ostream& err)
 {
-    checkPositions(options.lamp, "--lamp", picture.width(), picture.height());
     TSpectrum band = record(options.lamp, options.width);
     StreamSink sink(err);
     Calibration calibration;
@@ -352,132 +351,166 @@ LampBand calibrateWithLamp(const BatchOptions& options, const Picture& picture, 
     return lamp;
 }
 
-}  // namespace
-
-int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
+// Gives a photograph without wavelengths of its own those of the lamp's
+// band across from its ends; true when every band point is to follow the
+// lamp's bent curve.  Throws BadInput.
+bool takeWavelengthsFromLamp(PhotographOptions& photograph, const char* option, const LampBand& lamp)
 {
-    BatchOptions options = given;  // a lamp or a proposed band may change it
+    if (!photograph.given || wavelengthsGiven(photograph))
+        return false;
+    takeLampWavelengths(photograph, option, lampWavelength(lamp, photograph.blue.x, photograph.blue.y),
+                        lampWavelength(lamp, photograph.red.x, photograph.red.y));
+    // Every point of the band, not its ends alone: a curve may turn back or
+    // leave the range between them.
+    const LampSpan span =
+        lampSpanAlong(lamp, photograph.blue.x, photograph.blue.y, photograph.red.x, photograph.red.y,
+                      bandPointsBetween(photograph.blue.x, photograph.blue.y, photograph.red.x, photograph.red.y));
+    if (!span.usable())
+        throw BadInput(std::string(option) + ": the lamp calibration cannot give this band its wavelengths: " +
+                       span.problem() + "; mark the band within the lamp's band, or give " + option + "-nm");
+    return lamp.fit.quadratic();
+}
+
+// A photograph decoded, or why it could not be.
+struct Decoded {
+    Picture picture;
+    std::exception_ptr failure;
+};
+
+Decoded decodeOrFailure(const PhotographOptions& photograph, const std::string& option, const BatchOptions& options)
+{
+    try {
+        return {decode(photograph, option, options.width, options.findBand), nullptr};
+    } catch (...) {
+        return {Picture(), std::current_exception()};
+    }
+}
+
+// The sample and the reference given, decoded at the same time; their
+// failures are for the caller to tell in the order of a decoding one after
+// the other.
+std::pair<Decoded, Decoded> decodeSampleAndReference(const BatchOptions& options)
+{
+    Decoded sample;
+    Decoded reference;
+    const QuietStandardError quiet;
+    // A thread of Qt's own: the decoders' Qt parts then clean up after it.
+    std::unique_ptr<QThread> referenceJob;
+    if (options.reference.given) {
+        referenceJob.reset(
+            QThread::create([&] { reference = decodeOrFailure(options.reference, "--reference", options); }));
+        referenceJob->start();
+    }
+    if (options.sample.given)
+        sample = decodeOrFailure(options.sample, "--sample", options);
+    if (referenceJob)
+        referenceJob->wait();
+    return {std::move(sample), std::move(reference)};
+}
+
+// A decoded photograph's band: proposed when asked for and not given, then
+// checked against the picture's size.  Throws BadInput.
+void settleBand(PhotographOptions& photograph, const char* name, const std::string& option, const Picture& picture,
+                BatchOptions& options, bool& widthTaken, std::ostream& err)
+{
+    if (options.findBand && !endsGiven(photograph))
+        proposeBand(photograph, name, option, picture, options, widthTaken, err);
+    checkPositions(photograph, option, picture.width(), picture.height());
+}
+
+// What the extraction works on: the photographs decoded with their bands
+// settled, and the lamp's calibration.
+struct Prepared {
+    BatchOptions options;  // a lamp or a proposed band may change them
+    std::optional<Picture> sample;
+    std::optional<Picture> reference;
     std::optional<LampBand> lamp;
     bool sampleFollowsLamp = false;
     bool referenceFollowsLamp = false;
-    std::optional<Picture> samplePicture;
-    std::optional<Picture> referencePicture;
-    try {
-        for (const RunFile& output : runOutputs(options))
-            checkOutputPath(output);
-        checkOutputsApart(options);
-        // The two photographs decode at the same time; their failures are
-        // told in the order of a decoding one after the other.
-        Picture decodedSample;
-        Picture decodedReference;
-        std::exception_ptr sampleFailure;
-        std::exception_ptr referenceFailure;
-        {
-            const QuietStandardError quiet;
-            // A thread of Qt's own: the decoders' Qt parts then clean up after it.
-            std::unique_ptr<QThread> referenceJob;
-            if (options.reference.given) {
-                referenceJob.reset(QThread::create([&] {
-                    try {
-                        decodedReference = decode(options.reference, "--reference", options.width, options.findBand);
-                    } catch (...) {
-                        referenceFailure = std::current_exception();
-                    }
-                }));
-                referenceJob->start();
-            }
-            if (options.sample.given) {
-                try {
-                    decodedSample = decode(options.sample, "--sample", options.width, options.findBand);
-                } catch (...) {
-                    sampleFailure = std::current_exception();
-                }
-            }
-            if (referenceJob)
-                referenceJob->wait();
-        }
-        if (sampleFailure)
-            std::rethrow_exception(sampleFailure);
-        bool widthTaken = false;
-        if (options.sample.given) {
-            samplePicture.emplace(std::move(decodedSample));
-            if (options.findBand && !endsGiven(options.sample))
-                proposeBand(options.sample, "sample", "--sample", *samplePicture, options, widthTaken, err);
-            checkPositions(options.sample, "--sample", samplePicture->width(), samplePicture->height());
-        }
-        if (options.reference.given) {
-            if (referenceFailure)
-                std::rethrow_exception(referenceFailure);
-            referencePicture.emplace(std::move(decodedReference));
-            if (options.findBand && !endsGiven(options.reference))
-                proposeBand(options.reference, "reference", "--reference", *referencePicture, options, widthTaken, err);
-            checkPositions(options.reference, "--reference", referencePicture->width(), referencePicture->height());
-        }
-        if (options.lamp.given) {
-            Picture lampPicture;
-            {
-                const QuietStandardError quiet;
-                lampPicture = decode(options.lamp, "--lamp", options.width, options.findBand && !endsGiven(options.lamp));
-            }
-            if (options.findBand && !endsGiven(options.lamp))
-                proposeBand(options.lamp, "lamp", "--lamp", lampPicture, options, widthTaken, err);
-            lamp = calibrateWithLamp(options, lampPicture, err);
-            const auto take = [&](PhotographOptions& photograph, const char* option) {
-                if (!photograph.given || wavelengthsGiven(photograph))
-                    return false;
-                takeLampWavelengths(photograph, option, lampWavelength(*lamp, photograph.blue.x, photograph.blue.y),
-                                    lampWavelength(*lamp, photograph.red.x, photograph.red.y));
-                // Every point of the band, not its ends alone: a curve may
-                // turn back or leave the range between them.
-                const LampSpan span = lampSpanAlong(
-                    *lamp, photograph.blue.x, photograph.blue.y, photograph.red.x, photograph.red.y,
-                    bandPointsBetween(photograph.blue.x, photograph.blue.y, photograph.red.x, photograph.red.y));
-                if (!span.usable())
-                    throw BadInput(std::string(option) + ": the lamp calibration cannot give this band its wavelengths: " +
-                                   span.problem() + "; mark the band within the lamp's band, or give " + option +
-                                   "-nm");
-                return lamp->fit.quadratic();
-            };
-            sampleFollowsLamp = take(options.sample, "--sample");
-            referenceFollowsLamp = take(options.reference, "--reference");
-        }
-    } catch (const BadInput& e) {
-        err << e.what() << std::endl;
-        return 2;
-    } catch (const NoMemory& e) {
-        err << e.what() << std::endl;
-        return 1;
-    }
+};
 
-    StreamSink sink(err);
-    TSpectrum sample = record(options.sample, options.width);
-    TSpectrum reference = record(options.reference, options.width);
+// The lamp's band, found or checked, calibrates the wavelengths of the
+// photographs given without theirs.  Throws BadInput and NoMemory.
+void calibrateFromLamp(Prepared& run, bool& widthTaken, std::ostream& err)
+{
+    BatchOptions& options = run.options;
+    Picture picture;
+    {
+        const QuietStandardError quiet;
+        picture = decode(options.lamp, "--lamp", options.width, options.findBand && !endsGiven(options.lamp));
+    }
+    settleBand(options.lamp, "lamp", "--lamp", picture, options, widthTaken, err);
+    run.lamp = calibrateWithLamp(options, picture, err);
+    run.sampleFollowsLamp = takeWavelengthsFromLamp(options.sample, "--sample", *run.lamp);
+    run.referenceFollowsLamp = takeWavelengthsFromLamp(options.reference, "--reference", *run.lamp);
+}
+
+// Everything checked that can be before the extraction: the outputs, the
+// photographs decoded with their bands, the lamp's calibration.  Throws
+// BadInput and NoMemory.
+void prepare(Prepared& run, std::ostream& err)
+{
+    BatchOptions& options = run.options;
+    for (const RunFile& output : runOutputs(options))
+        checkOutputPath(output);
+    checkOutputsApart(options);
+    auto [sample, reference] = decodeSampleAndReference(options);
+    bool widthTaken = false;
+    if (options.sample.given) {
+        if (sample.failure)
+            std::rethrow_exception(sample.failure);
+        run.sample.emplace(std::move(sample.picture));
+        settleBand(options.sample, "sample", "--sample", *run.sample, options, widthTaken, err);
+    }
+    if (options.reference.given) {
+        if (reference.failure)
+            std::rethrow_exception(reference.failure);
+        run.reference.emplace(std::move(reference.picture));
+        settleBand(options.reference, "reference", "--reference", *run.reference, options, widthTaken, err);
+    }
+    if (options.lamp.given)
+        calibrateFromLamp(run, widthTaken, err);
+}
+
+// What the chart and the export are made of.
+struct Records {
+    TSpectrum sample;
+    TSpectrum reference;
     TTA ratio;
     BandClipping sampleClipping;
     BandClipping referenceClipping;
-    // The sample is extracted first, then the reference.
-    const char* extracting = samplePicture ? "sample" : "reference";
+};
+
+// Extracts the bands and computes the ratio when the trace needs it, as the
+// window's plot request does, the sample first.  Returns the exit status of
+// a failure, 0 when done.
+int extractRecords(const Prepared& run, Records& records, MessageSink& sink, std::ostream& err)
+{
+    const BatchOptions& options = run.options;
+    records.sample = record(options.sample, options.width);
+    records.reference = record(options.reference, options.width);
+    const char* extracting = run.sample ? "sample" : "reference";
     try {
-        const RasterView sampleView = samplePicture ? samplePicture->view() : RasterView{};
-        const RasterView referenceView = referencePicture ? referencePicture->view() : RasterView{};
+        const RasterView sampleView = run.sample ? run.sample->view() : RasterView{};
+        const RasterView referenceView = run.reference ? run.reference->view() : RasterView{};
         PlotComputation plot;
         plot.trace = options.trace;
         plot.width = options.width;
-        plot.sample = {&sample, samplePicture ? &sampleView : nullptr, &sampleClipping};
-        plot.reference = {&reference, referencePicture ? &referenceView : nullptr, &referenceClipping};
-        plot.ratio = &ratio;
+        plot.sample = {&records.sample, run.sample ? &sampleView : nullptr, &records.sampleClipping};
+        plot.reference = {&records.reference, run.reference ? &referenceView : nullptr, &records.referenceClipping};
+        plot.ratio = &records.ratio;
         computePlot(plot, sink, [&](TSpecImData which) {
             // A bent lamp curve gives every band point its own wavelength,
             // before the ratio merges the two bands' wavelengths.
             if (which == TSpecImData::sample) {
                 extracting = "reference";
-                warnIfClipped("sample", sampleClipping, err);
-                if (sampleFollowsLamp)
-                    followLampCurve(sample, *lamp);
+                warnIfClipped("sample", records.sampleClipping, err);
+                if (run.sampleFollowsLamp)
+                    followLampCurve(records.sample, *run.lamp);
             } else {
-                warnIfClipped("reference", referenceClipping, err);
-                if (referenceFollowsLamp)
-                    followLampCurve(reference, *lamp);
+                warnIfClipped("reference", records.referenceClipping, err);
+                if (run.referenceFollowsLamp)
+                    followLampCurve(records.reference, *run.lamp);
             }
         });
     } catch (const ScanLineError&) {
@@ -487,26 +520,37 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
         err << e.what() << std::endl;
         return 1;
     }
-    samplePicture.reset();
-    referencePicture.reset();
+    return 0;
+}
 
+// The chart into the plot file or, without one, the messages of the plot
+// request's axis step; then the peaks the chart labels.  Returns the exit
+// status so far.
+int writeChartAndPeaks(const BatchOptions& options, const Records& records, MessageSink& sink, std::ostream& err)
+{
     int status = 0;
     bool plotted = true;
     if (!options.plotPath.empty()) {
-        status = writeFigure(options, sample, reference, ratio,
-                             {options.sample.given ? &sampleClipping : nullptr,
-                              options.reference.given ? &referenceClipping : nullptr},
+        status = writeFigure(options, records.sample, records.reference, records.ratio,
+                             {options.sample.given ? &records.sampleClipping : nullptr,
+                              options.reference.given ? &records.referenceClipping : nullptr},
                              sink, err, plotted);
     } else {
-        plotted = sayAxisMessages(options.abscissa, sample, reference, sink);
+        plotted = sayAxisMessages(options.abscissa, records.sample, records.reference, sink);
     }
     if (options.peaks && plotted)
-        sayPeaks(options, sample, reference, ratio, err);
+        sayPeaks(options, records.sample, records.reference, records.ratio, err);
+    return status;
+}
 
-    // The export holds the records, whatever the chart did.
+// Appends the export block to its file, or writes it to standard output,
+// when an export is asked for.  Returns 1 when it failed, 0 otherwise.
+int writeExport(const BatchOptions& options, const Records& records, std::ostream& out, std::ostream& err)
+{
     if (options.exportPath.empty())
-        return status;
-    const std::string block = tabDelimitedBlock(sample, reference, ratio, userDecimalSeparator());
+        return 0;
+    const std::string block =
+        tabDelimitedBlock(records.sample, records.reference, records.ratio, userDecimalSeparator());
     if (options.exportPath == "-") {
         out.write(block.data(), static_cast<std::streamsize>(block.size()));
         out.flush();
@@ -514,7 +558,7 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
             err << "--export: cannot write to standard output" << std::endl;
             return 1;
         }
-        return status;
+        return 0;
     }
     try {
         const ExportAppended appended = appendExport(options.exportPath, block);
@@ -524,5 +568,34 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
         err << "--export: " << e.what() << std::endl;
         return 1;
     }
+    return 0;
+}
+
+}  // namespace
+
+int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
+{
+    Prepared run;
+    run.options = given;
+    try {
+        prepare(run, err);
+    } catch (const BadInput& e) {
+        err << e.what() << std::endl;
+        return 2;
+    } catch (const NoMemory& e) {
+        err << e.what() << std::endl;
+        return 1;
+    }
+    StreamSink sink(err);
+    Records records;
+    if (const int failed = extractRecords(run, records, sink, err))
+        return failed;
+    // The chart and the export need the records alone.
+    run.sample.reset();
+    run.reference.reset();
+    const int status = writeChartAndPeaks(run.options, records, sink, err);
+    // The export holds the records, whatever the chart did.
+    if (const int failed = writeExport(run.options, records, out, err))
+        return failed;
     return status;
 }
