@@ -114,6 +114,7 @@ void checkEndsGiven(const PhotographOptions& p, const std::string& option, const
                                name + "'s band as X,Y");
     }
 }
+
 // What reading the arguments gathers: the options, and what the checks
 // after the reading need to know of how they were given.
 struct Reading {
@@ -415,6 +416,14 @@ Reading readArguments(const std::vector<std::string>& args)
     return r;
 }
 
+// Every line named on the lamp is one of its kind's lines; --lamp-kind may
+// come after them, so they wait for the reading's end.
+void checkLampLines(const Reading& r)
+{
+    for (std::size_t i = 0; i < r.options.lampPins.size(); ++i)
+        checkPinnedLine(r.options.lampPins[i], r.pinTexts[i], r.options.lampKind);
+}
+
 // The photographs needed, each with what its band needs, and the lamp for
 // the lines named on it.
 void checkPhotographs(const BatchOptions& o)
@@ -476,8 +485,7 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
     BatchOptions& o = r.options;
     if (o.help || o.version)
         return o;
-    for (std::size_t i = 0; i < o.lampPins.size(); ++i)
-        checkPinnedLine(o.lampPins[i], r.pinTexts[i], o.lampKind);
+    checkLampLines(r);
     checkPhotographs(o);
     o.trace = checkedTrace(o, r.trace);
     checkOutputsAsked(o, r.plotSizeGiven);
