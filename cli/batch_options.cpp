@@ -1,22 +1,22 @@
 #include "batch_options.h"
 
-#include "core/lamp_lines.h"
+#include "cli/option_values.h"
 #include "core/limits.h"
 #include "core/one_decimal.h"
 #include "core/quoting.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <map>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string_view>
-#include <system_error>
+#include <tuple>
+#include <utility>
 
-const char* const batchUsage =
+namespace {
+
+// The help's fixed text before and after the list of options.
+constexpr const char* kUsageHead =
     "Usage: vantrel-batch --sample FILE [--reference FILE] [options] --export FILE|-\n"
     "       vantrel-batch --sample FILE [--reference FILE] [options] --plot FILE\n"
     "\n"
@@ -26,42 +26,9 @@ const char* const batchUsage =
     "appends one tab-delimited block to FILE (\"-\" writes it to standard output),\n"
     "as the window's export would; --plot draws the window's chart after the same\n"
     "plot request into FILE.  Give at least one of the two, or both, or --peaks.\n"
-    "\n"
-    "  --sample FILE            the sample photograph\n"
-    "  --reference FILE         the reference photograph\n"
-    "  --sample-blue X,Y        blue end of the sample band, in pixels\n"
-    "  --sample-red X,Y         red end of the sample band\n"
-    "  --reference-blue X,Y     blue end of the reference band\n"
-    "  --reference-red X,Y      red end of the reference band\n"
-    "                           (both ends of every photograph given are required)\n"
-    "  --sample-nm BLUE,RED     wavelengths of the sample's ends in nm (default 400,720)\n"
-    "  --reference-nm BLUE,RED  wavelengths of the reference's ends (default 400,720)\n"
-    "  --lamp FILE              a photograph of a lamp taken with the same set-up:\n"
-    "                           its lines calibrate the wavelengths\n"
-    "  --lamp-kind KIND         the lamp photographed: fluorescent, neon or hydrogen\n"
-    "                           (default fluorescent)\n"
-    "  --lamp-blue X,Y          blue end of the lamp's band (required with --lamp)\n"
-    "  --lamp-red X,Y           red end of the lamp's band; --width applies to it too\n"
-    "  --lamp-line NM@POINT     names the lamp's line of NM nm at band POINT of its\n"
-    "                           band (repeatable): the rest are named around it\n"
-    "  --width N                band width in pixels, 1 to 99 (default 1)\n"
-    "  --find-band              propose the band of each photograph given without\n"
-    "                           its ends (and the width, unless --width is given)\n"
-    "  --trace TRACE            intensity-sample, intensity-reference, intensity-both,\n"
-    "                           transmittance or absorbance (default: the intensities\n"
-    "                           of the photographs given)\n"
-    "  --abscissa AXIS          pixel or wavelength: what the chart's bottom axis\n"
-    "                           counts (default wavelength)\n"
-    "  --export FILE            the text file to append to, or - for standard output;\n"
-    "                           a regular file, never a photograph given (the lamp's\n"
-    "                           too, by any name or link) or the plot\n"
-    "  --plot FILE              the chart as a picture; PNG, SVG or PDF after the\n"
-    "                           name's extension (.png, .svg, .pdf, any letter case)\n"
-    "  --plot-size WxH          the chart's size in pixels, the width 320 to 10000,\n"
-    "                           the height 240 to 10000 (default 1200x800)\n"
-    "  --peaks                  name the plot's main peaks on standard error\n"
-    "  --help                   this text\n"
-    "  --version                the version, on one line\n"
+    "\n";
+
+constexpr const char* kUsageTail =
     "\n"
     "Positions lie inside their picture, a band's two ends apart; wavelengths are\n"
     "200.0 to 999.9 nm, written with a point, kept to one decimal, the blue at\n"
@@ -129,164 +96,6 @@ const char* const batchUsage =
     "(on one line).  File names reach the file system as their bytes, whatever\n"
     "their encoding.\n";
 
-namespace {
-
-[[noreturn]] void refuse(const std::string& option, const std::string& reason)
-{
-    throw BadInput(oneLine(option) + ": " + reason);
-}
-
-// The whole text, an optional sign and decimal digits, within 32 bits.
-std::optional<std::int32_t> wholeNumber(std::string_view text)
-{
-    if (text.size() > 1 && text[0] == '+' && text[1] != '-')
-        text.remove_prefix(1);
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-// The whole text, a finite decimal number with a point and an optional
-// exponent.
-std::optional<double> realNumber(std::string_view text)
-{
-    if (text.size() > 1 && text[0] == '+' && text[1] != '-')
-        text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::pair<std::string_view, std::string_view> splitPair(const std::string& option, std::string_view text,
-                                                        const char* shape)
-{
-    const auto comma = text.find(',');
-    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
-        refuse(option, quotedText(text) + " is not " + shape);
-    return {text.substr(0, comma), text.substr(comma + 1)};
-}
-
-PixelPosition position(const std::string& option, const std::string& text)
-{
-    const char* shape = "two whole numbers X,Y";
-    const auto [xText, yText] = splitPair(option, text, shape);
-    const auto x = wholeNumber(xText);
-    const auto y = wholeNumber(yText);
-    if (!x || !y)
-        refuse(option, quotedText(text) + " is not " + shape);
-    if (*x < 0 || *y < 0)
-        refuse(option, quotedText(text) + " lies outside the picture (negative position)");
-    return {*x, *y};
-}
-
-std::pair<double, double> wavelengths(const std::string& option, const std::string& text)
-{
-    const char* shape = "two wavelengths BLUE,RED in nm (with a point for decimals)";
-    const auto [blueText, redText] = splitPair(option, text, shape);
-    const auto blue = realNumber(blueText);
-    const auto red = realNumber(redText);
-    if (!blue || !red)
-        refuse(option, quotedText(text) + " is not " + shape);
-    for (const double nm : {*blue, *red})
-        if (nm < 200.0 || nm > 999.9)
-            refuse(option, quotedText(text) + ": each wavelength must lie between 200.0 and 999.9 nm");
-    const double roundedBlue = oneDecimalValue(*blue);
-    const double roundedRed = oneDecimalValue(*red);
-    if (roundedBlue > roundedRed - kLeastWavelengthGap)
-        refuse(option, "the blue wavelength " + oneDecimalText(roundedBlue, ".") + " must be at least 1 nm below the red " +
-                           oneDecimalText(roundedRed, "."));
-    return {roundedBlue, roundedRed};
-}
-
-// NM@POINT: a wavelength at a band point of the lamp's band; whether it is a
-// line of the lamp is checked once the lamp is known.
-PinnedLine pinnedLine(const std::string& text)
-{
-    const char* shape = "a line's wavelength and its band point NM@POINT (546.07@428)";
-    const auto at = text.find('@');
-    const auto nm = at == std::string::npos ? std::nullopt : realNumber(std::string_view(text).substr(0, at));
-    const auto point = at == std::string::npos ? std::nullopt : realNumber(std::string_view(text).substr(at + 1));
-    if (!nm || !point)
-        refuse("--lamp-line", quotedText(text) + " is not " + shape);
-    if (*point < 0)
-        refuse("--lamp-line", quotedText(text) + ": band points start at 0");
-    return {*nm, *point};
-}
-
-void checkPinnedLine(const PinnedLine& pin, const std::string& text, LampKind kind)
-{
-    if (!lampLineNear(kind, pin.nm))
-        refuse("--lamp-line", quotedText(text) + ": " + oneDecimalText(oneDecimalValue(pin.nm), ".") +
-                                  " nm is not a line of the " + lampName(kind) + " (" + lampLineList(kind) + ")");
-}
-
-LampKind lampKindOption(const std::string& text)
-{
-    const std::optional<LampKind> kind = lampKindNamed(text);
-    if (!kind)
-        refuse("--lamp-kind", quotedText(text) + " is not one of fluorescent, neon, hydrogen");
-    return *kind;
-}
-
-Trace traceNamed(const std::string& text)
-{
-    static const std::map<std::string, Trace> names = {
-        {"intensity-sample", Trace::intensitySample},
-        {"intensity-reference", Trace::intensityReference},
-        {"intensity-both", Trace::intensityBoth},
-        {"transmittance", Trace::transmittance},
-        {"absorbance", Trace::absorbance},
-    };
-    const auto it = names.find(text);
-    if (it == names.end())
-        refuse("--trace", quotedText(text) + " is not one of intensity-sample, intensity-reference, intensity-both, "
-                                         "transmittance, absorbance");
-    return it->second;
-}
-
-Abscissa abscissaNamed(const std::string& text)
-{
-    if (text == "pixel")
-        return Abscissa::pixelNumber;
-    if (text == "wavelength")
-        return Abscissa::wavelength;
-    refuse("--abscissa", quotedText(text) + " is not one of pixel, wavelength");
-}
-
-std::string plotFile(const std::string& text)
-{
-    if (text.empty())
-        refuse("--plot", "needs a file name");
-    const std::string name = text.substr(text.find_last_of('/') + 1);
-    const auto dot = name.rfind('.');
-    std::string extension = dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
-    for (char& c : extension)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (extension != ".png" && extension != ".svg" && extension != ".pdf")
-        refuse("--plot", quotedText(text) + " does not end in .png, .svg or .pdf");
-    return text;
-}
-
-std::pair<std::int32_t, std::int32_t> plotSize(const std::string& text)
-{
-    const std::string_view whole(text);
-    const auto cross = whole.find('x');
-    const auto width = cross == std::string_view::npos ? std::nullopt : wholeNumber(whole.substr(0, cross));
-    const auto height = cross == std::string_view::npos ? std::nullopt : wholeNumber(whole.substr(cross + 1));
-    if (!width || !height)
-        refuse("--plot-size", quotedText(text) + " is not two whole numbers WxH");
-    // The axes, their titles and the chart's title take some 100 pixels each
-    // way at the chart's text size: a smaller chart leaves no room to draw in.
-    if (*width < 320 || *width > 10000 || *height < 240 || *height > 10000)
-        refuse("--plot-size", quotedText(text) + ": the width must lie between 320 and 10000 pixels and the height "
-                                                 "between 240 and 10000");
-    return {*width, *height};
-}
-
 void checkPhotographUse(const PhotographOptions& p, const std::string& option)
 {
     if (!p.given && !p.optionsGiven.empty())
@@ -306,123 +115,319 @@ void checkEndsGiven(const PhotographOptions& p, const std::string& option, const
     }
 }
 
-// The photograph an option names or sets (--lamp, --lamp-blue), if any.
-const PhotographRole* photographOf(const std::string& option)
+// What reading the arguments gathers: the options, and what the checks
+// after the reading need to know of how they were given.
+struct Reading {
+    BatchOptions options;
+    std::set<std::string> seen;
+    std::vector<std::string> pinTexts;  // as given, for a refusal naming the lamp's lines
+    std::optional<Trace> trace;         // without it, the photographs given choose
+    bool plotSizeGiven = false;
+};
+
+// How an option is given.
+enum class OptionUse {
+    once,        // with a value, at most once
+    repeatable,  // with a value, any number of times
+    flag,        // without a value, at most once
+    stop,        // ends the reading where it stands: --help, --version
+};
+
+struct BatchOption;
+using ReadOption = void (*)(Reading&, const BatchOption&, const std::string& value);
+
+// An option of the tool, declared once: the reading and the help go by it.
+struct BatchOption {
+    const char* name;
+    const char* valueName;  // "FILE" in the help; nullptr for an option without a value
+    const char* help;       // its lines in the help, '\n' between them
+    OptionUse use;
+    ReadOption read;
+    // The photograph the option names or sets: a setting is refused without it.
+    PhotographOptions BatchOptions::*photograph;
+};
+
+// Each takes its option's value into the reading; a photograph's setting
+// is noted, for the checks.
+void readPhotograph(Reading& r, const BatchOption& option, const std::string& value)
 {
-    for (const PhotographRole& role : kPhotographs) {
-        const std::string_view name(role.option);
-        if (option.rfind(name, 0) == 0 && (option.size() == name.size() || option[name.size()] == '-'))
-            return &role;
+    if (value.empty())
+        refuse(option.name, "needs a file name");
+    PhotographOptions& photograph = r.options.*option.photograph;
+    photograph.file = value;
+    photograph.given = true;
+}
+
+void readBlueEnd(Reading& r, const BatchOption& option, const std::string& value)
+{
+    PhotographOptions& photograph = r.options.*option.photograph;
+    photograph.blue = position(option.name, value);
+    photograph.optionsGiven.push_back(option.name);
+}
+
+void readRedEnd(Reading& r, const BatchOption& option, const std::string& value)
+{
+    PhotographOptions& photograph = r.options.*option.photograph;
+    photograph.red = position(option.name, value);
+    photograph.optionsGiven.push_back(option.name);
+}
+
+void readWavelengths(Reading& r, const BatchOption& option, const std::string& value)
+{
+    PhotographOptions& photograph = r.options.*option.photograph;
+    std::tie(photograph.blueNm, photograph.redNm) = wavelengths(option.name, value);
+    photograph.optionsGiven.push_back(option.name);
+}
+
+void readLampKind(Reading& r, const BatchOption& option, const std::string& value)
+{
+    r.options.lampKind = lampKindOption(value);
+    (r.options.*option.photograph).optionsGiven.push_back(option.name);
+}
+
+void readLampLine(Reading& r, const BatchOption&, const std::string& value)
+{
+    r.options.lampPins.push_back(pinnedLine(value));
+    r.pinTexts.push_back(value);
+}
+
+void readWidth(Reading& r, const BatchOption&, const std::string& value)
+{
+    r.options.width = bandWidth(value);
+    r.options.widthGiven = true;
+}
+
+void readFindBand(Reading& r, const BatchOption&, const std::string&)
+{
+    r.options.findBand = true;
+}
+
+void readTrace(Reading& r, const BatchOption&, const std::string& value)
+{
+    r.trace = traceNamed(value);
+}
+
+void readAbscissa(Reading& r, const BatchOption&, const std::string& value)
+{
+    r.options.abscissa = abscissaNamed(value);
+}
+
+void readExport(Reading& r, const BatchOption& option, const std::string& value)
+{
+    if (value.empty())
+        refuse(option.name, "needs a file name or -");
+    r.options.exportPath = value;
+}
+
+void readPlot(Reading& r, const BatchOption&, const std::string& value)
+{
+    r.options.plotPath = plotFile(value);
+}
+
+void readPlotSize(Reading& r, const BatchOption&, const std::string& value)
+{
+    std::tie(r.options.plotWidth, r.options.plotHeight) = plotSize(value);
+    r.plotSizeGiven = true;
+}
+
+void readPeaks(Reading& r, const BatchOption&, const std::string&)
+{
+    r.options.peaks = true;
+}
+
+void readHelp(Reading& r, const BatchOption&, const std::string&)
+{
+    r.options.help = true;
+}
+
+void readVersion(Reading& r, const BatchOption&, const std::string&)
+{
+    r.options.version = true;
+}
+
+constexpr auto kSample = &BatchOptions::sample;
+constexpr auto kReference = &BatchOptions::reference;
+constexpr auto kLamp = &BatchOptions::lamp;
+
+// In the order of the help.
+constexpr BatchOption kBatchOptions[] = {
+    {"--sample", "FILE", "the sample photograph", OptionUse::once, readPhotograph, kSample},
+    {"--reference", "FILE", "the reference photograph", OptionUse::once, readPhotograph, kReference},
+    {"--sample-blue", "X,Y", "blue end of the sample band, in pixels", OptionUse::once, readBlueEnd, kSample},
+    {"--sample-red", "X,Y", "red end of the sample band", OptionUse::once, readRedEnd, kSample},
+    {"--reference-blue", "X,Y", "blue end of the reference band", OptionUse::once, readBlueEnd, kReference},
+    {"--reference-red", "X,Y",
+     "red end of the reference band\n"
+     "(both ends of every photograph given are required)",
+     OptionUse::once, readRedEnd, kReference},
+    {"--sample-nm", "BLUE,RED", "wavelengths of the sample's ends in nm (default 400,720)", OptionUse::once,
+     readWavelengths, kSample},
+    {"--reference-nm", "BLUE,RED", "wavelengths of the reference's ends (default 400,720)", OptionUse::once,
+     readWavelengths, kReference},
+    {"--lamp", "FILE",
+     "a photograph of a lamp taken with the same set-up:\n"
+     "its lines calibrate the wavelengths",
+     OptionUse::once, readPhotograph, kLamp},
+    {"--lamp-kind", "KIND",
+     "the lamp photographed: fluorescent, neon or hydrogen\n"
+     "(default fluorescent)",
+     OptionUse::once, readLampKind, kLamp},
+    {"--lamp-blue", "X,Y", "blue end of the lamp's band (required with --lamp)", OptionUse::once, readBlueEnd, kLamp},
+    {"--lamp-red", "X,Y", "red end of the lamp's band; --width applies to it too", OptionUse::once, readRedEnd,
+     kLamp},
+    // Checked against the lamp's lines, and for --lamp, after the reading.
+    {"--lamp-line", "NM@POINT",
+     "names the lamp's line of NM nm at band POINT of its\n"
+     "band (repeatable): the rest are named around it",
+     OptionUse::repeatable, readLampLine, nullptr},
+    {"--width", "N", "band width in pixels, 1 to 99 (default 1)", OptionUse::once, readWidth, nullptr},
+    {"--find-band", nullptr,
+     "propose the band of each photograph given without\n"
+     "its ends (and the width, unless --width is given)",
+     OptionUse::flag, readFindBand, nullptr},
+    {"--trace", "TRACE",
+     "intensity-sample, intensity-reference, intensity-both,\n"
+     "transmittance or absorbance (default: the intensities\n"
+     "of the photographs given)",
+     OptionUse::once, readTrace, nullptr},
+    {"--abscissa", "AXIS",
+     "pixel or wavelength: what the chart's bottom axis\n"
+     "counts (default wavelength)",
+     OptionUse::once, readAbscissa, nullptr},
+    {"--export", "FILE",
+     "the text file to append to, or - for standard output;\n"
+     "a regular file, never a photograph given (the lamp's\n"
+     "too, by any name or link) or the plot",
+     OptionUse::once, readExport, nullptr},
+    {"--plot", "FILE",
+     "the chart as a picture; PNG, SVG or PDF after the\n"
+     "name's extension (.png, .svg, .pdf, any letter case)",
+     OptionUse::once, readPlot, nullptr},
+    {"--plot-size", "WxH",
+     "the chart's size in pixels, the width 320 to 10000,\n"
+     "the height 240 to 10000 (default 1200x800)",
+     OptionUse::once, readPlotSize, nullptr},
+    {"--peaks", nullptr, "name the plot's main peaks on standard error", OptionUse::flag, readPeaks, nullptr},
+    {"--help", nullptr, "this text", OptionUse::stop, readHelp, nullptr},
+    {"--version", nullptr, "the version, on one line", OptionUse::stop, readVersion, nullptr},
+};
+
+constexpr bool namesDistinct()
+{
+    for (std::size_t i = 0; i < std::size(kBatchOptions); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (std::string_view(kBatchOptions[i].name) == kBatchOptions[j].name)
+                return false;
+    return true;
+}
+static_assert(namesDistinct(), "an option declared twice: the second would never be read");
+
+constexpr bool valueNamesMatchUse()
+{
+    for (const BatchOption& option : kBatchOptions) {
+        const bool takesValue = option.use == OptionUse::once || option.use == OptionUse::repeatable;
+        if (takesValue != (option.valueName != nullptr))
+            return false;
     }
+    return true;
+}
+static_assert(valueNamesMatchUse(), "the help shows a value for exactly the options that take one");
+
+// "  --sample FILE", as the option starts its line of the help.
+std::string optionHead(const BatchOption& option)
+{
+    std::string head = std::string("  ") + option.name;
+    if (option.valueName)
+        head += std::string(" ") + option.valueName;
+    return head;
+}
+
+// The options' part of the help: each option's help lines in one column,
+// two spaces right of the longest option.
+std::string optionList()
+{
+    std::size_t column = 0;
+    for (const BatchOption& option : kBatchOptions)
+        column = std::max(column, optionHead(option).size() + 2);
+    std::string text;
+    for (const BatchOption& option : kBatchOptions) {
+        std::string start = optionHead(option);
+        std::string_view help(option.help);
+        while (true) {
+            const auto end = help.find('\n');
+            start.resize(column, ' ');
+            text += start;
+            text += help.substr(0, end);
+            text += '\n';
+            if (end == std::string_view::npos)
+                break;
+            help.remove_prefix(end + 1);
+            start.clear();
+        }
+    }
+    return text;
+}
+
+const BatchOption* optionNamed(const std::string& name)
+{
+    for (const BatchOption& option : kBatchOptions)
+        if (name == option.name)
+            return &option;
     return nullptr;
 }
 
-}  // namespace
-
-BatchOptions parseBatchOptions(const std::vector<std::string>& args)
+// "--name=value" is the option and its value; any other argument stands alone.
+std::pair<std::string, std::optional<std::string>> splitArgument(const std::string& argument)
 {
-    BatchOptions o;
-    std::set<std::string> seen;
-    std::vector<std::string> pinTexts;  // as given, for a refusal naming the lamp's lines
-    std::optional<Trace> trace;
-    bool plotSizeGiven = false;
+    const auto equals = argument.find('=');
+    if (argument.rfind("--", 0) != 0 || equals == std::string::npos)
+        return {argument, std::nullopt};
+    return {argument.substr(0, equals), argument.substr(equals + 1)};
+}
 
+// Reads the arguments in their order into the options, refusing the first
+// that cannot be read; the checks that need every option come after.
+Reading readArguments(const std::vector<std::string>& args)
+{
+    Reading r;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string option = args[i];
-        std::optional<std::string> value;
-        if (const auto equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
-            value = option.substr(equals + 1);
-            option.resize(equals);
+        auto [name, value] = splitArgument(args[i]);
+        const BatchOption* option = optionNamed(name);
+        if (!option) {
+            if (name.rfind("-", 0) == 0)
+                refuse(name, "unknown option (see --help)");
+            refuse(quotedText(name), "unexpected argument; every value follows its option (see --help)");
         }
-        if (option == "--help") {
-            o.help = true;
-            return o;
+        if (option->use == OptionUse::stop) {
+            option->read(r, *option, {});
+            return r;
         }
-        if (option == "--version") {
-            o.version = true;
-            return o;
-        }
-        if (option == "--find-band" || option == "--peaks") {
-            if (value)
-                refuse(option, "takes no value");
-            if (!seen.insert(option).second)
-                refuse(option, "given twice");
-            (option == "--peaks" ? o.peaks : o.findBand) = true;
-            continue;
-        }
-        if (option == "--lamp-line") {
-            if (!value) {
-                if (i + 1 >= args.size())
-                    refuse(option, "needs a value");
-                value = args[++i];
-            }
-            o.lampPins.push_back(pinnedLine(*value));
-            pinTexts.push_back(*value);
-            continue;
-        }
-        static const std::set<std::string> known = {
-            "--sample",        "--reference",     "--sample-blue", "--sample-red", "--reference-blue",
-            "--reference-red", "--sample-nm",     "--reference-nm", "--width",     "--trace",
-            "--export",        "--plot",          "--plot-size",   "--abscissa",  "--lamp",
-            "--lamp-blue",     "--lamp-red",      "--lamp-kind",
-        };
-        if (!known.count(option)) {
-            if (option.rfind("-", 0) == 0)
-                refuse(option, "unknown option (see --help)");
-            refuse(quotedText(option), "unexpected argument; every value follows its option (see --help)");
-        }
-        if (!seen.insert(option).second)
-            refuse(option, "given twice");
-        if (!value) {
+        if (option->use == OptionUse::flag && value)
+            refuse(name, "takes no value");
+        if (option->use != OptionUse::repeatable && !r.seen.insert(name).second)
+            refuse(name, "given twice");
+        if (option->use != OptionUse::flag && !value) {
             if (i + 1 >= args.size())
-                refuse(option, "needs a value");
+                refuse(name, "needs a value");
             value = args[++i];
         }
-
-        const PhotographRole* role = photographOf(option);
-        if (role && option == role->option) {
-            PhotographOptions& photograph = o.*role->member;
-            if (value->empty())
-                refuse(option, "needs a file name");
-            photograph.file = *value;
-            photograph.given = true;
-        } else if (role && (option.ends_with("-blue") || option.ends_with("-red"))) {
-            PhotographOptions& photograph = o.*role->member;
-            (option.ends_with("-blue") ? photograph.blue : photograph.red) = position(option, *value);
-            photograph.optionsGiven.push_back(option);
-        } else if (role && option.ends_with("-nm")) {
-            PhotographOptions& photograph = o.*role->member;
-            std::tie(photograph.blueNm, photograph.redNm) = wavelengths(option, *value);
-            photograph.optionsGiven.push_back(option);
-        } else if (option == "--width") {
-            const auto width = wholeNumber(*value);
-            if (!width)
-                refuse(option, quotedText(*value) + " is not a whole number from 1 to 99");
-            if (*width < kNarrowestBand || *width > kWidestBand)
-                refuse(option, std::to_string(*width) + " is outside 1 to 99");
-            o.width = *width;
-            o.widthGiven = true;
-        } else if (option == "--lamp-kind") {
-            o.lampKind = lampKindOption(*value);
-            o.lamp.optionsGiven.push_back(option);  // a lamp's option: refused without --lamp
-        } else if (option == "--trace") {
-            trace = traceNamed(*value);
-        } else if (option == "--abscissa") {
-            o.abscissa = abscissaNamed(*value);
-        } else if (option == "--plot") {
-            o.plotPath = plotFile(*value);
-        } else if (option == "--plot-size") {
-            std::tie(o.plotWidth, o.plotHeight) = plotSize(*value);
-            plotSizeGiven = true;
-        } else {
-            if (value->empty())
-                refuse(option, "needs a file name or -");
-            o.exportPath = *value;
-        }
+        option->read(r, *option, value.value_or(std::string()));
     }
+    return r;
+}
 
-    for (std::size_t i = 0; i < o.lampPins.size(); ++i)
-        checkPinnedLine(o.lampPins[i], pinTexts[i], o.lampKind);
+// Every line named on the lamp is one of its kind's lines; --lamp-kind may
+// come after them, so they wait for the reading's end.
+void checkLampLines(const Reading& r)
+{
+    for (std::size_t i = 0; i < r.options.lampPins.size(); ++i)
+        checkPinnedLine(r.options.lampPins[i], r.pinTexts[i], r.options.lampKind);
+}
+
+// The photographs needed, each with what its band needs, and the lamp for
+// the lines named on it.
+void checkPhotographs(const BatchOptions& o)
+{
     if (!o.sample.given && !o.reference.given)
         refuse("--sample", "give --sample, --reference or both (see --help)");
     // With --find-band a photograph may come without its ends (not with one).
@@ -438,20 +443,52 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
     }
     if (!o.lampPins.empty() && !o.lamp.given)
         refuse("--lamp-line", "needs --lamp");
-    o.trace = trace.value_or(o.sample.given && o.reference.given ? Trace::intensityBoth
-                             : o.sample.given                     ? Trace::intensitySample
-                                                                  : Trace::intensityReference);
-    const bool sampleNeeded = needsSample(o.trace);
-    const bool referenceNeeded = needsReference(o.trace);
+}
+
+// The trace asked for, or the intensities of the photographs given; it may
+// not need a photograph that is not given.
+Trace checkedTrace(const BatchOptions& o, std::optional<Trace> asked)
+{
+    const Trace trace = asked.value_or(o.sample.given && o.reference.given ? Trace::intensityBoth
+                                       : o.sample.given                     ? Trace::intensitySample
+                                                                            : Trace::intensityReference);
+    const bool sampleNeeded = needsSample(trace);
+    const bool referenceNeeded = needsReference(trace);
     if ((sampleNeeded && !o.sample.given) || (referenceNeeded && !o.reference.given))
         refuse("--trace", std::string("this trace needs ") +
                               (sampleNeeded && referenceNeeded ? "both --sample and --reference"
                                : sampleNeeded                 ? "--sample"
                                                              : "--reference"));
+    return trace;
+}
+
+// Something to write, and the plot for a plot size.
+void checkOutputsAsked(const BatchOptions& o, bool plotSizeGiven)
+{
     if (o.exportPath.empty() && o.plotPath.empty() && !o.peaks)
         refuse("--export", "missing; give the file to append to, - for standard output, --plot FILE or --peaks");
     if (plotSizeGiven && o.plotPath.empty())
         refuse("--plot-size", "needs --plot");
+}
+
+}  // namespace
+
+const std::string& batchUsage()
+{
+    static const std::string text = kUsageHead + optionList() + kUsageTail;
+    return text;
+}
+
+BatchOptions parseBatchOptions(const std::vector<std::string>& args)
+{
+    Reading r = readArguments(args);
+    BatchOptions& o = r.options;
+    if (o.help || o.version)
+        return o;
+    checkLampLines(r);
+    checkPhotographs(o);
+    o.trace = checkedTrace(o, r.trace);
+    checkOutputsAsked(o, r.plotSizeGiven);
     return o;
 }
 

@@ -54,9 +54,9 @@ struct BatchOptions {
     bool peaks = false;
 };
 
-// The run's photographs with their options.  The parser, the checks and
-// the list of the run's inputs all go through this table, so a photograph
-// added here is read and protected alike.
+// The run's photographs with their options.  The checks and the list of
+// the run's inputs go through this table, so a photograph added here is
+// checked and protected alike.
 struct PhotographRole {
     const char* option;  // "--sample"; its settings options start with it
     const char* name;    // "sample"
@@ -108,4 +108,5 @@ void takeLampWavelengths(PhotographOptions& photograph, const std::string& optio
 void checkPositions(const PhotographOptions& photograph, const std::string& option, std::int32_t width,
                     std::int32_t height);
 
-extern const char* const batchUsage;
+// The text of --help.
+const std::string& batchUsage();

@@ -1,35 +1,27 @@
 #include "batch_run.h"
 
-#include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
+#include "cli/batch_chart.h"
+#include "cli/output_checks.h"
 #include "cli/stand_in_file.h"
 #include "core/band_finding.h"
 #include "core/calibration.h"
 #include "core/extraction.h"
-#include "core/main_peaks.h"
-#include "core/number_format.h"
 #include "core/one_decimal.h"
 #include "core/plot_rules.h"
-#include "core/quoting.h"
 #include "export/tab_export.h"
 #include "imaging/picture.h"
 
 #include <QLocale>
-#include <QSize>
-#include <QString>
 #include <QThread>
 
 #include <algorithm>
-#include <climits>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -131,143 +123,6 @@ Picture decode(const PhotographOptions& photograph, const std::string& option, s
     }
 }
 
-void checkOutputPath(const RunFile& output)
-{
-    const std::string& option = output.option;
-    const std::string& path = output.path;
-    if (path.size() >= PATH_MAX)
-        throw BadInput(option + ": the path is " + std::to_string(path.size()) + " bytes long, more than the " +
-                       std::to_string(PATH_MAX - 1) + " the system allows; give a shorter one");
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path file(path);
-    if (fs::is_directory(file, error))
-        throw BadInput(option + ": " + quotedText(path) + " is a folder");
-    // A FIFO would block, a device is no file: only regular files are written.
-    if (fs::exists(file, error) && !fs::is_regular_file(file, error))
-        throw BadInput(option + ": " + quotedText(path) + " is not a regular file");
-    const fs::path folder = file.parent_path();
-    if (!folder.empty() && !fs::is_directory(folder, error)) {
-        if (error == std::errc::filename_too_long)
-            throw BadInput(option + ": the folder " + quotedText(folder.string()) +
-                           " has a name longer than the system allows; give a shorter one");
-        throw BadInput(option + ": the folder " + quotedText(folder.string()) + " does not exist");
-    }
-}
-
-// A file's identity: its device and inode.  None for a name that leads
-// to no file (yet).
-std::optional<std::pair<dev_t, ino_t>> fileIdentity(const std::string& path)
-{
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0)
-        return std::nullopt;
-    return std::pair{info.st_dev, info.st_ino};
-}
-
-// Whether two outputs reach one file: the same identity when there, the
-// same resolved name when neither is there yet.
-bool sameOutput(const std::string& a, const std::string& b)
-{
-    const auto first = fileIdentity(a);
-    const auto second = fileIdentity(b);
-    if (first || second)
-        return first == second;
-    std::error_code error;
-    return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error) && !error;
-}
-
-// An output may not land on an input or on another output: text appended
-// to a photograph, or a chart and an export in one file, destroy data.
-// Files are told apart by identity, so another spelling, a link or a hard
-// link of an input is that input; a name not there yet is none.
-void checkOutputsApart(const BatchOptions& options)
-{
-    const std::vector<RunFile> inputs = runInputs(options);
-    const std::vector<RunFile> outputs = runOutputs(options);
-    for (std::size_t i = 0; i < outputs.size(); ++i) {
-        const RunFile& output = outputs[i];
-        if (const auto written = fileIdentity(output.path))
-            for (const RunFile& input : inputs)
-                if (fileIdentity(input.path) == written)
-                    throw BadInput(output.option + ": " + quotedText(output.path) + " is " + input.what +
-                                   ", which the run reads; name another file");
-        for (std::size_t j = 0; j < i; ++j)
-            if (sameOutput(output.path, outputs[j].path))
-                throw BadInput(output.option + ": " + quotedText(output.path) + " is also " + outputs[j].what);
-    }
-}
-
-// What the axis step of the plot request says when no chart is made.  Only
-// the pixel abscissa's message can arise: the options keep each blue end at
-// least 1 nm below its red end, so the wavelength range is never empty and
-// never lies below the minimum (0) of a chart just set up.
-bool sayAxisMessages(Abscissa abscissa, const TSpectrum& sample, const TSpectrum& reference, MessageSink& sink)
-{
-    return abscissa != Abscissa::pixelNumber || pixelRangeOk(sample, reference, sink);
-}
-
-// The peaks the chart labels, in the words scripts read.
-void sayPeaks(const BatchOptions& options, const TSpectrum& sample, const TSpectrum& reference, const TTA& ratio,
-              std::ostream& err)
-{
-    for (const PlotPeak& p : plotPeaks(options.trace, options.abscissa, sample, reference, ratio))
-        err << "peak: " << p.trace << ", " << formatGeneral(p.abscissa, '.') << ", " << formatGeneral(p.value, '.')
-            << '\n';
-    err.flush();
-}
-
-// The window's chart as start-up leaves it, then one plot request on the
-// records; false when the request stops at the axis step.
-bool drawChart(ChartAdapter& chart, const BatchOptions& options, const TSpectrum& sample,
-               const TSpectrum& reference, const TTA& ratio, const PlotClipping& clipping, MessageSink& sink)
-{
-    designChart(chart);
-    seriesSetup(chart);
-    setPlotFontSize(chart, 14);  // the font-size slider's start-up position
-    chart.replot();              // as the slider's handler does
-    if (!setAbscissa(chart, options.abscissa, sample, reference, sink))
-        return false;
-    drawTraces(chart, options.trace, options.abscissa, sample, reference, ratio, clipping);
-    return true;
-}
-
-// Needs the application object.  Returns the exit status.
-int writeFigure(const BatchOptions& options, const TSpectrum& sample, const TSpectrum& reference, const TTA& ratio,
-                const PlotClipping& clipping, MessageSink& sink, std::ostream& err, bool& plotted)
-{
-    const QSize size(options.plotWidth, options.plotHeight);
-    ChartAdapter chart;
-    chart.resize(size);
-    try {
-        plotted = drawChart(chart, options, sample, reference, ratio, clipping, sink);
-        if (!plotted) {
-            err << "--plot: the plot stopped; no chart is written to " << quotedText(options.plotPath) << std::endl;
-            return 1;
-        }
-    } catch (const ChartError& e) {
-        err << "--plot: " << e.what() << std::endl;
-        return 1;
-    }
-    const std::string failed = "--plot: the chart could not be written to " + quotedText(options.plotPath);
-    try {
-        // Qt gets an ASCII name; the file takes the name's own bytes.
-        StandInFile file(options.plotPath);
-        chart.saveAs(QString::fromStdString(file.path()), size);
-        file.commit();
-    } catch (const ChartWriteError& e) {
-        err << failed << ": " << e.reason() << std::endl;
-        return 1;
-    } catch (const ChartError&) {
-        err << failed << std::endl;
-        return 1;
-    } catch (const std::system_error& e) {
-        err << failed << ": " << e.code().message() << std::endl;
-        return 1;
-    }
-    return 0;
-}
-
 // Gives a photograph without ends the band the program proposes, and says
 // so on standard error in the words scripts read.  Throws BadInput.
 void proposeBand(PhotographOptions& photograph, const char* name, const std::string& option, const Picture& picture,
@@ -312,12 +167,11 @@ std::string strongestPeaksText(const std::vector<SpectralPeak>& peaks)
     return text;
 }
 
-// Finds and names the lines of the lamp's band in its picture and tells
-// them on standard error.  A calibration the program is not sure of is
-// refused.  Throws BadInput.
+// Finds and names the lines of the lamp's band (its ends checked) in its
+// picture and tells them on standard error.  A calibration the program is
+// not sure of is refused.  Throws BadInput.
 LampBand calibrateWithLamp(const BatchOptions& options, const Picture& picture, std::ostream& err)
 {
-    checkPositions(options.lamp, "--lamp", picture.width(), picture.height());
     TSpectrum band = record(options.lamp, options.width);
     StreamSink sink(err);
     Calibration calibration;
@@ -352,132 +206,164 @@ LampBand calibrateWithLamp(const BatchOptions& options, const Picture& picture, 
     return lamp;
 }
 
-}  // namespace
-
-int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
+// Gives a photograph without wavelengths of its own those of the lamp's
+// band across from its ends; true when every band point is to follow the
+// lamp's bent curve.  Throws BadInput.
+bool takeWavelengthsFromLamp(PhotographOptions& photograph, const char* option, const LampBand& lamp)
 {
-    BatchOptions options = given;  // a lamp or a proposed band may change it
+    if (!photograph.given || wavelengthsGiven(photograph))
+        return false;
+    takeLampWavelengths(photograph, option, lampWavelength(lamp, photograph.blue.x, photograph.blue.y),
+                        lampWavelength(lamp, photograph.red.x, photograph.red.y));
+    // Every point of the band, not its ends alone: a curve may turn back or
+    // leave the range between them.
+    const LampSpan span =
+        lampSpanAlong(lamp, photograph.blue.x, photograph.blue.y, photograph.red.x, photograph.red.y,
+                      bandPointsBetween(photograph.blue.x, photograph.blue.y, photograph.red.x, photograph.red.y));
+    if (!span.usable())
+        throw BadInput(std::string(option) + ": the lamp calibration cannot give this band its wavelengths: " +
+                       span.problem() + "; mark the band within the lamp's band, or give " + option + "-nm");
+    return lamp.fit.quadratic();
+}
+
+// A photograph decoded, or why it could not be.
+struct Decoded {
+    Picture picture;
+    std::exception_ptr failure;
+};
+
+Decoded decodeOrFailure(const PhotographOptions& photograph, const std::string& option, const BatchOptions& options)
+{
+    try {
+        return {decode(photograph, option, options.width, options.findBand), nullptr};
+    } catch (...) {
+        return {Picture(), std::current_exception()};
+    }
+}
+
+// The sample and the reference given, decoded at the same time; their
+// failures are for the caller to tell in the order of a decoding one after
+// the other.
+std::pair<Decoded, Decoded> decodeSampleAndReference(const BatchOptions& options)
+{
+    Decoded sample;
+    Decoded reference;
+    const QuietStandardError quiet;
+    // A thread of Qt's own: the decoders' Qt parts then clean up after it.
+    std::unique_ptr<QThread> referenceJob;
+    if (options.reference.given) {
+        referenceJob.reset(
+            QThread::create([&] { reference = decodeOrFailure(options.reference, "--reference", options); }));
+        referenceJob->start();
+    }
+    if (options.sample.given)
+        sample = decodeOrFailure(options.sample, "--sample", options);
+    if (referenceJob)
+        referenceJob->wait();
+    return {std::move(sample), std::move(reference)};
+}
+
+// A decoded photograph's band: proposed when asked for and not given, then
+// checked against the picture's size.  Throws BadInput.
+void settleBand(PhotographOptions& photograph, const char* name, const std::string& option, const Picture& picture,
+                BatchOptions& options, bool& widthTaken, std::ostream& err)
+{
+    if (options.findBand && !endsGiven(photograph))
+        proposeBand(photograph, name, option, picture, options, widthTaken, err);
+    checkPositions(photograph, option, picture.width(), picture.height());
+}
+
+// What the extraction works on: the photographs decoded with their bands
+// settled, and the lamp's calibration.
+struct Prepared {
+    BatchOptions options;  // a lamp or a proposed band may change them
+    std::optional<Picture> sample;
+    std::optional<Picture> reference;
     std::optional<LampBand> lamp;
     bool sampleFollowsLamp = false;
     bool referenceFollowsLamp = false;
-    std::optional<Picture> samplePicture;
-    std::optional<Picture> referencePicture;
-    try {
-        for (const RunFile& output : runOutputs(options))
-            checkOutputPath(output);
-        checkOutputsApart(options);
-        // The two photographs decode at the same time; their failures are
-        // told in the order of a decoding one after the other.
-        Picture decodedSample;
-        Picture decodedReference;
-        std::exception_ptr sampleFailure;
-        std::exception_ptr referenceFailure;
-        {
-            const QuietStandardError quiet;
-            // A thread of Qt's own: the decoders' Qt parts then clean up after it.
-            std::unique_ptr<QThread> referenceJob;
-            if (options.reference.given) {
-                referenceJob.reset(QThread::create([&] {
-                    try {
-                        decodedReference = decode(options.reference, "--reference", options.width, options.findBand);
-                    } catch (...) {
-                        referenceFailure = std::current_exception();
-                    }
-                }));
-                referenceJob->start();
-            }
-            if (options.sample.given) {
-                try {
-                    decodedSample = decode(options.sample, "--sample", options.width, options.findBand);
-                } catch (...) {
-                    sampleFailure = std::current_exception();
-                }
-            }
-            if (referenceJob)
-                referenceJob->wait();
-        }
-        if (sampleFailure)
-            std::rethrow_exception(sampleFailure);
-        bool widthTaken = false;
-        if (options.sample.given) {
-            samplePicture.emplace(std::move(decodedSample));
-            if (options.findBand && !endsGiven(options.sample))
-                proposeBand(options.sample, "sample", "--sample", *samplePicture, options, widthTaken, err);
-            checkPositions(options.sample, "--sample", samplePicture->width(), samplePicture->height());
-        }
-        if (options.reference.given) {
-            if (referenceFailure)
-                std::rethrow_exception(referenceFailure);
-            referencePicture.emplace(std::move(decodedReference));
-            if (options.findBand && !endsGiven(options.reference))
-                proposeBand(options.reference, "reference", "--reference", *referencePicture, options, widthTaken, err);
-            checkPositions(options.reference, "--reference", referencePicture->width(), referencePicture->height());
-        }
-        if (options.lamp.given) {
-            Picture lampPicture;
-            {
-                const QuietStandardError quiet;
-                lampPicture = decode(options.lamp, "--lamp", options.width, options.findBand && !endsGiven(options.lamp));
-            }
-            if (options.findBand && !endsGiven(options.lamp))
-                proposeBand(options.lamp, "lamp", "--lamp", lampPicture, options, widthTaken, err);
-            lamp = calibrateWithLamp(options, lampPicture, err);
-            const auto take = [&](PhotographOptions& photograph, const char* option) {
-                if (!photograph.given || wavelengthsGiven(photograph))
-                    return false;
-                takeLampWavelengths(photograph, option, lampWavelength(*lamp, photograph.blue.x, photograph.blue.y),
-                                    lampWavelength(*lamp, photograph.red.x, photograph.red.y));
-                // Every point of the band, not its ends alone: a curve may
-                // turn back or leave the range between them.
-                const LampSpan span = lampSpanAlong(
-                    *lamp, photograph.blue.x, photograph.blue.y, photograph.red.x, photograph.red.y,
-                    bandPointsBetween(photograph.blue.x, photograph.blue.y, photograph.red.x, photograph.red.y));
-                if (!span.usable())
-                    throw BadInput(std::string(option) + ": the lamp calibration cannot give this band its wavelengths: " +
-                                   span.problem() + "; mark the band within the lamp's band, or give " + option +
-                                   "-nm");
-                return lamp->fit.quadratic();
-            };
-            sampleFollowsLamp = take(options.sample, "--sample");
-            referenceFollowsLamp = take(options.reference, "--reference");
-        }
-    } catch (const BadInput& e) {
-        err << e.what() << std::endl;
-        return 2;
-    } catch (const NoMemory& e) {
-        err << e.what() << std::endl;
-        return 1;
-    }
+};
 
-    StreamSink sink(err);
-    TSpectrum sample = record(options.sample, options.width);
-    TSpectrum reference = record(options.reference, options.width);
+// The lamp's band, found or checked, calibrates the wavelengths of the
+// photographs given without theirs.  Throws BadInput and NoMemory.
+void calibrateFromLamp(Prepared& run, bool& widthTaken, std::ostream& err)
+{
+    BatchOptions& options = run.options;
+    Picture picture;
+    {
+        const QuietStandardError quiet;
+        picture = decode(options.lamp, "--lamp", options.width, options.findBand && !endsGiven(options.lamp));
+    }
+    settleBand(options.lamp, "lamp", "--lamp", picture, options, widthTaken, err);
+    run.lamp = calibrateWithLamp(options, picture, err);
+    run.sampleFollowsLamp = takeWavelengthsFromLamp(options.sample, "--sample", *run.lamp);
+    run.referenceFollowsLamp = takeWavelengthsFromLamp(options.reference, "--reference", *run.lamp);
+}
+
+// Everything checked that can be before the extraction: the outputs, the
+// photographs decoded with their bands, the lamp's calibration.  Throws
+// BadInput and NoMemory.
+void prepare(Prepared& run, std::ostream& err)
+{
+    BatchOptions& options = run.options;
+    checkOutputs(options);
+    auto [sample, reference] = decodeSampleAndReference(options);
+    bool widthTaken = false;
+    if (options.sample.given) {
+        if (sample.failure)
+            std::rethrow_exception(sample.failure);
+        run.sample.emplace(std::move(sample.picture));
+        settleBand(options.sample, "sample", "--sample", *run.sample, options, widthTaken, err);
+    }
+    if (options.reference.given) {
+        if (reference.failure)
+            std::rethrow_exception(reference.failure);
+        run.reference.emplace(std::move(reference.picture));
+        settleBand(options.reference, "reference", "--reference", *run.reference, options, widthTaken, err);
+    }
+    if (options.lamp.given)
+        calibrateFromLamp(run, widthTaken, err);
+}
+
+// What the chart and the export are made of.
+struct Records {
+    TSpectrum sample;
+    TSpectrum reference;
     TTA ratio;
     BandClipping sampleClipping;
     BandClipping referenceClipping;
-    // The sample is extracted first, then the reference.
-    const char* extracting = samplePicture ? "sample" : "reference";
+};
+
+// Extracts the bands and computes the ratio when the trace needs it, as the
+// window's plot request does, the sample first.  Returns the exit status of
+// a failure, 0 when done.
+int extractRecords(const Prepared& run, Records& records, MessageSink& sink, std::ostream& err)
+{
+    const BatchOptions& options = run.options;
+    records.sample = record(options.sample, options.width);
+    records.reference = record(options.reference, options.width);
+    const char* extracting = run.sample ? "sample" : "reference";
     try {
-        const RasterView sampleView = samplePicture ? samplePicture->view() : RasterView{};
-        const RasterView referenceView = referencePicture ? referencePicture->view() : RasterView{};
+        const RasterView sampleView = run.sample ? run.sample->view() : RasterView{};
+        const RasterView referenceView = run.reference ? run.reference->view() : RasterView{};
         PlotComputation plot;
         plot.trace = options.trace;
         plot.width = options.width;
-        plot.sample = {&sample, samplePicture ? &sampleView : nullptr, &sampleClipping};
-        plot.reference = {&reference, referencePicture ? &referenceView : nullptr, &referenceClipping};
-        plot.ratio = &ratio;
+        plot.sample = {&records.sample, run.sample ? &sampleView : nullptr, &records.sampleClipping};
+        plot.reference = {&records.reference, run.reference ? &referenceView : nullptr, &records.referenceClipping};
+        plot.ratio = &records.ratio;
         computePlot(plot, sink, [&](TSpecImData which) {
             // A bent lamp curve gives every band point its own wavelength,
             // before the ratio merges the two bands' wavelengths.
             if (which == TSpecImData::sample) {
                 extracting = "reference";
-                warnIfClipped("sample", sampleClipping, err);
-                if (sampleFollowsLamp)
-                    followLampCurve(sample, *lamp);
+                warnIfClipped("sample", records.sampleClipping, err);
+                if (run.sampleFollowsLamp)
+                    followLampCurve(records.sample, *run.lamp);
             } else {
-                warnIfClipped("reference", referenceClipping, err);
-                if (referenceFollowsLamp)
-                    followLampCurve(reference, *lamp);
+                warnIfClipped("reference", records.referenceClipping, err);
+                if (run.referenceFollowsLamp)
+                    followLampCurve(records.reference, *run.lamp);
             }
         });
     } catch (const ScanLineError&) {
@@ -487,26 +373,17 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
         err << e.what() << std::endl;
         return 1;
     }
-    samplePicture.reset();
-    referencePicture.reset();
+    return 0;
+}
 
-    int status = 0;
-    bool plotted = true;
-    if (!options.plotPath.empty()) {
-        status = writeFigure(options, sample, reference, ratio,
-                             {options.sample.given ? &sampleClipping : nullptr,
-                              options.reference.given ? &referenceClipping : nullptr},
-                             sink, err, plotted);
-    } else {
-        plotted = sayAxisMessages(options.abscissa, sample, reference, sink);
-    }
-    if (options.peaks && plotted)
-        sayPeaks(options, sample, reference, ratio, err);
-
-    // The export holds the records, whatever the chart did.
+// Appends the export block to its file, or writes it to standard output,
+// when an export is asked for.  Returns 1 when it failed, 0 otherwise.
+int writeExport(const BatchOptions& options, const Records& records, std::ostream& out, std::ostream& err)
+{
     if (options.exportPath.empty())
-        return status;
-    const std::string block = tabDelimitedBlock(sample, reference, ratio, userDecimalSeparator());
+        return 0;
+    const std::string block =
+        tabDelimitedBlock(records.sample, records.reference, records.ratio, userDecimalSeparator());
     if (options.exportPath == "-") {
         out.write(block.data(), static_cast<std::streamsize>(block.size()));
         out.flush();
@@ -514,7 +391,7 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
             err << "--export: cannot write to standard output" << std::endl;
             return 1;
         }
-        return status;
+        return 0;
     }
     try {
         const ExportAppended appended = appendExport(options.exportPath, block);
@@ -524,5 +401,37 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
         err << "--export: " << e.what() << std::endl;
         return 1;
     }
+    return 0;
+}
+
+}  // namespace
+
+int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
+{
+    Prepared run;
+    run.options = given;
+    try {
+        prepare(run, err);
+    } catch (const BadInput& e) {
+        err << e.what() << std::endl;
+        return 2;
+    } catch (const NoMemory& e) {
+        err << e.what() << std::endl;
+        return 1;
+    }
+    StreamSink sink(err);
+    Records records;
+    if (const int failed = extractRecords(run, records, sink, err))
+        return failed;
+    // The chart and the export need the records alone.
+    run.sample.reset();
+    run.reference.reset();
+    const int status = writeChartAndPeaks(run.options, records.sample, records.reference, records.ratio,
+                                          {run.options.sample.given ? &records.sampleClipping : nullptr,
+                                           run.options.reference.given ? &records.referenceClipping : nullptr},
+                                          sink, err);
+    // The export holds the records, whatever the chart did.
+    if (const int failed = writeExport(run.options, records, out, err))
+        return failed;
     return status;
 }

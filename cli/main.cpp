@@ -37,7 +37,7 @@ int main(int argc, char** argv)
         return 2;
     }
     if (options.help) {
-        std::cout << batchUsage << std::flush;
+        std::cout << batchUsage() << std::flush;
         return std::cout ? 0 : 1;
     }
     if (options.version) {
