@@ -8,7 +8,7 @@
 #include "widgets/location_overlay.h"
 #include "widgets/native_names.h"
 #include "widgets/picture_zoom.h"
-#include "windows/main_window.h"
+#include "windows/calibration_host.h"
 #include "windows/picture_file.h"
 #include "windows/prompts.h"
 #include "windows/screen_fit.h"
@@ -173,8 +173,8 @@ void writeWholeFile(const QByteArray& native, const std::string& text, const QSt
 
 }  // namespace
 
-CalibrationWindow::CalibrationWindow(TForm1& form, Prompts& prompts, QWidget* parent)
-    : QDialog(parent), form_(form), prompts_(prompts)
+CalibrationWindow::CalibrationWindow(CalibrationHost& host, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), host_(host), prompts_(prompts)
 {
     setWindowTitle(QStringLiteral("Calibrate from Lamp Photograph"));
     buildControls();
@@ -395,9 +395,9 @@ void CalibrationWindow::recalibrate()
 
 void CalibrationWindow::readPane(TSpecImData which)
 {
-    const bool loaded = which == TSpecImData::sample ? form_.pic1Loaded() : form_.pic2Loaded();
-    const TSpectrum band = which == TSpecImData::sample ? form_.sampleSpectrum() : form_.referenceSpectrum();
-    const Picture& picture = form_.workingPicture(which);
+    const bool loaded = host_.paneLoaded(which);
+    const TSpectrum band = host_.paneSpectrum(which);
+    const Picture& picture = host_.workingPicture(which);
     from_ = QFileInfo(QString::fromStdString(band.Filename)).fileName();
     band_.photograph = band.Filename;
     showPhotograph(loaded ? picture.image() : QImage(), band);
@@ -406,7 +406,7 @@ void CalibrationWindow::readPane(TSpecImData which)
                        .arg(which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference"));
         return;
     }
-    readBand(band, picture, form_.bandWidth());
+    readBand(band, picture, host_.bandWidth());
 }
 
 void CalibrationWindow::readOwnPhotograph()
@@ -487,7 +487,7 @@ void CalibrationWindow::openLampPhotograph()
     own_ = OwnPhotograph{};
     own_.picture = std::move(*picture);
     own_.path = *path;
-    own_.width = form_.bandWidth();
+    own_.width = host_.bandWidth();
     chooseSource(Source::openedHere);
     // The band the program finds, shown and offered as Find the Band offers
     // it; declined or not found, the user clicks its ends.
@@ -658,7 +658,7 @@ void CalibrationWindow::refit()
 QLocale CalibrationWindow::numberFormat() const
 {
     // The main window's fields' format, so that the two agree.
-    QLocale format = form_.formatSettings();
+    QLocale format = host_.formatSettings();
     format.setNumberOptions(QLocale::OmitGroupSeparator);
     return format;
 }
@@ -701,7 +701,7 @@ QString CalibrationWindow::guide() const
     if (own && own_.picture.isNull())
         return QStringLiteral("Open the lamp photograph with Open Lamp Photograph…, or choose a pane's photograph as "
                               "the lamp photograph.");
-    if (!own && !(from == Source::samplePane ? form_.pic1Loaded() : form_.pic2Loaded()))
+    if (!own && !host_.paneLoaded(from == Source::samplePane ? TSpecImData::sample : TSpecImData::reference))
         return QStringLiteral("Load the lamp photograph into the %1 pane and mark its band, or open it in this window "
                               "with Open Lamp Photograph…")
             .arg(paneName(from));
@@ -841,7 +841,7 @@ void CalibrationWindow::apply()
         doubt = QStringLiteral("The program is not sure of these lines: %1").arg(doubt_);
     if (!doubt.isEmpty() && !prompts_.ask(doubt + QStringLiteral("  Apply this calibration all the same?")))
         return;
-    form_.applyLamp(band_, from_);
+    host_.applyLamp(band_, from_);
     accept();
 }
 
@@ -877,7 +877,7 @@ void CalibrationWindow::loadCalibration()
     // The photograph shown is the lamp's own, which becomes this window's,
     // or none: never another photograph under the lamp's wavelengths.
     own_ = OwnPhotograph{};
-    own_.width = form_.bandWidth();
+    own_.width = host_.bandWidth();
     const QString photograph = photographOf(loaded, *path);
     if (photograph.isEmpty()) {
         notShown_ = QStringLiteral("The file does not name its lamp photograph, so none is shown.");

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class CalibrationHost;
 class ChartAdapter;
 class PictureView;
 class PictureZoom;
@@ -21,7 +22,6 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTableWidget;
-class TForm1;
 
 // Calibration from a lamp photograph: the band marked on a pane's lamp
 // photograph, or on one opened in this window, its spectrum with the lines
@@ -33,7 +33,7 @@ class CalibrationWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    CalibrationWindow(TForm1& form, Prompts& prompts, QWidget* parent = nullptr);
+    CalibrationWindow(CalibrationHost& host, Prompts& prompts, QWidget* parent = nullptr);
     ~CalibrationWindow() override;
 
     // Where the lamp photograph comes from, in the order of the chooser.
@@ -110,7 +110,7 @@ private:
     std::vector<IdentifiedLine> identifiedLines() const;
     LampKind lampKind() const;
 
-    TForm1& form_;
+    CalibrationHost& host_;
     Prompts& prompts_;
     QLabel* guide_ = nullptr;
     QScrollArea* contents_ = nullptr;
