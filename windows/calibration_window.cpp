@@ -201,7 +201,23 @@ void CalibrationWindow::buildControls()
     auto* inner = new QWidget(contents_);
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(buildChoosers(inner));
+    column->addWidget(buildPhotographBox(inner));
+    column->addWidget(buildLampChart(inner), 1);
+    column->addWidget(buildLinesTable(inner), 1);
+    fitLabel_ = new QLabel(inner);
+    fitLabel_->setObjectName(QStringLiteral("lampFit"));
+    fitLabel_->setWordWrap(true);
+    column->addWidget(fitLabel_);
+    contents_->setWidget(inner);
+    layout->addWidget(contents_, 1);
 
+    layout->addLayout(buildButtonsRow());
+}
+
+// Which lamp photograph, and which lamp: either choice reads the band again.
+QHBoxLayout* CalibrationWindow::buildChoosers(QWidget* inner)
+{
     auto* choices = new QHBoxLayout;
     auto* sourceLabel = new QLabel(QStringLiteral("Lamp photograph:"), inner);
     choices->addWidget(sourceLabel);
@@ -227,8 +243,14 @@ void CalibrationWindow::buildControls()
     }
     choices->addWidget(lamp_);
     choices->addStretch();
-    column->addLayout(choices);
+    // Connected once filled: filling them is not the user's choice.
+    connect(source_, &QComboBox::currentIndexChanged, this, [this] { guarded(prompts_, [this] { recalibrate(); }); });
+    connect(lamp_, &QComboBox::currentIndexChanged, this, [this] { guarded(prompts_, [this] { recalibrate(); }); });
+    return choices;
+}
 
+QScrollArea* CalibrationWindow::buildPhotographBox(QWidget* inner)
+{
     auto* box = new QScrollArea(inner);
     box->setObjectName(QStringLiteral("lampPictureBox"));
     picture_ = new PictureView(box);
@@ -239,8 +261,12 @@ void CalibrationWindow::buildControls()
     // The whole photograph in view, its band's ends to click; Ctrl + wheel
     // zooms for a finer click.
     zoom_ = new PictureZoom(box, picture_);
-    column->addWidget(box);
+    connect(picture_, &PictureView::clicked, this, [this](QPoint at) { guarded(prompts_, [&] { markEnd(at); }); });
+    return box;
+}
 
+ChartAdapter* CalibrationWindow::buildLampChart(QWidget* inner)
+{
     chart_ = new ChartAdapter(inner);
     chart_->setObjectName(QStringLiteral("lampChart"));
     chart_->setSpokenName(QStringLiteral("Lamp spectrum"));
@@ -251,8 +277,12 @@ void CalibrationWindow::buildControls()
     chart_->setAxisTitle(ChartAdapter::Axis::left, QStringLiteral("Intensity"));
     // Small enough for a laptop's screen, large enough to click a peak.
     chart_->setMinimumSize(360, 220);
-    column->addWidget(chart_, 1);
+    connect(chart_, &ChartAdapter::clickedAt, this, [this](double x) { selectPeakNear(x); });
+    return chart_;
+}
 
+QTableWidget* CalibrationWindow::buildLinesTable(QWidget* inner)
+{
     table_ = new QTableWidget(0, 4, inner);
     table_->setObjectName(QStringLiteral("lampLines"));
     table_->setAccessibleName(QStringLiteral("Lamp lines"));
@@ -263,15 +293,15 @@ void CalibrationWindow::buildControls()
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setMinimumHeight(160);
     wheelScrollsTable_ = new WheelScrollsTable(table_);
-    column->addWidget(table_, 1);
+    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!filling_ && item->column() == useColumn)
+            guarded(prompts_, [&] { setUsed(item->row(), item->checkState() == Qt::Checked); });
+    });
+    return table_;
+}
 
-    fitLabel_ = new QLabel(inner);
-    fitLabel_->setObjectName(QStringLiteral("lampFit"));
-    fitLabel_->setWordWrap(true);
-    column->addWidget(fitLabel_);
-    contents_->setWidget(inner);
-    layout->addWidget(contents_, 1);
-
+QHBoxLayout* CalibrationWindow::buildButtonsRow()
+{
     auto* buttons = new QHBoxLayout;
     apply_ = new QPushButton(QStringLiteral("Apply"), this);
     apply_->setObjectName(QStringLiteral("lampApply"));
@@ -290,34 +320,28 @@ void CalibrationWindow::buildControls()
     buttons->addWidget(save_);
     buttons->addWidget(load);
     buttons->addWidget(close);
-    layout->addLayout(buttons);
-
-    connect(source_, &QComboBox::currentIndexChanged, this, [this] { guarded(prompts_, [this] { recalibrate(); }); });
-    connect(lamp_, &QComboBox::currentIndexChanged, this, [this] { guarded(prompts_, [this] { recalibrate(); }); });
     connect(apply_, &QPushButton::clicked, this, [this] { guarded(prompts_, [this] { apply(); }); });
     connect(open, &QPushButton::clicked, this, [this] { guarded(prompts_, [this] { openLampPhotograph(); }); });
     connect(save_, &QPushButton::clicked, this, [this] { guarded(prompts_, [this] { saveCalibration(); }); });
     connect(load, &QPushButton::clicked, this, [this] { guarded(prompts_, [this] { loadCalibration(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(picture_, &PictureView::clicked, this, [this](QPoint at) { guarded(prompts_, [&] { markEnd(at); }); });
-    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!filling_ && item->column() == useColumn)
-            guarded(prompts_, [&] { setUsed(item->row(), item->checkState() == Qt::Checked); });
-    });
-    // A click on the chart picks the nearest peak's row, to give it a line.
-    connect(chart_, &ChartAdapter::clickedAt, this, [this](double x) {
-        int nearest = -1;
-        for (int i = 0; i < int(peaks_.size()); ++i)
-            if (nearest < 0 || std::fabs(peaks_[i].position - x) < std::fabs(peaks_[nearest].position - x))
-                nearest = i;
-        if (nearest < 0)
-            return;
-        table_->selectRow(nearest);
-        if (QWidget* choice = table_->cellWidget(nearest, lineColumn)) {
-            contents_->ensureWidgetVisible(choice);
-            choice->setFocus();
-        }
-    });
+    return buttons;
+}
+
+// A click on the chart picks the nearest peak's row, to give it a line.
+void CalibrationWindow::selectPeakNear(double x)
+{
+    int nearest = -1;
+    for (int i = 0; i < int(peaks_.size()); ++i)
+        if (nearest < 0 || std::fabs(peaks_[i].position - x) < std::fabs(peaks_[nearest].position - x))
+            nearest = i;
+    if (nearest < 0)
+        return;
+    table_->selectRow(nearest);
+    if (QWidget* choice = table_->cellWidget(nearest, lineColumn)) {
+        contents_->ensureWidgetVisible(choice);
+        choice->setFocus();
+    }
 }
 
 void CalibrationWindow::showEvent(QShowEvent* event)
@@ -874,29 +898,7 @@ void CalibrationWindow::loadCalibration()
     from_ = QFileInfo(*path).fileName();
     loadedFrom_ = from_;
 
-    // The photograph shown is the lamp's own, which becomes this window's,
-    // or none: never another photograph under the lamp's wavelengths.
-    own_ = OwnPhotograph{};
-    own_.width = host_.bandWidth();
-    const QString photograph = photographOf(loaded, *path);
-    if (photograph.isEmpty()) {
-        notShown_ = QStringLiteral("The file does not name its lamp photograph, so none is shown.");
-    } else {
-        const QString name = shownName(QFileInfo(photograph).fileName());
-        try {
-            if (QFileInfo(photograph).isFile())
-                own_.picture = loadPicture(toNativeName(photograph).toStdString());
-        } catch (const PictureError&) {
-            own_.picture = Picture();
-        }
-        if (own_.picture.isNull()) {
-            notShown_ = QStringLiteral("Its lamp photograph, \"%1\", is not shown: it cannot be read.").arg(name);
-        } else {
-            own_.path = photograph;
-            own_.blue = QPoint(int(std::lround(loaded.xBlue)), int(std::lround(loaded.yBlue)));
-            own_.red = QPoint(int(std::lround(loaded.xRed)), int(std::lround(loaded.yRed)));
-        }
-    }
+    takeLampPhotograph(loaded, *path);
     chooseSource(Source::openedHere);
     TSpectrum band;
     band.xminpixel = own_.blue ? own_.blue->x() : 0;
@@ -912,4 +914,31 @@ void CalibrationWindow::loadCalibration()
     apply_->setEnabled(true);
     save_->setEnabled(true);
     showChart();
+}
+
+// The photograph shown is the lamp's own, which becomes this window's,
+// or none: never another photograph under the lamp's wavelengths.
+void CalibrationWindow::takeLampPhotograph(const LampBand& loaded, const QString& calibrationFile)
+{
+    own_ = OwnPhotograph{};
+    own_.width = host_.bandWidth();
+    const QString photograph = photographOf(loaded, calibrationFile);
+    if (photograph.isEmpty()) {
+        notShown_ = QStringLiteral("The file does not name its lamp photograph, so none is shown.");
+        return;
+    }
+    const QString name = shownName(QFileInfo(photograph).fileName());
+    try {
+        if (QFileInfo(photograph).isFile())
+            own_.picture = loadPicture(toNativeName(photograph).toStdString());
+    } catch (const PictureError&) {
+        own_.picture = Picture();
+    }
+    if (own_.picture.isNull()) {
+        notShown_ = QStringLiteral("Its lamp photograph, \"%1\", is not shown: it cannot be read.").arg(name);
+        return;
+    }
+    own_.path = photograph;
+    own_.blue = QPoint(int(std::lround(loaded.xBlue)), int(std::lround(loaded.yBlue)));
+    own_.red = QPoint(int(std::lround(loaded.xRed)), int(std::lround(loaded.yRed)));
 }

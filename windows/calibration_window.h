@@ -18,6 +18,7 @@ class PictureView;
 class PictureZoom;
 class Prompts;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -96,11 +97,18 @@ private:
     };
 
     void buildControls();
+    QHBoxLayout* buildChoosers(QWidget* inner);
+    QScrollArea* buildPhotographBox(QWidget* inner);
+    ChartAdapter* buildLampChart(QWidget* inner);
+    QTableWidget* buildLinesTable(QWidget* inner);
+    QHBoxLayout* buildButtonsRow();
+    void selectPeakNear(double x);
     Source source() const;
     void chooseSource(Source source);
     void clearReading();
     void readPane(TSpecImData which);
     void readOwnPhotograph();
+    void takeLampPhotograph(const LampBand& loaded, const QString& calibrationFile);
     void readBand(TSpectrum band, const Picture& picture, std::int32_t width);
     void showPhotograph(const QImage& image, const std::optional<TSpectrum>& band);
     void identify();
