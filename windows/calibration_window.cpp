@@ -8,7 +8,7 @@
 #include "widgets/location_overlay.h"
 #include "widgets/native_names.h"
 #include "widgets/picture_zoom.h"
-#include "windows/main_window.h"
+#include "windows/calibration_host.h"
 #include "windows/picture_file.h"
 #include "windows/prompts.h"
 #include "windows/screen_fit.h"
@@ -173,8 +173,8 @@ void writeWholeFile(const QByteArray& native, const std::string& text, const QSt
 
 }  // namespace
 
-CalibrationWindow::CalibrationWindow(TForm1& form, Prompts& prompts, QWidget* parent)
-    : QDialog(parent), form_(form), prompts_(prompts)
+CalibrationWindow::CalibrationWindow(CalibrationHost& host, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), host_(host), prompts_(prompts)
 {
     setWindowTitle(QStringLiteral("Calibrate from Lamp Photograph"));
     buildControls();
@@ -201,7 +201,23 @@ void CalibrationWindow::buildControls()
     auto* inner = new QWidget(contents_);
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(buildChoosers(inner));
+    column->addWidget(buildPhotographBox(inner));
+    column->addWidget(buildLampChart(inner), 1);
+    column->addWidget(buildLinesTable(inner), 1);
+    fitLabel_ = new QLabel(inner);
+    fitLabel_->setObjectName(QStringLiteral("lampFit"));
+    fitLabel_->setWordWrap(true);
+    column->addWidget(fitLabel_);
+    contents_->setWidget(inner);
+    layout->addWidget(contents_, 1);
 
+    layout->addLayout(buildButtonsRow());
+}
+
+// Which lamp photograph, and which lamp: either choice reads the band again.
+QHBoxLayout* CalibrationWindow::buildChoosers(QWidget* inner)
+{
     auto* choices = new QHBoxLayout;
     auto* sourceLabel = new QLabel(QStringLiteral("Lamp photograph:"), inner);
     choices->addWidget(sourceLabel);
@@ -227,8 +243,14 @@ void CalibrationWindow::buildControls()
     }
     choices->addWidget(lamp_);
     choices->addStretch();
-    column->addLayout(choices);
+    // Connected once filled: filling them is not the user's choice.
+    connect(source_, &QComboBox::currentIndexChanged, this, [this] { guarded(prompts_, [this] { recalibrate(); }); });
+    connect(lamp_, &QComboBox::currentIndexChanged, this, [this] { guarded(prompts_, [this] { recalibrate(); }); });
+    return choices;
+}
 
+QScrollArea* CalibrationWindow::buildPhotographBox(QWidget* inner)
+{
     auto* box = new QScrollArea(inner);
     box->setObjectName(QStringLiteral("lampPictureBox"));
     picture_ = new PictureView(box);
@@ -239,8 +261,12 @@ void CalibrationWindow::buildControls()
     // The whole photograph in view, its band's ends to click; Ctrl + wheel
     // zooms for a finer click.
     zoom_ = new PictureZoom(box, picture_);
-    column->addWidget(box);
+    connect(picture_, &PictureView::clicked, this, [this](QPoint at) { guarded(prompts_, [&] { markEnd(at); }); });
+    return box;
+}
 
+ChartAdapter* CalibrationWindow::buildLampChart(QWidget* inner)
+{
     chart_ = new ChartAdapter(inner);
     chart_->setObjectName(QStringLiteral("lampChart"));
     chart_->setSpokenName(QStringLiteral("Lamp spectrum"));
@@ -251,8 +277,12 @@ void CalibrationWindow::buildControls()
     chart_->setAxisTitle(ChartAdapter::Axis::left, QStringLiteral("Intensity"));
     // Small enough for a laptop's screen, large enough to click a peak.
     chart_->setMinimumSize(360, 220);
-    column->addWidget(chart_, 1);
+    connect(chart_, &ChartAdapter::clickedAt, this, [this](double x) { selectPeakNear(x); });
+    return chart_;
+}
 
+QTableWidget* CalibrationWindow::buildLinesTable(QWidget* inner)
+{
     table_ = new QTableWidget(0, 4, inner);
     table_->setObjectName(QStringLiteral("lampLines"));
     table_->setAccessibleName(QStringLiteral("Lamp lines"));
@@ -263,15 +293,15 @@ void CalibrationWindow::buildControls()
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setMinimumHeight(160);
     wheelScrollsTable_ = new WheelScrollsTable(table_);
-    column->addWidget(table_, 1);
+    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!filling_ && item->column() == useColumn)
+            guarded(prompts_, [&] { setUsed(item->row(), item->checkState() == Qt::Checked); });
+    });
+    return table_;
+}
 
-    fitLabel_ = new QLabel(inner);
-    fitLabel_->setObjectName(QStringLiteral("lampFit"));
-    fitLabel_->setWordWrap(true);
-    column->addWidget(fitLabel_);
-    contents_->setWidget(inner);
-    layout->addWidget(contents_, 1);
-
+QHBoxLayout* CalibrationWindow::buildButtonsRow()
+{
     auto* buttons = new QHBoxLayout;
     apply_ = new QPushButton(QStringLiteral("Apply"), this);
     apply_->setObjectName(QStringLiteral("lampApply"));
@@ -290,34 +320,28 @@ void CalibrationWindow::buildControls()
     buttons->addWidget(save_);
     buttons->addWidget(load);
     buttons->addWidget(close);
-    layout->addLayout(buttons);
-
-    connect(source_, &QComboBox::currentIndexChanged, this, [this] { guarded(prompts_, [this] { recalibrate(); }); });
-    connect(lamp_, &QComboBox::currentIndexChanged, this, [this] { guarded(prompts_, [this] { recalibrate(); }); });
     connect(apply_, &QPushButton::clicked, this, [this] { guarded(prompts_, [this] { apply(); }); });
     connect(open, &QPushButton::clicked, this, [this] { guarded(prompts_, [this] { openLampPhotograph(); }); });
     connect(save_, &QPushButton::clicked, this, [this] { guarded(prompts_, [this] { saveCalibration(); }); });
     connect(load, &QPushButton::clicked, this, [this] { guarded(prompts_, [this] { loadCalibration(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(picture_, &PictureView::clicked, this, [this](QPoint at) { guarded(prompts_, [&] { markEnd(at); }); });
-    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!filling_ && item->column() == useColumn)
-            guarded(prompts_, [&] { setUsed(item->row(), item->checkState() == Qt::Checked); });
-    });
-    // A click on the chart picks the nearest peak's row, to give it a line.
-    connect(chart_, &ChartAdapter::clickedAt, this, [this](double x) {
-        int nearest = -1;
-        for (int i = 0; i < int(peaks_.size()); ++i)
-            if (nearest < 0 || std::fabs(peaks_[i].position - x) < std::fabs(peaks_[nearest].position - x))
-                nearest = i;
-        if (nearest < 0)
-            return;
-        table_->selectRow(nearest);
-        if (QWidget* choice = table_->cellWidget(nearest, lineColumn)) {
-            contents_->ensureWidgetVisible(choice);
-            choice->setFocus();
-        }
-    });
+    return buttons;
+}
+
+// A click on the chart picks the nearest peak's row, to give it a line.
+void CalibrationWindow::selectPeakNear(double x)
+{
+    int nearest = -1;
+    for (int i = 0; i < int(peaks_.size()); ++i)
+        if (nearest < 0 || std::fabs(peaks_[i].position - x) < std::fabs(peaks_[nearest].position - x))
+            nearest = i;
+    if (nearest < 0)
+        return;
+    table_->selectRow(nearest);
+    if (QWidget* choice = table_->cellWidget(nearest, lineColumn)) {
+        contents_->ensureWidgetVisible(choice);
+        choice->setFocus();
+    }
 }
 
 void CalibrationWindow::showEvent(QShowEvent* event)
@@ -395,9 +419,9 @@ void CalibrationWindow::recalibrate()
 
 void CalibrationWindow::readPane(TSpecImData which)
 {
-    const bool loaded = which == TSpecImData::sample ? form_.pic1Loaded() : form_.pic2Loaded();
-    const TSpectrum band = which == TSpecImData::sample ? form_.sampleSpectrum() : form_.referenceSpectrum();
-    const Picture& picture = form_.workingPicture(which);
+    const bool loaded = host_.paneLoaded(which);
+    const TSpectrum band = host_.paneSpectrum(which);
+    const Picture& picture = host_.workingPicture(which);
     from_ = QFileInfo(QString::fromStdString(band.Filename)).fileName();
     band_.photograph = band.Filename;
     showPhotograph(loaded ? picture.image() : QImage(), band);
@@ -406,7 +430,7 @@ void CalibrationWindow::readPane(TSpecImData which)
                        .arg(which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference"));
         return;
     }
-    readBand(band, picture, form_.bandWidth());
+    readBand(band, picture, host_.bandWidth());
 }
 
 void CalibrationWindow::readOwnPhotograph()
@@ -487,7 +511,7 @@ void CalibrationWindow::openLampPhotograph()
     own_ = OwnPhotograph{};
     own_.picture = std::move(*picture);
     own_.path = *path;
-    own_.width = form_.bandWidth();
+    own_.width = host_.bandWidth();
     chooseSource(Source::openedHere);
     // The band the program finds, shown and offered as Find the Band offers
     // it; declined or not found, the user clicks its ends.
@@ -658,7 +682,7 @@ void CalibrationWindow::refit()
 QLocale CalibrationWindow::numberFormat() const
 {
     // The main window's fields' format, so that the two agree.
-    QLocale format = form_.formatSettings();
+    QLocale format = host_.formatSettings();
     format.setNumberOptions(QLocale::OmitGroupSeparator);
     return format;
 }
@@ -701,7 +725,7 @@ QString CalibrationWindow::guide() const
     if (own && own_.picture.isNull())
         return QStringLiteral("Open the lamp photograph with Open Lamp Photograph…, or choose a pane's photograph as "
                               "the lamp photograph.");
-    if (!own && !(from == Source::samplePane ? form_.pic1Loaded() : form_.pic2Loaded()))
+    if (!own && !host_.paneLoaded(from == Source::samplePane ? TSpecImData::sample : TSpecImData::reference))
         return QStringLiteral("Load the lamp photograph into the %1 pane and mark its band, or open it in this window "
                               "with Open Lamp Photograph…")
             .arg(paneName(from));
@@ -841,7 +865,7 @@ void CalibrationWindow::apply()
         doubt = QStringLiteral("The program is not sure of these lines: %1").arg(doubt_);
     if (!doubt.isEmpty() && !prompts_.ask(doubt + QStringLiteral("  Apply this calibration all the same?")))
         return;
-    form_.applyLamp(band_, from_);
+    host_.applyLamp(band_, from_);
     accept();
 }
 
@@ -874,29 +898,7 @@ void CalibrationWindow::loadCalibration()
     from_ = QFileInfo(*path).fileName();
     loadedFrom_ = from_;
 
-    // The photograph shown is the lamp's own, which becomes this window's,
-    // or none: never another photograph under the lamp's wavelengths.
-    own_ = OwnPhotograph{};
-    own_.width = form_.bandWidth();
-    const QString photograph = photographOf(loaded, *path);
-    if (photograph.isEmpty()) {
-        notShown_ = QStringLiteral("The file does not name its lamp photograph, so none is shown.");
-    } else {
-        const QString name = shownName(QFileInfo(photograph).fileName());
-        try {
-            if (QFileInfo(photograph).isFile())
-                own_.picture = loadPicture(toNativeName(photograph).toStdString());
-        } catch (const PictureError&) {
-            own_.picture = Picture();
-        }
-        if (own_.picture.isNull()) {
-            notShown_ = QStringLiteral("Its lamp photograph, \"%1\", is not shown: it cannot be read.").arg(name);
-        } else {
-            own_.path = photograph;
-            own_.blue = QPoint(int(std::lround(loaded.xBlue)), int(std::lround(loaded.yBlue)));
-            own_.red = QPoint(int(std::lround(loaded.xRed)), int(std::lround(loaded.yRed)));
-        }
-    }
+    takeLampPhotograph(loaded, *path);
     chooseSource(Source::openedHere);
     TSpectrum band;
     band.xminpixel = own_.blue ? own_.blue->x() : 0;
@@ -912,4 +914,31 @@ void CalibrationWindow::loadCalibration()
     apply_->setEnabled(true);
     save_->setEnabled(true);
     showChart();
+}
+
+// The photograph shown is the lamp's own, which becomes this window's,
+// or none: never another photograph under the lamp's wavelengths.
+void CalibrationWindow::takeLampPhotograph(const LampBand& loaded, const QString& calibrationFile)
+{
+    own_ = OwnPhotograph{};
+    own_.width = host_.bandWidth();
+    const QString photograph = photographOf(loaded, calibrationFile);
+    if (photograph.isEmpty()) {
+        notShown_ = QStringLiteral("The file does not name its lamp photograph, so none is shown.");
+        return;
+    }
+    const QString name = shownName(QFileInfo(photograph).fileName());
+    try {
+        if (QFileInfo(photograph).isFile())
+            own_.picture = loadPicture(toNativeName(photograph).toStdString());
+    } catch (const PictureError&) {
+        own_.picture = Picture();
+    }
+    if (own_.picture.isNull()) {
+        notShown_ = QStringLiteral("Its lamp photograph, \"%1\", is not shown: it cannot be read.").arg(name);
+        return;
+    }
+    own_.path = photograph;
+    own_.blue = QPoint(int(std::lround(loaded.xBlue)), int(std::lround(loaded.yBlue)));
+    own_.red = QPoint(int(std::lround(loaded.xRed)), int(std::lround(loaded.yRed)));
 }

@@ -12,16 +12,17 @@
 #include <optional>
 #include <vector>
 
+class CalibrationHost;
 class ChartAdapter;
 class PictureView;
 class PictureZoom;
 class Prompts;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTableWidget;
-class TForm1;
 
 // Calibration from a lamp photograph: the band marked on a pane's lamp
 // photograph, or on one opened in this window, its spectrum with the lines
@@ -33,7 +34,7 @@ class CalibrationWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    CalibrationWindow(TForm1& form, Prompts& prompts, QWidget* parent = nullptr);
+    CalibrationWindow(CalibrationHost& host, Prompts& prompts, QWidget* parent = nullptr);
     ~CalibrationWindow() override;
 
     // Where the lamp photograph comes from, in the order of the chooser.
@@ -96,11 +97,18 @@ private:
     };
 
     void buildControls();
+    QHBoxLayout* buildChoosers(QWidget* inner);
+    QScrollArea* buildPhotographBox(QWidget* inner);
+    ChartAdapter* buildLampChart(QWidget* inner);
+    QTableWidget* buildLinesTable(QWidget* inner);
+    QHBoxLayout* buildButtonsRow();
+    void selectPeakNear(double x);
     Source source() const;
     void chooseSource(Source source);
     void clearReading();
     void readPane(TSpecImData which);
     void readOwnPhotograph();
+    void takeLampPhotograph(const LampBand& loaded, const QString& calibrationFile);
     void readBand(TSpectrum band, const Picture& picture, std::int32_t width);
     void showPhotograph(const QImage& image, const std::optional<TSpectrum>& band);
     void identify();
@@ -110,7 +118,7 @@ private:
     std::vector<IdentifiedLine> identifiedLines() const;
     LampKind lampKind() const;
 
-    TForm1& form_;
+    CalibrationHost& host_;
     Prompts& prompts_;
     QLabel* guide_ = nullptr;
     QScrollArea* contents_ = nullptr;

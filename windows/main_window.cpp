@@ -3,7 +3,6 @@
 #include "windows/calibration_window.h"
 
 #include "chart/chart_adapter.h"
-#include "chart/chart_editor.h"
 #include "chart/chart_filling.h"
 #include "core/identity.h"
 #include "widgets/controls.h"
@@ -11,6 +10,7 @@
 #include "widgets/forced_colours.h"
 #include "widgets/picture_zoom.h"
 #include "windows/about_window.h"
+#include "windows/chart_editor.h"
 #include "windows/pixel_info_window.h"
 #include "windows/prompts.h"
 

@@ -5,6 +5,7 @@
 #include "core/spectrum.h"
 #include "imaging/picture.h"
 #include "widgets/location_overlay.h"
+#include "windows/calibration_host.h"
 #include "windows/layout_rule.h"
 #include "windows/prompts.h"
 
@@ -45,7 +46,7 @@ class UpDown;
 
 // The main window: owns the two spectra, the ratio, the photographs and
 // every control, and runs the event handlers.
-class TForm1 final : public QMainWindow {
+class TForm1 final : public QMainWindow, public CalibrationHost {
     Q_OBJECT
 
 public:
@@ -61,11 +62,16 @@ public:
     // Where each photograph's last extraction met a channel at 255.
     const BandClipping& sampleClipping() const { return sampleClipping_; }
     const BandClipping& referenceClipping() const { return referenceClipping_; }
-    const QLocale& formatSettings() const { return VantrelFormatSettings; }
+    const QLocale& formatSettings() const override { return VantrelFormatSettings; }
     const QString& fileNameCache() const { return MyFileNameCache; }
     const QString& openDialogFilter() const { return dataopendialogFilter; }
     bool pic1Loaded() const { return Pic1Loaded; }
     bool pic2Loaded() const { return Pic2Loaded; }
+    bool paneLoaded(TSpecImData which) const override { return which == TSpecImData::sample ? Pic1Loaded : Pic2Loaded; }
+    const TSpectrum& paneSpectrum(TSpecImData which) const override
+    {
+        return which == TSpecImData::sample ? SampleSpectrum : ReferenceSpectrum;
+    }
     QPoint lastPointerPosition() const { return memxy; }
     ChartAdapter& chart() const { return *Chart1; }
     // The chart editor's stored size, fitted at each opening.
@@ -88,10 +94,10 @@ public:
     void inputschanged(TSpecImData which);
     // The band width the extraction uses: the spinner's position, which
     // follows the width field's text.
-    int bandWidth() const;
+    int bandWidth() const override;
     QImage displayedPicture(TSpecImData which) const;
     QPrinter& printer();
-    const Picture& workingPicture(TSpecImData which) const;
+    const Picture& workingPicture(TSpecImData which) const override;
 
     // Puts a lamp calibration of the same set-up in force (`from` names
     // its lamp photograph or file): both bands take its wavelengths at their
@@ -100,7 +106,7 @@ public:
     // calibration removed; with a bent curve every band point follows it.
     // A band whose ends would not run from blue to red keeps its
     // wavelengths, with a message.
-    void applyLamp(const LampBand& lamp, const QString& from = QString());
+    void applyLamp(const LampBand& lamp, const QString& from = QString()) override;
     void removeLamp();
     bool followsLamp(TSpecImData which) const { return followsLamp_[static_cast<int>(which)]; }
     // Whether a band's wavelengths come from the lamp calibration in force.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/chart_dialogs.h"
+#include "windows/chart_dialogs.h"
 
 #include <QRect>
 #include <QString>

@@ -1,9 +1,9 @@
 // What a screen reader hears: every control of every window has a name, the
 // main window's names tell its controls apart, and Tab follows the reading
 // order.
-#include "chart/chart_editor.h"
 #include "support/scripted_prompts.h"
 #include "windows/calibration_window.h"
+#include "windows/chart_editor.h"
 #include "windows/program_windows.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #include "chart/chart_adapter.h"
-#include "chart/chart_editor.h"
 #include "support/scripted_prompts.h"
 #include "widgets/controls.h"
+#include "windows/chart_editor.h"
 #include "windows/program_windows.h"
 #include "windows/qt_prompts.h"
 

@@ -1,8 +1,8 @@
 // Every window reads well in a dark palette: no widget keeps light text on a
 // background it forces light, or dark text on a dark one.
-#include "chart/chart_editor.h"
 #include "support/scripted_prompts.h"
 #include "windows/calibration_window.h"
+#include "windows/chart_editor.h"
 #include "windows/program_windows.h"
 
 #include <QApplication>

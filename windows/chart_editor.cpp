@@ -1,7 +1,7 @@
 #include "chart_editor.h"
 
-#include "chart/chart_dialogs.h"
 #include "core/identity.h"
+#include "windows/chart_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "chart/chart_adapter.h"
-#include "chart/chart_dialogs.h"
-#include "chart/chart_editor.h"
+#include "windows/chart_dialogs.h"
+#include "windows/chart_editor.h"
 
 #include <gtest/gtest.h>
 
