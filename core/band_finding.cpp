@@ -321,20 +321,19 @@ double likenessAcross(const RasterView& picture, const std::vector<Sample>& samp
     return varianceA > 0 && varianceB > 0 ? covariance / std::sqrt(varianceA * varianceB) : 0;
 }
 
-}  // namespace
+// The samples of the picture's grid, a sample every `step` pixels, and
+// how their values and colours spread.
+struct SampleGrid {
+    std::vector<Sample> samples;
+    Histogram values, colours;
+};
 
-std::optional<BandProposal> findBand(const RasterView& picture)
+SampleGrid sampleGrid(const RasterView& picture, int step)
 {
     const int w = picture.width;
     const int h = picture.height;
-    if (!picture.pixels || w < 8 || h < 8)
-        return std::nullopt;
-    // A sample every `step` pixels is plenty to find a strip.
-    const int step = std::max(1, int(std::ceil(std::sqrt(double(w) * h / 400000.0))));
-
-    std::vector<Sample> samples;
-    samples.reserve(std::size_t((w + step - 1) / step) * std::size_t((h + step - 1) / step));
-    Histogram values, colours;
+    SampleGrid grid;
+    grid.samples.reserve(std::size_t((w + step - 1) / step) * std::size_t((h + step - 1) / step));
     for (int y = 0; y < h; y += step) {
         const std::uint8_t* row = picture.row(y);
         for (int x = 0; x < w; x += step) {
@@ -343,74 +342,176 @@ std::optional<BandProposal> findBand(const RasterView& picture)
             const float top = std::max({b, g, r});
             const float chroma = top - std::min({b, g, r});
             Sample s{float(x), float(y), b, g, r, top, top > 0 ? chroma * chroma / top : 0, spectralHue(b, g, r)};
-            values.add(s.value);
-            colours.add(s.colour);
-            samples.push_back(s);
+            grid.values.add(s.value);
+            grid.colours.add(s.colour);
+            grid.samples.push_back(s);
         }
     }
+    return grid;
+}
+
+// The picture's colour measure at its background and near its most
+// colourful, and the level above which a sample counts as coloured.
+struct ColourLevels {
+    float floor;
+    float top;
+    float level;
+};
+
+// Empty when nothing stands out of the background, or nothing bright has
+// colour.
+std::optional<ColourLevels> colourLevels(const SampleGrid& grid)
+{
     // Low percentiles for the background: a strip may fill most of the picture.
-    const float dark = values.percentile(0.05);
-    if (values.percentile(0.999) - dark < 24)
+    const float dark = grid.values.percentile(0.05);
+    if (grid.values.percentile(0.999) - dark < 24)
         return std::nullopt;  // nothing stands out
-    const float colourFloor = colours.percentile(0.05);
-    const float colourTop = colours.percentile(0.995);
+    const float colourFloor = grid.colours.percentile(0.05);
+    const float colourTop = grid.colours.percentile(0.995);
     if (colourTop - colourFloor < 12)
         return std::nullopt;  // bright, but no colour anywhere: no spectrum
-    const float colourLevel = colourFloor + 0.25f * (colourTop - colourFloor);
-    const auto colouredWeight = [&](const Sample& p) { return double(p.colour - colourLevel); };
+    return ColourLevels{colourFloor, colourTop, colourFloor + 0.25f * (colourTop - colourFloor)};
+}
 
-    const double reach = std::hypot(double(w), double(h));
-    const Bins bins{double(step), reach};
-    const int count = bins.count();
+// The strip's edges across its axis.
+struct Across {
+    double low, high;
+};
 
-    // The strip found along `axis` among the samples `inRegion` lets count:
-    // its ends along and its half-brightness edges across.
-    std::vector<char> inRegion(samples.size(), 1);
-    const auto findExtent = [&](const Axis& axis) -> std::optional<Extent> {
-        std::vector<double> acrossProfile(std::size_t(count), 0.0);
-        for (std::size_t k = 0; k < samples.size(); ++k)
-            if (inRegion[k] && samples[k].colour > colourLevel)
-                acrossProfile[std::size_t(bins.of(axis.across(samples[k])))] += samples[k].colour - colourLevel;
+// A run of slices along the strip, first and last included.
+struct Run {
+    int start, end;
+};
+
+// The strip and the axis it lies along, from blue to red.
+struct Strip {
+    Axis axis;
+    Extent extent;
+};
+
+// Whether at least `share` of a slice's samples, half unless told, are of
+// strong colour.
+bool mostlyColoured(const Slice& s, double share = 0.5) { return s.samples > 0 && s.coloured >= share * s.samples; }
+
+// Whether a hue beyond an end carries on the turn from blue to red: the
+// axis points from blue to red, so hue falls along it.
+bool carriesOn(double hue, double next, int direction)
+{
+    return direction > 0 ? next <= hue + kHueStep : next >= hue - kHueStep;
+}
+
+// Finds the strip among the picture's samples, in profiles one grid step wide.
+class StripFinder final {
+public:
+    StripFinder(const std::vector<Sample>& samples, int step, const ColourLevels& levels, double reach)
+        : samples_(samples), step_(step), levels_(levels), bins_{double(step), reach}, count_(bins_.count()),
+          inRegion_(samples.size(), 1)
+    {
+    }
+
+    // Each round looks only at the strip the last one found, so that glare,
+    // labels and reflections elsewhere stop pulling on its axis.
+    std::optional<Strip> find()
+    {
+        Axis axis = colourAxis(samples_, [&](const Sample& p) { return colouredWeight(p); });
+        std::optional<Extent> extent;
+        for (int round = 0;; ++round) {
+            extent = extentAlong(axis);
+            if (!extent || round == 2)
+                break;
+            keepAround(axis, *extent);
+            axis = colourAxis(samples_, [&](const Sample& p) {
+                return inRegion_[std::size_t(&p - samples_.data())] ? colouredWeight(p) : 0.0;
+            });
+        }
+        if (!extent)
+            return std::nullopt;
+        return Strip{axis, *extent};
+    }
+
+private:
+    double colouredWeight(const Sample& p) const { return double(p.colour - levels_.level); }
+
+    // The next round's region: the strip found and a margin around it.
+    void keepAround(const Axis& axis, const Extent& extent)
+    {
+        const double margin = 0.05 * (extent.end - extent.start) + step_;
+        for (std::size_t k = 0; k < samples_.size(); ++k) {
+            const double s = axis.along(samples_[k]), t = axis.across(samples_[k]);
+            inRegion_[k] = s >= extent.start - margin && s <= extent.end + margin && t >= extent.low - margin
+                           && t <= extent.high + margin;
+        }
+    }
+
+    // The strip found along `axis` among the samples of the region: its ends
+    // along and its half-brightness edges across.
+    std::optional<Extent> extentAlong(const Axis& axis) const
+    {
+        const std::optional<Across> across = acrossEdges(axis);
+        if (!across)
+            return std::nullopt;
+        std::vector<Slice> slices = slicesAlong(axis, *across);
+        std::optional<Run> core = heaviestCore(slices);
+        if (!core)
+            return std::nullopt;
+        core->start = joinedEnd(slices, core->start, -1);
+        core->end = joinedEnd(slices, core->end, 1);
+        countLit(slices, axis, *across, dimLevel(slices, *core));
+        const double dimColour = levels_.floor + 0.04 * (levels_.top - levels_.floor);
+        return Extent{bins_.at(dimEnd(slices, core->start, -1, dimColour)),
+                      bins_.at(dimEnd(slices, core->end, 1, dimColour)), across->low, across->high};
+    }
+
+    // Weighed by colour, so that a dimmer reflection close beside the strip
+    // falls below half of it and stays out.
+    std::optional<Across> acrossEdges(const Axis& axis) const
+    {
+        std::vector<double> acrossProfile(std::size_t(count_), 0.0);
+        for (std::size_t k = 0; k < samples_.size(); ++k)
+            if (inRegion_[k] && samples_[k].colour > levels_.level)
+                acrossProfile[std::size_t(bins_.of(axis.across(samples_[k])))] += samples_[k].colour - levels_.level;
         if (*std::max_element(acrossProfile.begin(), acrossProfile.end()) <= 0)
             return std::nullopt;
-        // Weighed by colour, so that a dimmer reflection close beside the
-        // strip falls below half of it and stays out.
         const auto [low, high] = lobe(smoothed(acrossProfile, 1), 0.5);
-        const double tLow = bins.at(low) - 0.5 * step, tHigh = bins.at(high) + 0.5 * step;
+        return Across{bins_.at(low) - 0.5 * step_, bins_.at(high) + 0.5 * step_};
+    }
 
-        std::vector<Slice> slices(static_cast<std::size_t>(count));
-        for (const Sample& p : samples) {
+    std::vector<Slice> slicesAlong(const Axis& axis, const Across& across) const
+    {
+        std::vector<Slice> slices(static_cast<std::size_t>(count_));
+        for (const Sample& p : samples_) {
             const double t = axis.across(p);
-            if (t < tLow || t > tHigh)
+            if (t < across.low || t > across.high)
                 continue;
-            Slice& slice = slices[std::size_t(bins.of(axis.along(p)))];
+            Slice& slice = slices[std::size_t(bins_.of(axis.along(p)))];
             slice.samples += 1;
             slice.value += p.value;
             slice.blue += p.blue;
             slice.green += p.green;
             slice.red += p.red;
-            if (p.colour > colourLevel) {
+            if (p.colour > levels_.level) {
                 slice.coloured += 1;
-                slice.hueWeight += p.colour - colourLevel;
-                slice.hueSum += (p.colour - colourLevel) * p.hue;
+                slice.hueWeight += p.colour - levels_.level;
+                slice.hueSum += (p.colour - levels_.level) * p.hue;
             }
         }
-        // The core: the heaviest run of slices mostly of strong colour.  A
-        // thin line or a label covers too little of the strip's width.
-        const auto isCore = [&](int i, double share = 0.5) {
-            const Slice& s = slices[std::size_t(i)];
-            return s.samples > 0 && s.coloured >= share * s.samples;
-        };
+        return slices;
+    }
+
+    // The core: the heaviest run of slices mostly of strong colour.  A thin
+    // line or a label covers too little of the strip's width.
+    std::optional<Run> heaviestCore(const std::vector<Slice>& slices) const
+    {
         int coreStart = -1, coreEnd = -1;
         double best = 0;
-        for (int i = 0; i < count;) {
-            if (!isCore(i)) {
+        for (int i = 0; i < count_;) {
+            if (!mostlyColoured(slices[std::size_t(i)])) {
                 ++i;
                 continue;
             }
             int j = i;
             double weight = 0;
-            while (j < count && isCore(j))
+            while (j < count_ && mostlyColoured(slices[std::size_t(j)]))
                 weight += slices[std::size_t(j++)].coloured;
             if (weight > best) {
                 best = weight;
@@ -421,102 +522,119 @@ std::optional<BandProposal> findBand(const RasterView& picture)
         }
         if (coreStart < 0)
             return std::nullopt;
+        return Run{coreStart, coreEnd};
+    }
 
-        // Whether a hue beyond an end carries on the turn from blue to red:
-        // the axis points from blue to red, so hue falls along it.
-        const auto carriesOn = [](double hue, double next, int direction) {
-            return direction > 0 ? next <= hue + kHueStep : next >= hue - kHueStep;
-        };
-        // Lamp lines lie apart: further pieces of colour join the core while
-        // their hue carries on the turn from its ends.  A line is the slit's
-        // image and fills the strip's width; a label's letters do not.
-        const auto join = [&](int from, int direction) {
-            double hue = slices[std::size_t(from)].hue();
-            int end = from;
-            for (int i = from + direction; i >= 0 && i < count; i += direction) {
-                if (!isCore(i, 0.8))
-                    continue;
-                const double next = slices[std::size_t(i)].hue();
-                if (!carriesOn(hue, next, direction))
-                    break;
-                hue = next;
-                end = i;
-            }
-            return end;
-        };
-        coreStart = join(coreStart, -1);
-        coreEnd = join(coreEnd, 1);
+    // Lamp lines lie apart: further pieces of colour join the core while
+    // their hue carries on the turn from its ends.  A line is the slit's
+    // image and fills the strip's width; a label's letters do not.
+    int joinedEnd(const std::vector<Slice>& slices, int from, int direction) const
+    {
+        double hue = slices[std::size_t(from)].hue();
+        int end = from;
+        for (int i = from + direction; i >= 0 && i < count_; i += direction) {
+            if (!mostlyColoured(slices[std::size_t(i)], 0.8))
+                continue;
+            const double next = slices[std::size_t(i)].hue();
+            if (!carriesOn(hue, next, direction))
+                break;
+            hue = next;
+            end = i;
+        }
+        return end;
+    }
 
-        // Dim ends: slices lit clearly above the darkest ones along the
-        // strip, and still coloured (white glare is not), reach further out.
+    // Dim ends: slices lit clearly above the darkest ones along the strip.
+    static double dimLevel(const std::vector<Slice>& slices, const Run& core)
+    {
         double darkest = 255, brightest = 0;
         for (const Slice& s : slices)
             if (s.samples > 0)
                 darkest = std::min(darkest, s.meanValue());
-        for (int i = coreStart; i <= coreEnd; ++i)
+        for (int i = core.start; i <= core.end; ++i)
             brightest = std::max(brightest, slices[std::size_t(i)].meanValue());
-        const double dimLevel = darkest + 0.1 * (brightest - darkest);
-        const double dimColour = colourFloor + 0.04 * (colourTop - colourFloor);
-        for (const Sample& p : samples) {
-            const double t = axis.across(p);
-            if (t >= tLow && t <= tHigh && p.value > dimLevel)
-                slices[std::size_t(bins.of(axis.along(p)))].lit += 1;
-        }
-        const auto extend = [&](int from, int direction) {
-            const double hue = slices[std::size_t(from)].hue();
-            int end = from;
-            for (int i = from + direction; i >= 0 && i < count; i += direction) {
-                const Slice& s = slices[std::size_t(i)];
-                if (s.samples <= 0 || s.lit < 0.5 * s.samples || s.colour() < dimColour
-                    || !carriesOn(hue, spectralHue(float(s.blue), float(s.green), float(s.red)), direction))
-                    break;
-                end = i;
-            }
-            return end;
-        };
-        return Extent{bins.at(extend(coreStart, -1)), bins.at(extend(coreEnd, 1)), tLow, tHigh};
-    };
-
-    Axis axis = colourAxis(samples, colouredWeight);
-    std::optional<Extent> extent;
-    // Each round looks only at the strip the last one found, so that glare,
-    // labels and reflections elsewhere stop pulling on its axis.
-    for (int round = 0;; ++round) {
-        extent = findExtent(axis);
-        if (!extent || round == 2)
-            break;
-        const double margin = 0.05 * (extent->end - extent->start) + step;
-        for (std::size_t k = 0; k < samples.size(); ++k) {
-            const double s = axis.along(samples[k]), t = axis.across(samples[k]);
-            inRegion[k] = s >= extent->start - margin && s <= extent->end + margin && t >= extent->low - margin
-                          && t <= extent->high + margin;
-        }
-        axis = colourAxis(samples, [&](const Sample& p) {
-            return inRegion[std::size_t(&p - samples.data())] ? colouredWeight(p) : 0.0;
-        });
+        return darkest + 0.1 * (brightest - darkest);
     }
-    if (!extent || extent->end - extent->start < kShortestBand)
-        return std::nullopt;
-    // A spectrum's colour turns from its blue end to its red end; a strip
-    // of one colour (a line drawn along the band, a lamp's glare) is none,
-    // and no band beats a wrong one.
+
+    void countLit(std::vector<Slice>& slices, const Axis& axis, const Across& across, double dimLevel) const
+    {
+        for (const Sample& p : samples_) {
+            const double t = axis.across(p);
+            if (t >= across.low && t <= across.high && p.value > dimLevel)
+                slices[std::size_t(bins_.of(axis.along(p)))].lit += 1;
+        }
+    }
+
+    // Lit slices that are still coloured (white glare is not) reach further
+    // out from the core's ends.
+    int dimEnd(const std::vector<Slice>& slices, int from, int direction, double dimColour) const
+    {
+        const double hue = slices[std::size_t(from)].hue();
+        int end = from;
+        for (int i = from + direction; i >= 0 && i < count_; i += direction) {
+            const Slice& s = slices[std::size_t(i)];
+            if (s.samples <= 0 || s.lit < 0.5 * s.samples || s.colour() < dimColour
+                || !carriesOn(hue, spectralHue(float(s.blue), float(s.green), float(s.red)), direction))
+                break;
+            end = i;
+        }
+        return end;
+    }
+
+    const std::vector<Sample>& samples_;
+    int step_;
+    ColourLevels levels_;
+    Bins bins_;
+    int count_;
+    std::vector<char> inRegion_;  // the samples the next round looks at
+};
+
+// A spectrum's colour turns from its blue end to its red end; a strip of
+// one colour (a line drawn along the band, a lamp's glare) is none.
+bool hueTurns(const std::vector<Sample>& samples, const Strip& strip, float colourLevel)
+{
+    const Axis& axis = strip.axis;
+    const Extent& extent = strip.extent;
     double hueSum[2] = {0, 0}, hueWeight[2] = {0, 0};
-    const double third = 0.35 * (extent->end - extent->start);
+    const double third = 0.35 * (extent.end - extent.start);
     for (const Sample& p : samples) {
         const double along = axis.along(p), t = axis.across(p);
-        if (p.colour <= colourLevel || t < extent->low || t > extent->high)
+        if (p.colour <= colourLevel || t < extent.low || t > extent.high)
             continue;
-        const int end = along <= extent->start + third ? 0 : along >= extent->end - third ? 1 : -1;
+        const int end = along <= extent.start + third ? 0 : along >= extent.end - third ? 1 : -1;
         if (end < 0)
             continue;
         hueSum[end] += (p.colour - colourLevel) * p.hue;
         hueWeight[end] += p.colour - colourLevel;
     }
-    if (hueWeight[0] <= 0 || hueWeight[1] <= 0 || hueSum[0] / hueWeight[0] - hueSum[1] / hueWeight[1] < kLeastHueTurn)
+    return !(hueWeight[0] <= 0 || hueWeight[1] <= 0
+             || hueSum[0] / hueWeight[0] - hueSum[1] / hueWeight[1] < kLeastHueTurn);
+}
+
+}  // namespace
+
+std::optional<BandProposal> findBand(const RasterView& picture)
+{
+    const int w = picture.width;
+    const int h = picture.height;
+    if (!picture.pixels || w < 8 || h < 8)
         return std::nullopt;
-    if (likenessAcross(picture, samples, axis, *extent) < kLeastLikenessAcross)
+    // A sample every `step` pixels is plenty to find a strip.
+    const int step = std::max(1, int(std::ceil(std::sqrt(double(w) * h / 400000.0))));
+    const SampleGrid grid = sampleGrid(picture, step);
+    const std::optional<ColourLevels> levels = colourLevels(grid);
+    if (!levels)
         return std::nullopt;
-    return proposal(picture, axis, *extent);
+    const std::optional<Strip> strip =
+        StripFinder(grid.samples, step, *levels, std::hypot(double(w), double(h))).find();
+    if (!strip || strip->extent.end - strip->extent.start < kShortestBand)
+        return std::nullopt;
+    // No band beats a wrong one.
+    if (!hueTurns(grid.samples, *strip, levels->level))
+        return std::nullopt;
+    if (likenessAcross(picture, grid.samples, strip->axis, strip->extent) < kLeastLikenessAcross)
+        return std::nullopt;
+    return proposal(picture, strip->axis, strip->extent);
 }
 
 std::optional<BandProposal> fittedBand(const BandProposal& band, std::int32_t width, std::int32_t pictureWidth,

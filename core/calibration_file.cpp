@@ -96,6 +96,99 @@ double numberIn(std::string_view text)
     return value;
 }
 
+// A text's lines one after the other, without their line ends.
+class TextLines final {
+public:
+    explicit TextLines(std::string_view text) : rest_(text) {}
+
+    bool done() const { return rest_.empty(); }
+
+    std::string_view next()
+    {
+        const std::size_t end = rest_.find('\n');
+        std::string_view line = rest_.substr(0, end);
+        rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        return line;
+    }
+
+private:
+    std::string_view rest_;
+};
+
+// What the rows of a calibration file have said so far.  A row this
+// program does not know is passed over.
+struct FileRows {
+    LampBand lamp;
+    bool band = false;
+    bool curve = false;
+    double firstLine = HUGE_VAL, lastLine = -HUGE_VAL;  // the outermost lines used
+
+    void read(const std::vector<std::string_view>& fields)
+    {
+        if (fields.front() == "lamp" && fields.size() == 2) {
+            const std::optional<LampKind> kind = lampKindNamed(fields[1]);
+            if (!kind)
+                throw CalibrationError("This calibration file names a lamp this program does not know: \"" +
+                                       std::string(fields[1]) + "\".");
+            lamp.lamp = *kind;
+        } else if (fields.front() == "photograph" && fields.size() >= 2) {
+            // A tab in the name splits it into fields: the whole rest is the name.
+            const std::string_view first = fields[1];
+            lamp.photograph.assign(first.data(), std::size_t(fields.back().data() + fields.back().size() - first.data()));
+        } else if (fields.front() == "band" && fields.size() == 6) {
+            readBand(fields);
+        } else if (fields.front() == "fit" && (fields.size() == 3 || fields.size() == 4)) {
+            lamp.fit.coefficients.clear();
+            for (std::size_t i = 1; i < fields.size(); ++i)
+                lamp.fit.coefficients.push_back(numberIn(fields[i]));
+        } else if (fields.front() == "curve" && fields.size() == 3) {
+            lamp.fit.first = numberIn(fields[1]);
+            lamp.fit.last = numberIn(fields[2]);
+            curve = true;
+        } else if (fields.front() == "rms" && fields.size() == 2) {
+            lamp.fit.rms = numberIn(fields[1]);
+        } else if (fields.front() == "line" && (fields.size() == 4 || fields.size() == 5)) {
+            readLine(fields);
+        }
+    }
+
+private:
+    void readBand(const std::vector<std::string_view>& fields)
+    {
+        lamp.xBlue = numberIn(fields[1]);
+        lamp.yBlue = numberIn(fields[2]);
+        lamp.xRed = numberIn(fields[3]);
+        lamp.yRed = numberIn(fields[4]);
+        const double points = numberIn(fields[5]);
+        if (points != std::floor(points) || points < 2 || points > double(kMostLampPoints))
+            throw CalibrationError("The calibration file's band has " + std::string(fields[5]) +
+                                   " points: a band has a whole number of them, 2 to " +
+                                   std::to_string(kMostLampPoints) + ".");
+        lamp.points = static_cast<std::int64_t>(points);
+        band = true;
+    }
+
+    void readLine(const std::vector<std::string_view>& fields)
+    {
+        const double nm = numberIn(fields[1]);
+        const double position = numberIn(fields[2]);
+        if (fields[3] == "used") {
+            firstLine = std::min(firstLine, position);
+            lastLine = std::max(lastLine, position);
+        }
+        IdentifiedLine line;
+        line.line.nm = nm;
+        line.position = position;
+        line.used = fields[3] == "used";
+        line.pinned = fields.size() == 5 && fields[4] == "pinned";
+        if (line.pinned)
+            lamp.pinned.push_back({nm, position});
+        lamp.lines.push_back(line);
+    }
+};
+
 }  // namespace
 
 std::string calibrationFileText(const LampBand& lamp, const std::vector<IdentifiedLine>& lines)
@@ -122,72 +215,13 @@ std::string calibrationFileText(const LampBand& lamp, const std::vector<Identifi
 
 LampBand readCalibrationFile(const std::string& text)
 {
-    std::string_view rest(text);
-    const auto nextLine = [&rest]() {
-        const std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        return line;
-    };
-    if (nextLine() != kFileHeading)
+    TextLines lines(text);
+    if (lines.next() != kFileHeading)
         throw CalibrationError("This is not a calibration file of this program.");
-    LampBand lamp;
-    bool band = false;
-    bool curve = false;
-    double firstLine = HUGE_VAL, lastLine = -HUGE_VAL;
-    while (!rest.empty()) {
-        const std::vector<std::string_view> fields = fieldsOf(nextLine());
-        if (fields.front() == "lamp" && fields.size() == 2) {
-            const std::optional<LampKind> kind = lampKindNamed(fields[1]);
-            if (!kind)
-                throw CalibrationError("This calibration file names a lamp this program does not know: \"" +
-                                       std::string(fields[1]) + "\".");
-            lamp.lamp = *kind;
-        } else if (fields.front() == "photograph" && fields.size() >= 2) {
-            // A tab in the name splits it into fields: the whole rest is the name.
-            const std::string_view first = fields[1];
-            lamp.photograph.assign(first.data(), std::size_t(fields.back().data() + fields.back().size() - first.data()));
-        } else if (fields.front() == "band" && fields.size() == 6) {
-            lamp.xBlue = numberIn(fields[1]);
-            lamp.yBlue = numberIn(fields[2]);
-            lamp.xRed = numberIn(fields[3]);
-            lamp.yRed = numberIn(fields[4]);
-            const double points = numberIn(fields[5]);
-            if (points != std::floor(points) || points < 2 || points > double(kMostLampPoints))
-                throw CalibrationError("The calibration file's band has " + std::string(fields[5]) +
-                                       " points: a band has a whole number of them, 2 to " +
-                                       std::to_string(kMostLampPoints) + ".");
-            lamp.points = static_cast<std::int64_t>(points);
-            band = true;
-        } else if (fields.front() == "fit" && (fields.size() == 3 || fields.size() == 4)) {
-            lamp.fit.coefficients.clear();
-            for (std::size_t i = 1; i < fields.size(); ++i)
-                lamp.fit.coefficients.push_back(numberIn(fields[i]));
-        } else if (fields.front() == "curve" && fields.size() == 3) {
-            lamp.fit.first = numberIn(fields[1]);
-            lamp.fit.last = numberIn(fields[2]);
-            curve = true;
-        } else if (fields.front() == "rms" && fields.size() == 2) {
-            lamp.fit.rms = numberIn(fields[1]);
-        } else if (fields.front() == "line" && (fields.size() == 4 || fields.size() == 5)) {
-            const double nm = numberIn(fields[1]);
-            const double position = numberIn(fields[2]);
-            if (fields[3] == "used") {
-                firstLine = std::min(firstLine, position);
-                lastLine = std::max(lastLine, position);
-            }
-            IdentifiedLine line;
-            line.line.nm = nm;
-            line.position = position;
-            line.used = fields[3] == "used";
-            line.pinned = fields.size() == 5 && fields[4] == "pinned";
-            if (line.pinned)
-                lamp.pinned.push_back({nm, position});
-            lamp.lines.push_back(line);
-        }
-    }
+    FileRows rows;
+    while (!lines.done())
+        rows.read(fieldsOf(lines.next()));
+    LampBand lamp = std::move(rows.lamp);
     // Each line as its lamp's table names it, wherever the lamp row stood.
     const std::vector<LampLine>& table = lampLines(lamp.lamp);
     for (IdentifiedLine& l : lamp.lines) {
@@ -197,12 +231,12 @@ LampBand readCalibrationFile(const std::string& text)
             l.line = *known;
         }
     }
-    if (!band || lamp.points < 2 || lamp.fit.coefficients.size() < 2)
+    if (!rows.band || lamp.points < 2 || lamp.fit.coefficients.size() < 2)
         throw CalibrationError("The calibration file lacks its band or its fit.");
     // Files written before curves were held to their lines: hold them now.
-    if (lamp.fit.quadratic() && !curve && firstLine <= lastLine) {
-        lamp.fit.first = firstLine;
-        lamp.fit.last = lastLine;
+    if (lamp.fit.quadratic() && !rows.curve && rows.firstLine <= rows.lastLine) {
+        lamp.fit.first = rows.firstLine;
+        lamp.fit.last = rows.lastLine;
     }
     // A fit is used only where it gives every point of its own band a
     // wavelength in range, each above the one before.

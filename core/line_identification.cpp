@@ -320,7 +320,7 @@ public:
     {
         std::map<std::vector<std::pair<std::size_t, std::size_t>>, bool> seen;
         std::vector<Reading> readings;
-        const auto consider = [&](std::vector<Pair> seed) {
+        forEachSeed(pins, [&](std::vector<Pair> seed) {
             Reading r = grow(std::move(seed));
             if (r.pairs.size() < kMinimumLampLines)
                 return;
@@ -331,7 +331,24 @@ public:
                 return;
             r.score = score(r);
             readings.push_back(std::move(r));
-        };
+        });
+        Reading best, second;
+        for (const Reading& r : readings)
+            if (r.score > best.score)
+                best = r;
+        for (const Reading& r : readings)
+            if (r.score > second.score && distinct(r, best))
+                second = r;
+        return {best, second};
+    }
+
+private:
+    // Hands each seed to `consider` in turn: two pins or more are the one
+    // seed; one pin pairs with every strong peak named as another line; with
+    // none, pairs of strong peaks named as pairs of seed lines.
+    template <class Consider>
+    void forEachSeed(const std::vector<Pair>& pins, Consider&& consider) const
+    {
         const std::vector<std::size_t>& strong = strong_;
         if (pins.size() >= 2) {
             consider(pins);
@@ -354,17 +371,8 @@ public:
                                 consider({{x, a, features_[x].sharpness, false}, {y, b, features_[y].sharpness, false}});
                 }
         }
-        Reading best, second;
-        for (const Reading& r : readings)
-            if (r.score > best.score)
-                best = r;
-        for (const Reading& r : readings)
-            if (r.score > second.score && distinct(r, best))
-                second = r;
-        return {best, second};
     }
 
-private:
     // Which lines seed readings: the strongest ones, never a blend.
     std::vector<bool> strongestLines(std::size_t count) const
     {
@@ -473,79 +481,26 @@ private:
         } catch (const CalibrationError&) {
             return r;
         }
-        if (slopeAt(r.fit, 0) <= 0 || slopeAt(r.fit, last_) <= 0)
+        if (fallsAtAnEnd(r.fit))
             return r;
-        for (;;) {
-            double low = HUGE_VAL, high = -HUGE_VAL;
-            for (const Pair& p : pairs) {
-                low = std::min(low, features_[p.feature].position);
-                high = std::max(high, features_[p.feature].position);
-            }
-            const double span = std::max(high - low, 1.0);
-            double bestKey = HUGE_VAL;
-            Pair next{};
-            for (std::size_t i = 0; i < features_.size(); ++i) {
-                const Feature& f = features_[i];
-                if (featureTaken[i] || f.broad || f.share < kNoticedShare / 2)
-                    continue;
-                const double nm = evaluate(r.fit, f.position);
-                const double slope = std::fabs(slopeAt(r.fit, f.position));
-                const double outside = std::max({0.0, low - f.position, f.position - high});
-                const double tolerance =
-                    std::max(kMatchNm, (kMatchPoints + 0.25 * f.width + 3 * outside / span) * slope);
-                const auto [line, weight] = lineFor(f, nm, lineTaken, r.fit);
-                if (line == kNoIndex || std::fabs(lines_[line].nm - nm) > tolerance)
-                    continue;
-                const double key = outside / span + 0.5 * std::fabs(lines_[line].nm - nm) / tolerance;
-                if (key < bestKey) {
-                    bestKey = key;
-                    next = {i, line, weight * f.sharpness, false};
-                }
-            }
-            if (bestKey == HUGE_VAL)
-                break;
+        while (const std::optional<Pair> next = nearestMatch(pairs, featureTaken, lineTaken, r.fit)) {
             std::vector<Pair> grown = pairs;
-            grown.push_back(next);
+            grown.push_back(*next);
             std::vector<double> fit;
             try {
                 fit = fitOf(grown, features_, lines_, last_);
             } catch (const CalibrationError&) {
                 break;
             }
-            if (slopeAt(fit, 0) <= 0 || slopeAt(fit, last_) <= 0)
+            if (fallsAtAnEnd(fit))
                 break;
             pairs = std::move(grown);
-            featureTaken[next.feature] = true;
-            lineTaken[next.line] = true;
+            featureTaken[next->feature] = true;
+            lineTaken[next->line] = true;
             r.fit = std::move(fit);
         }
-        // A weak line beside a strong one is never seen alone: a single peak
-        // there is the strong line (546.07 nm, not the terbium 542.4 nm at
-        // its foot).
-        bool renamed = false;
-        for (Pair& p : pairs) {
-            const std::size_t strong = strongNeighbour(p.line);
-            if (strong == kNoIndex || lineTaken[strong])
-                continue;
-            lineTaken[p.line] = false;
-            lineTaken[strong] = true;
-            p.line = strong;
-            renamed = true;
-        }
-        // Every peak weighs by the final fit: a seed may be a blend too, named
-        // by the table's blend where it has one.
-        bool reweighed = false;
-        for (Pair& p : pairs) {
-            if (p.pinned)
-                continue;
-            const auto [line, blend] = blendOf(p, r.fit, lineTaken);
-            const double weight = features_[p.feature].sharpness * blend;
-            reweighed = reweighed || weight != p.weight || line != p.line;
-            lineTaken[p.line] = false;
-            lineTaken[line] = true;
-            p.line = line;
-            p.weight = weight;
-        }
+        const bool renamed = nameStrongNeighbours(pairs, lineTaken);
+        const bool reweighed = reweighBlends(pairs, r.fit, lineTaken);
         if (renamed || reweighed) {
             try {
                 r.fit = fitOf(pairs, features_, lines_, last_);
@@ -562,6 +517,82 @@ private:
                 return Reading{};
         r.pairs = std::move(pairs);
         return r;
+    }
+
+    // Whether a fit's wavelength falls, or stands still, at either end of the band.
+    bool fallsAtAnEnd(const std::vector<double>& fit) const { return slopeAt(fit, 0) <= 0 || slopeAt(fit, last_) <= 0; }
+
+    // The next pair a reading grows by: of the unnamed sharp peaks that fall
+    // on a line where the fit puts them, the nearest the lines named so far
+    // and the closest to its line.  Empty when none does.
+    std::optional<Pair> nearestMatch(const std::vector<Pair>& pairs, const std::vector<bool>& featureTaken,
+                                     const std::vector<bool>& lineTaken, const std::vector<double>& fit) const
+    {
+        double low = HUGE_VAL, high = -HUGE_VAL;
+        for (const Pair& p : pairs) {
+            low = std::min(low, features_[p.feature].position);
+            high = std::max(high, features_[p.feature].position);
+        }
+        const double span = std::max(high - low, 1.0);
+        double bestKey = HUGE_VAL;
+        Pair next{};
+        for (std::size_t i = 0; i < features_.size(); ++i) {
+            const Feature& f = features_[i];
+            if (featureTaken[i] || f.broad || f.share < kNoticedShare / 2)
+                continue;
+            const double nm = evaluate(fit, f.position);
+            const double slope = std::fabs(slopeAt(fit, f.position));
+            const double outside = std::max({0.0, low - f.position, f.position - high});
+            const double tolerance = std::max(kMatchNm, (kMatchPoints + 0.25 * f.width + 3 * outside / span) * slope);
+            const auto [line, weight] = lineFor(f, nm, lineTaken, fit);
+            if (line == kNoIndex || std::fabs(lines_[line].nm - nm) > tolerance)
+                continue;
+            const double key = outside / span + 0.5 * std::fabs(lines_[line].nm - nm) / tolerance;
+            if (key < bestKey) {
+                bestKey = key;
+                next = {i, line, weight * f.sharpness, false};
+            }
+        }
+        if (bestKey == HUGE_VAL)
+            return std::nullopt;
+        return next;
+    }
+
+    // A weak line beside a strong one is never seen alone: a single peak
+    // there is the strong line (546.07 nm, not the terbium 542.4 nm at its
+    // foot).  Returns whether any pair was renamed.
+    bool nameStrongNeighbours(std::vector<Pair>& pairs, std::vector<bool>& lineTaken) const
+    {
+        bool renamed = false;
+        for (Pair& p : pairs) {
+            const std::size_t strong = strongNeighbour(p.line);
+            if (strong == kNoIndex || lineTaken[strong])
+                continue;
+            lineTaken[p.line] = false;
+            lineTaken[strong] = true;
+            p.line = strong;
+            renamed = true;
+        }
+        return renamed;
+    }
+
+    // Every peak weighs by the final fit: a seed may be a blend too, named by
+    // the table's blend where it has one.  Returns whether any pair changed.
+    bool reweighBlends(std::vector<Pair>& pairs, const std::vector<double>& fit, std::vector<bool>& lineTaken) const
+    {
+        bool reweighed = false;
+        for (Pair& p : pairs) {
+            if (p.pinned)
+                continue;
+            const auto [line, blend] = blendOf(p, fit, lineTaken);
+            const double weight = features_[p.feature].sharpness * blend;
+            reweighed = reweighed || weight != p.weight || line != p.line;
+            lineTaken[p.line] = false;
+            lineTaken[line] = true;
+            p.line = line;
+            p.weight = weight;
+        }
+        return reweighed;
     }
 
     // A peak that holds two lines of the table is their blend: named by the
@@ -1074,6 +1105,242 @@ std::optional<Rival> rivalLamp(const std::vector<Feature>& features, LampKind ki
     return rival;
 }
 
+// The pairs of the lines the user pinned: each the peak it was put on, or
+// a point of its own added to the features.
+std::vector<Pair> pinnedPairs(std::vector<Feature>& features, const std::vector<PinnedLine>& pins, LampKind kind,
+                              double last)
+{
+    std::vector<Pair> pinned;
+    for (const PinnedLine& pin : pins) {
+        const std::optional<std::size_t> line = lampLineNear(kind, pin.nm);
+        if (!line)
+            throw CalibrationError(joined({fixed(pin.nm, 2), " nm is not a line of the ", lampName(kind), "."}));
+        if (!(pin.position >= 0 && pin.position <= last))
+            throw CalibrationError(joined({"The line pinned at band point ", fixed(pin.position, 1),
+                                           " lies outside the band (0 to ", fixed(last, 0), ")."}));
+        std::size_t at = kNoIndex;
+        for (std::size_t i = 0; i < features.size(); ++i) {
+            const Feature& f = features[i];
+            const double reach = std::max(kMatchPoints, 0.5 * f.width);
+            if (pin.position >= f.left - reach && pin.position <= f.right + reach &&
+                (at == kNoIndex || std::fabs(f.position - pin.position) < std::fabs(features[at].position - pin.position)))
+                at = i;
+        }
+        if (at == kNoIndex) {
+            Feature point;
+            point.position = pin.position;
+            point.left = point.right = pin.position;
+            features.push_back(point);
+            at = features.size() - 1;
+        }
+        for (const Pair& p : pinned)
+            if (p.feature == at || p.line == *line)
+                throw CalibrationError("Two pinned lines share a peak or a wavelength: pin each line once, on its own peak.");
+        pinned.push_back({at, *line, 1.0, true});
+    }
+    return pinned;
+}
+
+// A band marked backwards reads better from its red end, unless another
+// lamp reads it the right way round as well and as tightly: then it is
+// refused, to be marked the other way round.
+void refuseReversed(const std::vector<Feature>& features, LampKind kind, std::size_t points, const Reading& best)
+{
+    const std::vector<Feature> back = reversed(features, points);
+    Search backward(back, lampLines(kind), double(points));
+    const Reading fromRed = backward.run({}).first;
+    if (noticedLines(fromRed, back) >= kMinimumLampLines && fromRed.score > std::max(best.score, 0.0) + kClearLead &&
+        !rivalLamp(features, kind, double(points), backward.likeness(fromRed), backward.looseness(fromRed)))
+        throw CalibrationError(joined({"The ", lampName(kind),
+                                       "'s lines were found in reverse order: the band's blue end seems to lie "
+                                       "at its red end.  Mark the ends the other way round."}));
+}
+
+// The lines a reading names, in its order, each on its feature.
+std::vector<IdentifiedLine> identifiedLines(const Reading& reading, const std::vector<Feature>& features,
+                                            const std::vector<LampLine>& lines, const std::vector<SpectralPeak>& peaks)
+{
+    std::vector<IdentifiedLine> identified;
+    for (const Pair& p : reading.pairs) {
+        const Feature& f = features[p.feature];
+        IdentifiedLine line;
+        line.line = lines[p.line];
+        line.position = f.position;
+        line.prominence = f.peak == kNoIndex ? 0 : peaks[f.peak].prominence;
+        line.weight = p.weight;
+        line.peak = f.peak;
+        line.tableLine = p.line;
+        line.pinned = p.pinned;
+        identified.push_back(line);
+    }
+    return identified;
+}
+
+// A line that misses the curve of the others by far (a blend of two lines,
+// a reflection beside a line) is left out while enough remain; the fit
+// follows.
+void leaveOutStrays(Calibration& result, double last)
+{
+    for (;;) {
+        std::size_t used = 0;
+        IdentifiedLine* worst = nullptr;
+        for (IdentifiedLine& l : result.lines)
+            if (l.used) {
+                ++used;
+                if (!l.pinned && (!worst || std::fabs(l.residual) > std::fabs(worst->residual)))
+                    worst = &l;
+            }
+        // A line further off than any match allows goes whatever remains;
+        // otherwise one that misses by far goes while enough remain.
+        const double slope = std::fabs(result.fit.at(last) - result.fit.at(0)) / last;
+        const bool farOff = worst && std::fabs(worst->residual) > std::max(kFarMissNm, kFarMissPoints * slope);
+        if (!worst || used <= 2 ||
+            (!farOff && (used <= 4 || std::fabs(worst->residual) <= std::max(0.6, 3 * result.fit.rms))))
+            break;
+        if (farOff) {
+            result.lines.erase(result.lines.begin() + (worst - result.lines.data()));
+            result.fit = fitLines(result.lines);
+            continue;
+        }
+        worst->used = false;
+        result.fit = fitLines(result.lines);
+    }
+}
+
+// The lines used that stand out of the band, and those firm enough to fix
+// the wavelengths; pinned lines are both.
+struct LineCounts {
+    std::size_t noticed = 0;
+    std::size_t firm = 0;
+};
+
+LineCounts lineCounts(const Calibration& result)
+{
+    LineCounts counts;
+    for (const IdentifiedLine& l : result.lines) {
+        counts.noticed += l.used && (l.pinned || l.prominence >= kNoticedShare * strongestOf(result.peaks)) ? 1 : 0;
+        counts.firm += l.used && (l.pinned || weightOf(l.line) * l.weight >= kFirmWeight) ? 1 : 0;
+    }
+    return counts;
+}
+
+// The line of the table whose peak's colour the camera contradicts most,
+// and by how much (0 when none does).
+std::pair<std::size_t, double> worstColour(const Reading& reading, const std::vector<Feature>& features,
+                                           const std::vector<LampLine>& lines)
+{
+    std::pair<std::size_t, double> worst{0, 0.0};
+    for (const Pair& p : reading.pairs) {
+        const Feature& f = features[p.feature];
+        const double mismatch = colourMismatch(f.colour, lines[p.line].nm);
+        if (mismatch > worst.second)
+            worst = {p.line, mismatch};
+    }
+    return worst;
+}
+
+// A sure fit passes every firm line within what its peak's width allows:
+// the last line that it does not, or kNoIndex.
+std::size_t lineOffTheFit(const Calibration& result)
+{
+    std::size_t offLine = kNoIndex;
+    for (std::size_t i = 0; i < result.lines.size(); ++i) {
+        const IdentifiedLine& l = result.lines[i];
+        if (!l.used || l.pinned || l.peak >= result.peaks.size() || weightOf(l.line) * l.weight < kFirmWeight)
+            continue;
+        const double slope = std::fabs(slopeAt(result.fit.coefficients, l.position));
+        const double allowed = std::max(kMatchNm, (kMatchPoints + 0.25 * result.peaks[l.peak].width) * slope);
+        if (std::fabs(l.residual) > allowed)
+            offLine = i;
+    }
+    return offLine;
+}
+
+// What the search for a reading found, beside the calibration made from it.
+struct SearchOutcome {
+    const Search& search;
+    const Reading& best;
+    const Reading& second;  // the best distinct from it
+    const std::vector<Feature>& features;
+    bool comb;             // the peaks are an even comb
+    double likeness;       // of the best reading to the lamp
+    double rivalLikeness;  // of another lamp's, when one rivals it
+};
+
+// Why a calibration is not sure, the first reason in this order; empty when
+// it is: three lines at least on peaks that stand out (or pinned), none of a
+// colour the camera contradicts.
+std::string doubtOf(const Calibration& result, const SearchOutcome& found, double last)
+{
+    const LampKind kind = result.lamp;
+    const std::vector<LampLine>& lines = lampLines(kind);
+    const Reading& best = found.best;
+    const Reading& second = found.second;
+    const auto [noticed, firm] = lineCounts(result);
+    const std::pair<std::size_t, double> colour = worstColour(best, found.features, lines);
+    const std::optional<std::pair<std::size_t, std::size_t>> either = eitherLine(result.lines, lines, last);
+    const std::size_t offLine = lineOffTheFit(result);
+    // Three lines alone are too few to outweigh a strong line missing.
+    const std::string unseen = found.search.unseenStrongLine(best);
+    const double blue = result.fit.at(0), red = result.fit.at(last);
+    const double loose = std::max(kLooseNm, kLoosePoints * std::fabs(result.fit.at(last) - blue) / last);
+    // Every point of the band, not its ends alone: a curve may turn back
+    // or leave the range between them.
+    const LampSpan span = fitSpan(result.fit, 0, last, std::llround(last) + 1);
+    const std::vector<double> unexplained = found.search.strongPeaksUnexplained(best);
+    if (found.comb)
+        return "The peaks are evenly spaced and equally bright, as no lamp's lines are: the band shows a ripple "
+               "or a pattern, not a lamp's spectrum.  Mark the band along the lamp's spectrum.";
+    if (const std::optional<LampKind> other = result.likelier) {
+        const bool more = found.rivalLikeness > found.likeness;
+        return joined({"These peaks look ", more ? "more" : "as much", " like a ", lampName(*other), "'s lines ",
+                       more ? "than" : "as", " a ", lampName(kind), "'s: choose the ", lampName(*other),
+                       more ? "." : " if that is the lamp photographed."});
+    }
+    if (blue < kShortestWavelength || red > kLongestWavelength)
+        return joined({"The lines named put the band's ends at ", fixed(blue, 1), " and ", fixed(red, 1),
+                       " nm, beyond the 200.0 to 999.9 nm a band may span."});
+    if (!span.usable())
+        return joined({"The lines named cannot be right: along the band ", span.problem(), "."});
+    if (unexplained.size() > kMostUnexplained &&
+        double(unexplained.size()) >= kUnexplainedShare * double(found.search.strongPeaks()))
+        return joined({"The lines named (", namesOf(best, lines), ") leave ", std::to_string(unexplained.size()),
+                       " strong peaks unexplained, at band points ", pointList(unexplained), ": the band shows ",
+                       "another lamp's lines or other light."});
+    if (weightedRms(result.lines, result.fit) > loose)
+        return joined({"The lines named (", namesOf(best, lines), ") fit loosely: RMS residual ",
+                       fixed(result.fit.rms, 2), " nm."});
+    if (offLine != kNoIndex)
+        return joined({"The ", fixed(result.lines[offLine].line.nm, 2), " nm line lies ",
+                       fixed(std::fabs(result.lines[offLine].residual), 2),
+                       " nm off the others' fit, further than its sharp peak allows."});
+    if (noticed < kMinimumLampLines)
+        return joined({"Only ", std::to_string(noticed), " of the lines named (", namesOf(best, lines),
+                       noticed == 1 ? ") stands" : ") stand", " out of the band; the others may be noise."});
+    if (firm < 2)
+        return joined({"Of the lines named (", namesOf(best, lines),
+                       ") too few are sharp: blurred or blended peaks alone cannot fix the wavelengths."});
+    if (!unseen.empty() && noticed <= kMinimumLampLines)
+        return joined({"The lines named (", namesOf(best, lines), ") put the strong ", unseen,
+                       " nm line inside the band where it shows nothing."});
+    if (either)
+        return joined({"The peak at band point ", fixed(result.lines[either->first].position, 1), " could be the ",
+                       fixed(result.lines[either->first].line.nm, 2), " nm line or the ",
+                       fixed(lines[either->second].nm, 2), " nm one: the others do not tell which."});
+    if (colour.second >= kWorstSureMismatch)
+        return joined({"The peak named ", fixed(lines[colour.first].nm, 1),
+                       " nm has a colour the camera does not give that wavelength."});
+    if (result.lead < kClearLead && second.pairs.size() >= kMinimumLampLines)
+        return joined({"The peaks can be named in more than one way: as ", namesOf(best, lines),
+                       " (the band's ends at ", fixed(blue, 1), " and ", fixed(red, 1), " nm), or as ",
+                       namesOf(second, lines), " (", fixed(evaluate(second.fit, 0), 1), " and ",
+                       fixed(evaluate(second.fit, last), 1), " nm)."});
+    if (result.lead < kClearLead)
+        return joined({"Too little of the band is explained by the lines named (", namesOf(best, lines),
+                       ") to be sure of them."});
+    return {};
+}
+
 }  // namespace
 
 bool LampSpan::usable() const
@@ -1193,36 +1460,8 @@ Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<P
     const std::vector<LampLine>& lines = lampLines(kind);
     const double last = double(std::max<std::size_t>(result.points, 2) - 1);
 
-    // A pinned line is the peak it was put on, or a point of its own.
     std::vector<Feature> features = featuresOf(result.peaks);
-    std::vector<Pair> pinned;
-    for (const PinnedLine& pin : pins) {
-        const std::optional<std::size_t> line = lampLineNear(kind, pin.nm);
-        if (!line)
-            throw CalibrationError(joined({fixed(pin.nm, 2), " nm is not a line of the ", lampName(kind), "."}));
-        if (!(pin.position >= 0 && pin.position <= last))
-            throw CalibrationError(joined({"The line pinned at band point ", fixed(pin.position, 1),
-                                           " lies outside the band (0 to ", fixed(last, 0), ")."}));
-        std::size_t at = kNoIndex;
-        for (std::size_t i = 0; i < features.size(); ++i) {
-            const Feature& f = features[i];
-            const double reach = std::max(kMatchPoints, 0.5 * f.width);
-            if (pin.position >= f.left - reach && pin.position <= f.right + reach &&
-                (at == kNoIndex || std::fabs(f.position - pin.position) < std::fabs(features[at].position - pin.position)))
-                at = i;
-        }
-        if (at == kNoIndex) {
-            Feature point;
-            point.position = pin.position;
-            point.left = point.right = pin.position;
-            features.push_back(point);
-            at = features.size() - 1;
-        }
-        for (const Pair& p : pinned)
-            if (p.feature == at || p.line == *line)
-                throw CalibrationError("Two pinned lines share a peak or a wavelength: pin each line once, on its own peak.");
-        pinned.push_back({at, *line, 1.0, true});
-    }
+    const std::vector<Pair> pinned = pinnedPairs(features, pins, kind, last);
 
     // A comb of peaks is no lamp whatever its reading: its best guess needs
     // no wide search (one over many even peaks takes seconds), nor does
@@ -1241,148 +1480,18 @@ Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<P
             result.likelier = rival->lamp;
             rivalLikeness = rival->likeness;
         }
-    // A band marked backwards reads better from its red end, unless another
-    // lamp reads it the right way round as well and as tightly.
-    if (pins.empty() && !comb) {
-        const std::vector<Feature> back = reversed(features, result.points);
-        Search backward(back, lines, double(result.points));
-        const Reading fromRed = backward.run({}).first;
-        if (noticedLines(fromRed, back) >= kMinimumLampLines && fromRed.score > std::max(best.score, 0.0) + kClearLead &&
-            !rivalLamp(features, kind, double(result.points), backward.likeness(fromRed), backward.looseness(fromRed)))
-            throw CalibrationError(joined({"The ", lampName(kind),
-                                           "'s lines were found in reverse order: the band's blue end seems to lie "
-                                           "at its red end.  Mark the ends the other way round."}));
-    }
+    if (pins.empty() && !comb)
+        refuseReversed(features, kind, result.points, best);
     if (best.pairs.size() < kMinimumLampLines)
         throw CalibrationError(joined({"No lamp lines found in this band: ", std::to_string(result.peaks.size()),
                                        " peaks stand out, and fewer than three of them match the ", lampName(kind),
                                        "'s lines.  Mark the band along the lamp's spectrum, or choose another lamp."}));
 
-    for (const Pair& p : best.pairs) {
-        const Feature& f = features[p.feature];
-        IdentifiedLine line;
-        line.line = lines[p.line];
-        line.position = f.position;
-        line.prominence = f.peak == kNoIndex ? 0 : result.peaks[f.peak].prominence;
-        line.weight = p.weight;
-        line.peak = f.peak;
-        line.tableLine = p.line;
-        line.pinned = p.pinned;
-        result.lines.push_back(line);
-    }
+    result.lines = identifiedLines(best, features, lines, result.peaks);
     result.fit = fitLines(result.lines);
-    // A line that misses the curve of the others by far (a blend of two
-    // lines, a reflection beside a line) is left out while enough remain.
-    for (;;) {
-        std::size_t used = 0;
-        IdentifiedLine* worst = nullptr;
-        for (IdentifiedLine& l : result.lines)
-            if (l.used) {
-                ++used;
-                if (!l.pinned && (!worst || std::fabs(l.residual) > std::fabs(worst->residual)))
-                    worst = &l;
-            }
-        // A line further off than any match allows goes whatever remains;
-        // otherwise one that misses by far goes while enough remain.
-        const double slope = std::fabs(result.fit.at(last) - result.fit.at(0)) / last;
-        const bool farOff = worst && std::fabs(worst->residual) > std::max(kFarMissNm, kFarMissPoints * slope);
-        if (!worst || used <= 2 ||
-            (!farOff && (used <= 4 || std::fabs(worst->residual) <= std::max(0.6, 3 * result.fit.rms))))
-            break;
-        if (farOff) {
-            result.lines.erase(result.lines.begin() + (worst - result.lines.data()));
-            result.fit = fitLines(result.lines);
-            continue;
-        }
-        worst->used = false;
-        result.fit = fitLines(result.lines);
-    }
-
-    // Offered only when sure: three lines at least on peaks that stand
-    // out (or pinned), none of a colour the camera contradicts.
-    std::size_t noticed = 0;
-    std::size_t firm = 0;
-    for (const IdentifiedLine& l : result.lines) {
-        noticed += l.used && (l.pinned || l.prominence >= kNoticedShare * strongestOf(result.peaks)) ? 1 : 0;
-        firm += l.used && (l.pinned || weightOf(l.line) * l.weight >= kFirmWeight) ? 1 : 0;
-    }
-    std::pair<std::size_t, double> worstColour{0, 0.0};
-    for (const Pair& p : best.pairs) {
-        const Feature& f = features[p.feature];
-        const double mismatch = colourMismatch(f.colour, lines[p.line].nm);
-        if (mismatch > worstColour.second)
-            worstColour = {p.line, mismatch};
-    }
-    const std::optional<std::pair<std::size_t, std::size_t>> either = eitherLine(result.lines, lines, last);
-    // A sure fit passes every firm line within what its peak's width allows.
-    std::size_t offLine = kNoIndex;
-    for (std::size_t i = 0; i < result.lines.size(); ++i) {
-        const IdentifiedLine& l = result.lines[i];
-        if (!l.used || l.pinned || l.peak >= result.peaks.size() || weightOf(l.line) * l.weight < kFirmWeight)
-            continue;
-        const double slope = std::fabs(slopeAt(result.fit.coefficients, l.position));
-        const double allowed = std::max(kMatchNm, (kMatchPoints + 0.25 * result.peaks[l.peak].width) * slope);
-        if (std::fabs(l.residual) > allowed)
-            offLine = i;
-    }
-    // Three lines alone are too few to outweigh a strong line missing.
-    const std::string unseen = forward.unseenStrongLine(best);
+    leaveOutStrays(result, last);
     result.lead = best.score - std::max(second.score, 0.0);
-    const double blue = result.fit.at(0), red = result.fit.at(last);
-    const double loose = std::max(kLooseNm, kLoosePoints * std::fabs(result.fit.at(last) - blue) / last);
-    // Every point of the band, not its ends alone: a curve may turn back
-    // or leave the range between them.
-    const LampSpan span = fitSpan(result.fit, 0, last, std::llround(last) + 1);
-    const std::vector<double> unexplained = forward.strongPeaksUnexplained(best);
-    if (comb)
-        result.doubt = "The peaks are evenly spaced and equally bright, as no lamp's lines are: the band shows a ripple "
-                       "or a pattern, not a lamp's spectrum.  Mark the band along the lamp's spectrum.";
-    else if (const std::optional<LampKind> other = result.likelier) {
-        const bool more = rivalLikeness > likeness;
-        result.doubt = joined({"These peaks look ", more ? "more" : "as much", " like a ", lampName(*other),
-                               "'s lines ", more ? "than" : "as", " a ", lampName(kind), "'s: choose the ",
-                               lampName(*other), more ? "." : " if that is the lamp photographed."});
-    } else if (blue < kShortestWavelength || red > kLongestWavelength)
-        result.doubt = joined({"The lines named put the band's ends at ", fixed(blue, 1), " and ", fixed(red, 1),
-                               " nm, beyond the 200.0 to 999.9 nm a band may span."});
-    else if (!span.usable())
-        result.doubt = joined({"The lines named cannot be right: along the band ", span.problem(), "."});
-    else if (unexplained.size() > kMostUnexplained &&
-             double(unexplained.size()) >= kUnexplainedShare * double(forward.strongPeaks()))
-        result.doubt = joined({"The lines named (", namesOf(best, lines), ") leave ", std::to_string(unexplained.size()),
-                               " strong peaks unexplained, at band points ", pointList(unexplained), ": the band shows ",
-                               "another lamp's lines or other light."});
-    else if (weightedRms(result.lines, result.fit) > loose)
-        result.doubt = joined({"The lines named (", namesOf(best, lines), ") fit loosely: RMS residual ",
-                               fixed(result.fit.rms, 2), " nm."});
-    else if (offLine != kNoIndex)
-        result.doubt = joined({"The ", fixed(result.lines[offLine].line.nm, 2), " nm line lies ",
-                               fixed(std::fabs(result.lines[offLine].residual), 2),
-                               " nm off the others' fit, further than its sharp peak allows."});
-    else if (noticed < kMinimumLampLines)
-        result.doubt = joined({"Only ", std::to_string(noticed), " of the lines named (", namesOf(best, lines),
-                               noticed == 1 ? ") stands" : ") stand", " out of the band; the others may be noise."});
-    else if (firm < 2)
-        result.doubt = joined({"Of the lines named (", namesOf(best, lines),
-                               ") too few are sharp: blurred or blended peaks alone cannot fix the wavelengths."});
-    else if (!unseen.empty() && noticed <= kMinimumLampLines)
-        result.doubt = joined({"The lines named (", namesOf(best, lines), ") put the strong ", unseen,
-                               " nm line inside the band where it shows nothing."});
-    else if (either)
-        result.doubt = joined({"The peak at band point ", fixed(result.lines[either->first].position, 1), " could be the ",
-                               fixed(result.lines[either->first].line.nm, 2), " nm line or the ",
-                               fixed(lines[either->second].nm, 2), " nm one: the others do not tell which."});
-    else if (worstColour.second >= kWorstSureMismatch)
-        result.doubt = joined({"The peak named ", fixed(lines[worstColour.first].nm, 1),
-                               " nm has a colour the camera does not give that wavelength."});
-    else if (result.lead < kClearLead && second.pairs.size() >= kMinimumLampLines)
-        result.doubt = joined({"The peaks can be named in more than one way: as ", namesOf(best, lines),
-                               " (the band's ends at ", fixed(blue, 1), " and ", fixed(red, 1), " nm), or as ",
-                               namesOf(second, lines), " (", fixed(evaluate(second.fit, 0), 1), " and ",
-                               fixed(evaluate(second.fit, last), 1), " nm)."});
-    else if (result.lead < kClearLead)
-        result.doubt = joined({"Too little of the band is explained by the lines named (", namesOf(best, lines),
-                               ") to be sure of them."});
+    result.doubt = doubtOf(result, {forward, best, second, features, comb, likeness, rivalLikeness}, last);
     result.sure = result.doubt.empty();
     return result;
 }

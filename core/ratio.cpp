@@ -97,6 +97,102 @@ struct Point {
     TSpecImData source;
 };
 
+// The points of both spectra up to the lower of their upper ends, by
+// wavelength: merged as light keys, the entries, each holding a record
+// copy, are made once the list is final.
+std::vector<Point> sortedPoints(const SpectrumPair& spectra, std::size_t sampleCount, std::size_t referenceCount)
+{
+    const double upperEnd = std::min(spectra.sample.MaxLambda, spectra.reference.MaxLambda);
+    std::vector<Point> points;
+    points.reserve(sampleCount + referenceCount);
+    auto contribute = [&](const TSpectrum& spectrum, std::size_t count, TSpecImData which) {
+        const bool all = spectrum.MaxLambda == upperEnd;
+        for (std::size_t k = 0; k < count; ++k)
+            if (all || spectrum.wavelength[k] <= upperEnd)
+                points.push_back({spectrum.wavelength[k], static_cast<std::int32_t>(k), which});
+    };
+    contribute(spectra.sample, sampleCount, TSpecImData::sample);
+    contribute(spectra.reference, referenceCount, TSpecImData::reference);
+    std::sort(points.begin(), points.end(),
+              [](const Point& a, const Point& b) { return wavelengthBefore(a.wavelength, b.wavelength); });
+    return points;
+}
+
+// The entries of the ratio: a sample point and a reference point closer
+// than the merge tolerance make one merged entry.  Two close points of one
+// spectrum stay apart: a merged entry's ptnum indexes the reference and its
+// othptnum the sample.
+std::vector<twavpair> mergedEntries(const std::vector<Point>& points, const SpectrumPair& spectra)
+{
+    std::vector<twavpair> entries;
+    entries.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Point& p = points[i];
+        if (i + 1 < points.size() && points[i + 1].wavelength - p.wavelength < kMergeTolerance &&
+            points[i + 1].source != p.source) {
+            const Point& q = points[i + 1];
+            const bool referenceFirst = p.source == TSpecImData::reference;
+            entries.push_back({p.wavelength, spectra.reference, true, referenceFirst ? p.ptnum : q.ptnum,
+                               referenceFirst ? q.ptnum : p.ptnum, TSpecImData::reference});
+            ++i;
+        } else {
+            entries.push_back({p.wavelength, spectra.of(p.source), false, p.ptnum, 0, p.source});
+        }
+    }
+    return entries;
+}
+
+// The transmittance at each entry: a merged entry's own ratio, an end's by
+// the end rules, and between the two by interpolating the other spectrum.
+std::vector<double> transmittances(const std::vector<twavpair>& entries, const SpectrumPair& spectra,
+                                   MessageSink& sink)
+{
+    // The searches of the rules become look-ups: the nearest entries of each
+    // kind after every position are tabled first, those before are tracked
+    // along the loop.
+    const std::size_t n = entries.size();
+    std::vector<Nearest> after(n);
+    Nearest seen;
+    for (std::size_t i = n; i-- > 0;) {
+        after[i] = seen;
+        seen.note(entries[i], i);
+    }
+
+    std::vector<double> trans(n);
+    Nearest before;
+    for (std::size_t i = 0; i < n; ++i) {
+        const twavpair& e = entries[i];
+        const bool fromSample = samespectrum(e, TSpecImData::sample);
+        auto entryAt = [&](std::size_t j) { return j == kNone ? nullptr : &entries[j]; };
+        auto fromNext = [&] {
+            return endRule(e, entryAt(fromSample ? after[i].reference : after[i].sampleOrMerged), spectra);
+        };
+        auto fromPrevious = [&] {
+            const std::size_t j = fromSample ? before.reference : before.sampleOrMerged;
+            return endRule(e, j == 0 && i != 1 ? nullptr : entryAt(j), spectra);
+        };
+        if (e.bothaligned) {
+            const double r = total(spectra.reference, e.ptnum);
+            trans[i] = r == 0.0 ? kZeroDivisorTrans : total(spectra.sample, e.othptnum) / r;
+        } else if (i == 0) {
+            trans[i] = fromNext();
+        } else if (i == n - 1) {
+            trans[i] = fromPrevious();
+        } else {
+            const std::size_t b = fromSample ? before.reference : before.sample;
+            const std::size_t c = fromSample ? after[i].reference : after[i].sample;
+            if (b != kNone && c != kNone)
+                trans[i] = ratiointerpolated(e, entries[b], entries[c], spectra, sink);
+            else if (c != kNone)
+                trans[i] = fromNext();
+            else
+                trans[i] = fromPrevious();
+        }
+        before.note(e, i);
+    }
+    return trans;
+}
+
 }  // namespace
 
 void sort(std::vector<twavpair>& datarray)
@@ -179,84 +275,9 @@ void computeratio(const SpectrumPair& spectra, TTA& ratio, MessageSink& sink)
         return;
     }
 
-    // The points are merged as light keys; the entries, each holding a record
-    // copy, are made once the list is final.
-    const double upperEnd = std::min(sample.MaxLambda, reference.MaxLambda);
-    std::vector<Point> points;
-    points.reserve(sampleCount + referenceCount);
-    auto contribute = [&](const TSpectrum& spectrum, std::size_t count, TSpecImData which) {
-        const bool all = spectrum.MaxLambda == upperEnd;
-        for (std::size_t k = 0; k < count; ++k)
-            if (all || spectrum.wavelength[k] <= upperEnd)
-                points.push_back({spectrum.wavelength[k], static_cast<std::int32_t>(k), which});
-    };
-    contribute(sample, sampleCount, TSpecImData::sample);
-    contribute(reference, referenceCount, TSpecImData::reference);
-    std::sort(points.begin(), points.end(),
-              [](const Point& a, const Point& b) { return wavelengthBefore(a.wavelength, b.wavelength); });
-
-    // Two close points of one spectrum stay apart: a merged entry's ptnum
-    // indexes the reference and its othptnum the sample.
-    std::vector<twavpair> entries;
-    entries.reserve(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Point& p = points[i];
-        if (i + 1 < points.size() && points[i + 1].wavelength - p.wavelength < kMergeTolerance &&
-            points[i + 1].source != p.source) {
-            const Point& q = points[i + 1];
-            const bool referenceFirst = p.source == TSpecImData::reference;
-            entries.push_back({p.wavelength, reference, true, referenceFirst ? p.ptnum : q.ptnum,
-                               referenceFirst ? q.ptnum : p.ptnum, TSpecImData::reference});
-            ++i;
-        } else {
-            entries.push_back({p.wavelength, spectra.of(p.source), false, p.ptnum, 0, p.source});
-        }
-    }
-
-    // The searches of the rules below become look-ups: the nearest entries of
-    // each kind after every position are tabled first, those before are
-    // tracked along the loop.
+    std::vector<twavpair> entries = mergedEntries(sortedPoints(spectra, sampleCount, referenceCount), spectra);
+    std::vector<double> trans = transmittances(entries, spectra, sink);
     const std::size_t n = entries.size();
-    std::vector<Nearest> after(n);
-    Nearest seen;
-    for (std::size_t i = n; i-- > 0;) {
-        after[i] = seen;
-        seen.note(entries[i], i);
-    }
-
-    std::vector<double> trans(n);
-    Nearest before;
-    for (std::size_t i = 0; i < n; ++i) {
-        const twavpair& e = entries[i];
-        const bool fromSample = samespectrum(e, TSpecImData::sample);
-        auto entryAt = [&](std::size_t j) { return j == kNone ? nullptr : &entries[j]; };
-        auto fromNext = [&] {
-            return endRule(e, entryAt(fromSample ? after[i].reference : after[i].sampleOrMerged), spectra);
-        };
-        auto fromPrevious = [&] {
-            const std::size_t j = fromSample ? before.reference : before.sampleOrMerged;
-            return endRule(e, j == 0 && i != 1 ? nullptr : entryAt(j), spectra);
-        };
-        if (e.bothaligned) {
-            const double r = total(reference, e.ptnum);
-            trans[i] = r == 0.0 ? kZeroDivisorTrans : total(sample, e.othptnum) / r;
-        } else if (i == 0) {
-            trans[i] = fromNext();
-        } else if (i == n - 1) {
-            trans[i] = fromPrevious();
-        } else {
-            const std::size_t b = fromSample ? before.reference : before.sample;
-            const std::size_t c = fromSample ? after[i].reference : after[i].sample;
-            if (b != kNone && c != kNone)
-                trans[i] = ratiointerpolated(e, entries[b], entries[c], spectra, sink);
-            else if (c != kNone)
-                trans[i] = fromNext();
-            else
-                trans[i] = fromPrevious();
-        }
-        before.note(e, i);
-    }
-
     std::vector<double> abs(n);
     std::transform(trans.begin(), trans.end(), abs.begin(), absorbance);
 

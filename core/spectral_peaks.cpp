@@ -96,6 +96,97 @@ PeakColour colourOf(const LampTrace& trace, const SpectralPeak& peak, std::size_
     return colour;
 }
 
+// A maximum of the smoothed intensities, and how it stands out.
+struct Maximum {
+    std::size_t top;
+    double prominence;
+    std::size_t footLeft, footRight;  // the lowest points between it and higher ground
+};
+
+// Every maximum of the smoothed intensities, by position.
+std::vector<Maximum> maximaOf(const std::vector<double>& s)
+{
+    const std::size_t n = s.size();
+    std::vector<Maximum> maxima;
+    for (std::size_t i = 1; i + 1 < n;) {
+        if (!(s[i] > s[i - 1])) {
+            ++i;
+            continue;
+        }
+        // A run of equal values (a clipped top) counts as one maximum.
+        std::size_t j = i;
+        while (j + 1 < n && s[j + 1] == s[i])
+            ++j;
+        if (j + 1 >= n || s[j + 1] > s[j]) {
+            i = j + 1;
+            continue;
+        }
+        const std::size_t top = (i + j) / 2;
+        std::size_t footLeft = i;
+        for (std::size_t k = i; k-- > 0 && s[k] <= s[top];)
+            if (s[k] < s[footLeft])
+                footLeft = k;
+        std::size_t footRight = j;
+        for (std::size_t k = j + 1; k < n && s[k] <= s[top]; ++k)
+            if (s[k] < s[footRight])
+                footRight = k;
+        const double prominence = s[top] - std::max(s[footLeft], s[footRight]);
+        maxima.push_back({top, prominence, footLeft, footRight});
+        i = j + 1;
+    }
+    return maxima;
+}
+
+double strongestOf(const std::vector<Maximum>& maxima)
+{
+    double strongest = 0;
+    for (const Maximum& m : maxima)
+        strongest = std::max(strongest, m.prominence);
+    return strongest;
+}
+
+// The peak a maximum that stands out makes: its flanks, centre and colour.
+SpectralPeak peakAt(const LampTrace& trace, const std::vector<double>& s, const Maximum& m)
+{
+    const std::size_t n = s.size();
+    SpectralPeak peak;
+    std::tie(peak.left, peak.right) = crossings(s, m.top, s[m.top] - m.prominence / 2);
+    // Cut: a flank runs out at the band's end while still above half the
+    // peak's height over its other foot, so the line goes on beyond.
+    const auto runsOut = [&](std::size_t end, std::size_t otherFoot) {
+        return s[end] - s[otherFoot] > 0.5 * (s[m.top] - s[otherFoot]);
+    };
+    peak.cut = (m.footLeft == 0 && runsOut(0, m.footRight)) || (m.footRight == n - 1 && runsOut(n - 1, m.footLeft));
+    peak.width = peak.right - peak.left;
+    // The middle of its upper part: a shoulder or a wide foot on one side
+    // (chromatic blur, a weaker line beside it) moves the half-height
+    // middle off the top; a clipped plateau still gives its middle.
+    const auto [upperLeft, upperRight] = crossings(s, m.top, s[m.top] - kCentreDepth * m.prominence);
+    peak.position = (upperLeft + upperRight) / 2;
+    peak.prominence = m.prominence;
+    peak.height = s[m.top];
+    peak.colour = colourOf(trace, peak, m.footLeft, m.footRight);
+    return peak;
+}
+
+// Which peaks are broad, and how sharp each is, against the usual width:
+// that of the stronger peaks, most of which are lines.
+void judgeWidths(std::vector<SpectralPeak>& peaks, double strongest, std::size_t n)
+{
+    std::vector<double> widths;
+    for (const SpectralPeak& p : peaks)
+        if (p.prominence >= 0.1 * strongest)
+            widths.push_back(p.width);
+    if (widths.empty())
+        return;
+    std::nth_element(widths.begin(), widths.begin() + std::ptrdiff_t(widths.size() / 2), widths.end());
+    const double usual = std::max(2.0, widths[widths.size() / 2]);
+    for (SpectralPeak& p : peaks) {
+        p.broad = (p.width > kBroadMultiple * usual && p.width > kNarrowestBroad) || p.width > double(n) / 8;
+        p.sharpness = std::clamp(usual * usual / (p.width * p.width), 0.05, 1.0);
+    }
+}
+
 }  // namespace
 
 LampTrace lampTraceOf(const TSpectrum& band, const BandClipping* clipping)
@@ -130,76 +221,14 @@ std::vector<SpectralPeak> findPeaks(const LampTrace& trace)
     const std::vector<double> s = smoothed(intensity);
     // Smoothing over five points leaves about half the noise.
     const double noise = noiseOf(intensity) * 0.5;
-
-    struct Candidate {
-        std::size_t top;
-        double prominence;
-        std::size_t footLeft, footRight;  // the lowest points between it and higher ground
-    };
-    std::vector<Candidate> candidates;
-    double strongest = 0;
-    for (std::size_t i = 1; i + 1 < n;) {
-        if (!(s[i] > s[i - 1])) {
-            ++i;
-            continue;
-        }
-        // A run of equal values (a clipped top) counts as one maximum.
-        std::size_t j = i;
-        while (j + 1 < n && s[j + 1] == s[i])
-            ++j;
-        if (j + 1 >= n || s[j + 1] > s[j]) {
-            i = j + 1;
-            continue;
-        }
-        const std::size_t top = (i + j) / 2;
-        std::size_t footLeft = i;
-        for (std::size_t k = i; k-- > 0 && s[k] <= s[top];)
-            if (s[k] < s[footLeft])
-                footLeft = k;
-        std::size_t footRight = j;
-        for (std::size_t k = j + 1; k < n && s[k] <= s[top]; ++k)
-            if (s[k] < s[footRight])
-                footRight = k;
-        const double prominence = s[top] - std::max(s[footLeft], s[footRight]);
-        candidates.push_back({top, prominence, footLeft, footRight});
-        strongest = std::max(strongest, prominence);
-        i = j + 1;
-    }
+    const std::vector<Maximum> maxima = maximaOf(s);
+    const double strongest = strongestOf(maxima);
     const double threshold = std::max(kNoiseMultiple * noise, kLeastShareOfStrongest * strongest);
-    for (const Candidate& c : candidates) {
-        if (c.prominence <= threshold || c.prominence <= 0)
+    for (const Maximum& m : maxima) {
+        if (m.prominence <= threshold || m.prominence <= 0)
             continue;
-        SpectralPeak peak;
-        std::tie(peak.left, peak.right) = crossings(s, c.top, s[c.top] - c.prominence / 2);
-        // Cut: a flank runs out at the band's end while still above half the
-        // peak's height over its other foot, so the line goes on beyond.
-        const auto runsOut = [&](std::size_t end, std::size_t otherFoot) {
-            return s[end] - s[otherFoot] > 0.5 * (s[c.top] - s[otherFoot]);
-        };
-        peak.cut = (c.footLeft == 0 && runsOut(0, c.footRight)) || (c.footRight == n - 1 && runsOut(n - 1, c.footLeft));
-        peak.width = peak.right - peak.left;
-        // The middle of its upper part: a shoulder or a wide foot on one side
-        // (chromatic blur, a weaker line beside it) moves the half-height
-        // middle off the top; a clipped plateau still gives its middle.
-        const auto [upperLeft, upperRight] = crossings(s, c.top, s[c.top] - kCentreDepth * c.prominence);
-        peak.position = (upperLeft + upperRight) / 2;
-        peak.prominence = c.prominence;
-        peak.height = s[c.top];
-        peak.colour = colourOf(trace, peak, c.footLeft, c.footRight);
-        peaks.push_back(peak);
+        peaks.push_back(peakAt(trace, s, m));
     }
-    // The usual width: that of the stronger peaks, most of which are lines.
-    std::vector<double> widths;
-    for (const SpectralPeak& p : peaks)
-        if (p.prominence >= 0.1 * strongest)
-            widths.push_back(p.width);
-    if (!widths.empty()) {
-        std::nth_element(widths.begin(), widths.begin() + std::ptrdiff_t(widths.size() / 2), widths.end());
-        const double usual = std::max(2.0, widths[widths.size() / 2]);
-        for (SpectralPeak& p : peaks) {
-            p.broad = (p.width > kBroadMultiple * usual && p.width > kNarrowestBroad) || p.width > double(n) / 8;
-            p.sharpness = std::clamp(usual * usual / (p.width * p.width), 0.05, 1.0);
-        }
-    }
+    judgeWidths(peaks, strongest, n);
     return peaks;
 }
