@@ -34,6 +34,100 @@ void fillLines(ChartAdapter& chart, const std::vector<PlotLine>& lines)
         chart.setSeriesPoints(seriesIndex(line.role), line.xs, line.ys);
 }
 
+QString leftAxisTitle(Trace trace)
+{
+    return trace == Trace::transmittance ? QStringLiteral("Transmittance")
+         : trace == Trace::absorbance    ? QStringLiteral("Absorbance")
+                                         : QStringLiteral("Intensity");
+}
+
+// The bottom axis title shown, and the left axis sized to the intensities.
+void prepareAxes(ChartAdapter& chart, Trace trace, const TSpectrum& sample, const TSpectrum& reference)
+{
+    chart.setAxisTitleVisible(Axis::bottom, true);
+    // The ratio lives on the merged wavelength list: its axis counts
+    // nanometres whatever the abscissa chosen, and says so.
+    if (needsRatio(trace))
+        chart.setAxisTitle(Axis::bottom, QStringLiteral("Wavelength (nm)"));
+    else
+        chart.setAxisMaximum(Axis::left,
+                             intensityAxisMaximum(std::max({0.0, largestTotal(sample), largestTotal(reference)})));
+}
+
+void clearAllSeries(ChartAdapter& chart)
+{
+    for (int i = 0; i < kSeriesCount; ++i)
+        if (chart.pointCount(i) > 0)
+            chart.clearSeries(i);
+}
+
+void resetLegend(ChartAdapter& chart)
+{
+    chart.setLegendVisible(true);
+    chart.setLegendPosition(60, 10);
+    // Back in the legend, should a ratio have left it out.
+    chart.setSeriesInLegend(seriesIndex(kRatioSeries), true);
+}
+
+QString seriesTitle(Trace trace, SeriesRole role)
+{
+    switch (role) {
+    case SeriesRole::sampleRed:
+        return QStringLiteral("Sample Red I");
+    case SeriesRole::sampleGreen:
+        return QStringLiteral("Sample Green I");
+    case SeriesRole::sampleBlue:
+        return QStringLiteral("Sample Blue I");
+    case SeriesRole::sampleTotal:
+        return trace == Trace::intensityBoth ? QStringLiteral("Sample Total Intensity")
+                                             : QStringLiteral("Sample Intensity");
+    case SeriesRole::referenceRed:
+        return QStringLiteral("Reference Red I");
+    case SeriesRole::referenceGreen:
+        return QStringLiteral("Reference Green I");
+    case SeriesRole::referenceBlue:
+        return QStringLiteral("Reference Blue I");
+    case SeriesRole::referenceTotal:
+        break;
+    }
+    return trace == Trace::intensityBoth ? QStringLiteral("Reference Total Intensity")
+                                         : QStringLiteral("Reference Intensity");
+}
+
+// The intensity series the trace shows titled, drawn and listed; the others hidden.
+void showIntensities(ChartAdapter& chart, Trace trace)
+{
+    for (const SeriesRole role : kSeriesRoles)
+        if (showsSeries(trace, role))
+            chart.setSeriesTitle(seriesIndex(role), seriesTitle(trace, role));
+    for (const SeriesRole role : kSeriesRoles) {
+        const bool shown = showsSeries(trace, role);
+        chart.setSeriesDrawn(seriesIndex(role), shown);
+        chart.setSeriesInLegend(seriesIndex(role), shown);
+    }
+}
+
+// The ratio's one line drawn, with no legend, on a left axis of its own
+// range; the order of the calls is kept for the state an axis refusal leaves.
+void showRatio(ChartAdapter& chart, Trace trace)
+{
+    const bool trans = trace == Trace::transmittance;
+    chart.setAxisTitle(Axis::left, leftAxisTitle(trace));
+    chart.setSeriesDrawn(seriesIndex(kRatioSeries), true);
+    chart.setSeriesInLegend(seriesIndex(kRatioSeries), false);
+    chart.setAxisMinimum(Axis::left, 0);
+    chart.setAxisMaximum(Axis::left, trans ? 1 : 2);
+    if (trans)
+        chart.setAxisIncrement(Axis::left, 0.2);
+    for (const SeriesRole role : kSeriesRoles) {
+        if (role == kRatioSeries)
+            continue;
+        chart.setSeriesDrawn(seriesIndex(role), false);
+        chart.setSeriesInLegend(seriesIndex(role), false);
+    }
+    chart.setLegendVisible(false);
+}
+
 // One photograph's clipped stretches as shadings and as parts of the note.
 void addClipped(const char* name, const TSpectrum& s, const BandClipping& clipping, Abscissa abscissa,
                 const QColor& colour, std::vector<ChartShading>& shadings, QStringList& parts)
@@ -180,79 +274,15 @@ void markClipping(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSp
 void drawTraces(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
                 const TSpectrum& reference, const TTA& ratio, const PlotClipping& clipping)
 {
-    chart.setAxisTitleVisible(Axis::bottom, true);
-    // The ratio lives on the merged wavelength list: its axis counts
-    // nanometres whatever the abscissa chosen, and says so.
+    prepareAxes(chart, trace, sample, reference);
+    clearAllSeries(chart);
+    resetLegend(chart);
     if (needsRatio(trace))
-        chart.setAxisTitle(Axis::bottom, QStringLiteral("Wavelength (nm)"));
-
-    if (!needsRatio(trace))
-        chart.setAxisMaximum(Axis::left, intensityAxisMaximum(std::max({0.0, largestTotal(sample), largestTotal(reference)})));
-
-    for (int i = 0; i < kSeriesCount; ++i)
-        if (chart.pointCount(i) > 0)
-            chart.clearSeries(i);
-
-    chart.setLegendVisible(true);
-    chart.setLegendPosition(60, 10);
-    chart.setSeriesInLegend(seriesIndex(kRatioSeries), true);
-
-    const auto show = [&chart](SeriesRole role, bool drawn) {
-        chart.setSeriesDrawn(seriesIndex(role), drawn);
-        chart.setSeriesInLegend(seriesIndex(role), drawn);
-    };
-    const auto titleSample = [&chart](const QString& total) {
-        chart.setSeriesTitle(seriesIndex(SeriesRole::sampleRed), QStringLiteral("Sample Red I"));
-        chart.setSeriesTitle(seriesIndex(SeriesRole::sampleGreen), QStringLiteral("Sample Green I"));
-        chart.setSeriesTitle(seriesIndex(SeriesRole::sampleBlue), QStringLiteral("Sample Blue I"));
-        chart.setSeriesTitle(seriesIndex(SeriesRole::sampleTotal), total);
-    };
-    const auto titleReference = [&chart](const QString& total) {
-        chart.setSeriesTitle(seriesIndex(SeriesRole::referenceRed), QStringLiteral("Reference Red I"));
-        chart.setSeriesTitle(seriesIndex(SeriesRole::referenceGreen), QStringLiteral("Reference Green I"));
-        chart.setSeriesTitle(seriesIndex(SeriesRole::referenceBlue), QStringLiteral("Reference Blue I"));
-        chart.setSeriesTitle(seriesIndex(SeriesRole::referenceTotal), total);
-    };
-    switch (trace) {
-    case Trace::intensitySample:
-        titleSample(QStringLiteral("Sample Intensity"));
-        for (const SeriesRole role : kSeriesRoles)
-            show(role, showsSeries(trace, role));
-        break;
-    case Trace::intensityReference:
-        titleReference(QStringLiteral("Reference Intensity"));
-        for (const SeriesRole role : kSeriesRoles)
-            show(role, showsSeries(trace, role));
-        break;
-    case Trace::intensityBoth:
-        titleSample(QStringLiteral("Sample Total Intensity"));
-        titleReference(QStringLiteral("Reference Total Intensity"));
-        for (const SeriesRole role : kSeriesRoles)
-            show(role, true);
-        break;
-    case Trace::transmittance:
-    case Trace::absorbance: {
-        const bool trans = trace == Trace::transmittance;
-        chart.setAxisTitle(Axis::left, trans ? QStringLiteral("Transmittance") : QStringLiteral("Absorbance"));
-        chart.setSeriesDrawn(seriesIndex(kRatioSeries), true);
-        chart.setSeriesInLegend(seriesIndex(kRatioSeries), false);
-        chart.setAxisMinimum(Axis::left, 0);
-        chart.setAxisMaximum(Axis::left, trans ? 1 : 2);
-        if (trans)
-            chart.setAxisIncrement(Axis::left, 0.2);
-        for (const SeriesRole role : kSeriesRoles)
-            if (role != kRatioSeries)
-                show(role, false);
-        chart.setLegendVisible(false);
-        break;
-    }
-    }
-
-    chart.setAxisTitle(Axis::left, trace == Trace::transmittance ? QStringLiteral("Transmittance")
-                                   : trace == Trace::absorbance  ? QStringLiteral("Absorbance")
-                                                                 : QStringLiteral("Intensity"));
+        showRatio(chart, trace);
+    else
+        showIntensities(chart, trace);
+    chart.setAxisTitle(Axis::left, leftAxisTitle(trace));
     chart.setAxisTitleVisible(Axis::left, true);
-
     fillLines(chart, plotLines(trace, abscissa, sample, reference, ratio));
     markClipping(chart, trace, abscissa, sample, reference, clipping);
     labelPeaks(chart, trace, abscissa, sample, reference, ratio);
