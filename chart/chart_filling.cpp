@@ -6,6 +6,7 @@
 #include "core/number_format.h"
 #include "core/plot_model.h"
 #include "core/rounding.h"
+#include "export/decimal_separator.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -246,14 +247,6 @@ bool setAbscissa(ChartAdapter& chart, Abscissa abscissa, const TSpectrum& sample
                      + ", Requested max = " + formatGeneral(hi, separator));
     }
     return true;
-}
-
-char userDecimalSeparator()
-{
-    const QString point = QLocale().decimalPoint();
-    if (point.size() == 1 && point.front().unicode() > 0x20 && point.front().unicode() < 0x7F)
-        return static_cast<char>(point.front().unicode());
-    return '.';
 }
 
 void markClipping(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,

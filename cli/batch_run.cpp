@@ -11,6 +11,7 @@
 #include "core/one_decimal.h"
 #include "core/plot_rules.h"
 #include "core/quoting.h"
+#include "export/decimal_separator.h"
 #include "export/tab_export.h"
 #include "imaging/picture.h"
 
