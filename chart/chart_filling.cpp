@@ -4,7 +4,9 @@
 #include "core/geometry.h"
 #include "core/main_peaks.h"
 #include "core/number_format.h"
+#include "core/plot_model.h"
 #include "core/rounding.h"
+#include "export/decimal_separator.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -27,45 +29,114 @@ double largestTotal(const TSpectrum& s)
     return largest;
 }
 
-// Points i = 0 .. numlambda - 1 of one array against pixel number or wavelength.
-void fill(ChartAdapter& chart, int series, const TSpectrum& s, const SpectrumArray& values, Abscissa abscissa)
+void fillLines(ChartAdapter& chart, const std::vector<PlotLine>& lines)
 {
-    const std::size_t n = std::min({static_cast<std::size_t>(std::max(s.numlambda, 0)), values.size(),
-                                    s.wavelength.size()});
-    std::vector<double> xs(n);
-    std::vector<double> ys(values.begin(), values.begin() + n);
-    for (std::size_t i = 0; i < n; ++i)
-        xs[i] = abscissa == Abscissa::pixelNumber ? static_cast<double>(i) : s.wavelength[i];
-    chart.setSeriesPoints(series, xs, ys);
+    for (const PlotLine& line : lines)
+        chart.setSeriesPoints(seriesIndex(line.role), line.xs, line.ys);
 }
 
-void fillSpectrum(ChartAdapter& chart, int first, const TSpectrum& s, Abscissa abscissa)
+QString leftAxisTitle(Trace trace)
 {
-    fill(chart, first, s, s.redintense, abscissa);
-    fill(chart, first + 1, s, s.greenintense, abscissa);
-    fill(chart, first + 2, s, s.blueintense, abscissa);
-    fill(chart, first + 3, s, s.totalintense, abscissa);
+    return trace == Trace::transmittance ? QStringLiteral("Transmittance")
+         : trace == Trace::absorbance    ? QStringLiteral("Absorbance")
+                                         : QStringLiteral("Intensity");
 }
 
-void fillRatio(ChartAdapter& chart, const TTA& ratio, const std::vector<double>& values)
+// The bottom axis title shown, and the left axis sized to the intensities.
+void prepareAxes(ChartAdapter& chart, Trace trace, const TSpectrum& sample, const TSpectrum& reference)
 {
-    const std::size_t n = std::min({static_cast<std::size_t>(std::max(ratio.numlambda, 0)), ratio.wavelength.size(),
-                                    values.size()});
-    std::vector<double> xs(n);
-    for (std::size_t i = 0; i < n; ++i)
-        xs[i] = ratio.wavelength[i].wavelengthd;
-    chart.setSeriesPoints(0, xs, std::vector<double>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n)));
+    chart.setAxisTitleVisible(Axis::bottom, true);
+    // The ratio lives on the merged wavelength list: its axis counts
+    // nanometres whatever the abscissa chosen, and says so.
+    if (needsRatio(trace))
+        chart.setAxisTitle(Axis::bottom, QStringLiteral("Wavelength (nm)"));
+    else
+        chart.setAxisMaximum(Axis::left,
+                             intensityAxisMaximum(std::max({0.0, largestTotal(sample), largestTotal(reference)})));
+}
+
+void clearAllSeries(ChartAdapter& chart)
+{
+    for (int i = 0; i < kSeriesCount; ++i)
+        if (chart.pointCount(i) > 0)
+            chart.clearSeries(i);
+}
+
+void resetLegend(ChartAdapter& chart)
+{
+    chart.setLegendVisible(true);
+    chart.setLegendPosition(60, 10);
+    // Back in the legend, should a ratio have left it out.
+    chart.setSeriesInLegend(seriesIndex(kRatioSeries), true);
+}
+
+QString seriesTitle(Trace trace, SeriesRole role)
+{
+    switch (role) {
+    case SeriesRole::sampleRed:
+        return QStringLiteral("Sample Red I");
+    case SeriesRole::sampleGreen:
+        return QStringLiteral("Sample Green I");
+    case SeriesRole::sampleBlue:
+        return QStringLiteral("Sample Blue I");
+    case SeriesRole::sampleTotal:
+        return trace == Trace::intensityBoth ? QStringLiteral("Sample Total Intensity")
+                                             : QStringLiteral("Sample Intensity");
+    case SeriesRole::referenceRed:
+        return QStringLiteral("Reference Red I");
+    case SeriesRole::referenceGreen:
+        return QStringLiteral("Reference Green I");
+    case SeriesRole::referenceBlue:
+        return QStringLiteral("Reference Blue I");
+    case SeriesRole::referenceTotal:
+        break;
+    }
+    return trace == Trace::intensityBoth ? QStringLiteral("Reference Total Intensity")
+                                         : QStringLiteral("Reference Intensity");
+}
+
+// The intensity series the trace shows titled, drawn and listed; the others hidden.
+void showIntensities(ChartAdapter& chart, Trace trace)
+{
+    for (const SeriesRole role : kSeriesRoles)
+        if (showsSeries(trace, role))
+            chart.setSeriesTitle(seriesIndex(role), seriesTitle(trace, role));
+    for (const SeriesRole role : kSeriesRoles) {
+        const bool shown = showsSeries(trace, role);
+        chart.setSeriesDrawn(seriesIndex(role), shown);
+        chart.setSeriesInLegend(seriesIndex(role), shown);
+    }
+}
+
+// The ratio's one line drawn, with no legend, on a left axis of its own
+// range; the order of the calls is kept for the state an axis refusal leaves.
+void showRatio(ChartAdapter& chart, Trace trace)
+{
+    const bool trans = trace == Trace::transmittance;
+    chart.setAxisTitle(Axis::left, leftAxisTitle(trace));
+    chart.setSeriesDrawn(seriesIndex(kRatioSeries), true);
+    chart.setSeriesInLegend(seriesIndex(kRatioSeries), false);
+    chart.setAxisMinimum(Axis::left, 0);
+    chart.setAxisMaximum(Axis::left, trans ? 1 : 2);
+    if (trans)
+        chart.setAxisIncrement(Axis::left, 0.2);
+    for (const SeriesRole role : kSeriesRoles) {
+        if (role == kRatioSeries)
+            continue;
+        chart.setSeriesDrawn(seriesIndex(role), false);
+        chart.setSeriesInLegend(seriesIndex(role), false);
+    }
+    chart.setLegendVisible(false);
 }
 
 // One photograph's clipped stretches as shadings and as parts of the note.
-void addClipped(const char* name, const TSpectrum& s, const BandClipping& clipping, bool byWavelength,
+void addClipped(const char* name, const TSpectrum& s, const BandClipping& clipping, Abscissa abscissa,
                 const QColor& colour, std::vector<ChartShading>& shadings, QStringList& parts)
 {
-    const auto n = static_cast<std::int64_t>(std::min<std::size_t>(
-        {static_cast<std::size_t>(std::max(s.numlambda, 0)), s.wavelength.size(), clipping.points.size()}));
-    const auto at = [&](std::int64_t i) {
-        return byWavelength ? s.wavelength[static_cast<std::size_t>(i)] : static_cast<double>(i);
-    };
+    const bool byWavelength = abscissa == Abscissa::wavelength;
+    const std::vector<double> xs = pointAbscissas(s, abscissa);
+    const auto n = static_cast<std::int64_t>(std::min(xs.size(), clipping.points.size()));
+    const auto at = [&xs](std::int64_t i) { return xs[static_cast<std::size_t>(i)]; };
     // Half a point's step on either side, so a single point shows too.
     const double half = n > 1 ? std::fabs(at(1) - at(0)) / 2 : 0.5;
     const auto whole = [](double v) { return QString::number(std::lround(v)); };
@@ -105,15 +176,19 @@ void designChart(ChartAdapter& chart)
 
 void seriesSetup(ChartAdapter& chart)
 {
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < kSeriesCount; ++i)
         chart.appendSeries();
-    const QColor colours[8] = {QColor(255, 0, 0), QColor(0, 128, 0),   QColor(0, 0, 255),   QColor(0, 0, 0),
-                               QColor(128, 0, 0), QColor(0, 255, 0), QColor(0, 255, 255), QColor(128, 0, 128)};
-    for (int i = 0; i < 8; ++i)
+    // In role order: the sample's red, green, blue and total, then the reference's.
+    const QColor colours[kSeriesCount] = {QColor(255, 0, 0), QColor(0, 128, 0),   QColor(0, 0, 255),   QColor(0, 0, 0),
+                                          QColor(128, 0, 0), QColor(0, 255, 0), QColor(0, 255, 255), QColor(128, 0, 128)};
+    for (int i = 0; i < kSeriesCount; ++i)
         chart.setSeriesColor(i, colours[i]);
-    for (int i = 0; i < 4; ++i)
-        chart.setPenWidth(i + 4, 3 * chart.penWidth(i));
-    for (int i = 0; i < 8; ++i)
+    // The reference's lines three times as wide as the sample's.
+    for (const SeriesChannel channel : kSeriesChannels) {
+        const int sampleSeries = seriesIndex(seriesRole(TSpecImData::sample, channel));
+        chart.setPenWidth(seriesIndex(seriesRole(TSpecImData::reference, channel)), 3 * chart.penWidth(sampleSeries));
+    }
+    for (int i = 0; i < kSeriesCount; ++i)
         chart.setPenColor(i, chart.seriesColor(i));
 }
 
@@ -174,27 +249,16 @@ bool setAbscissa(ChartAdapter& chart, Abscissa abscissa, const TSpectrum& sample
     return true;
 }
 
-char userDecimalSeparator()
-{
-    const QString point = QLocale().decimalPoint();
-    if (point.size() == 1 && point.front().unicode() > 0x20 && point.front().unicode() < 0x7F)
-        return static_cast<char>(point.front().unicode());
-    return '.';
-}
-
 void markClipping(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
                   const TSpectrum& reference, const PlotClipping& clipping)
 {
-    // The ratio is drawn against wavelength whatever the abscissa.
-    const bool ratio = trace == Trace::transmittance || trace == Trace::absorbance;
-    const bool byWavelength = ratio || abscissa == Abscissa::wavelength;
+    const Abscissa drawn = drawnAbscissa(trace, abscissa);
     std::vector<ChartShading> shadings;
     QStringList parts;
     if (needsSample(trace) && clipping.sample)
-        addClipped("sample", sample, *clipping.sample, byWavelength, QColor(255, 120, 0, 60), shadings, parts);
+        addClipped("sample", sample, *clipping.sample, drawn, QColor(255, 120, 0, 60), shadings, parts);
     if (needsReference(trace) && clipping.reference)
-        addClipped("reference", reference, *clipping.reference, byWavelength, QColor(150, 60, 255, 60), shadings,
-                   parts);
+        addClipped("reference", reference, *clipping.reference, drawn, QColor(150, 60, 255, 60), shadings, parts);
     chart.setShadings(shadings);
     chart.setNote(parts.isEmpty() ? QString()
                                   : QStringLiteral("Clipped (a channel at 255): ") + parts.join(QStringLiteral("; ")));
@@ -203,92 +267,16 @@ void markClipping(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSp
 void drawTraces(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
                 const TSpectrum& reference, const TTA& ratio, const PlotClipping& clipping)
 {
-    chart.setAxisTitleVisible(Axis::bottom, true);
-    // The ratio lives on the merged wavelength list: its axis counts
-    // nanometres whatever the abscissa chosen, and says so.
-    if (trace == Trace::transmittance || trace == Trace::absorbance)
-        chart.setAxisTitle(Axis::bottom, QStringLiteral("Wavelength (nm)"));
-
-    const bool intensities = trace == Trace::intensitySample || trace == Trace::intensityReference
-        || trace == Trace::intensityBoth;
-    if (intensities)
-        chart.setAxisMaximum(Axis::left, intensityAxisMaximum(std::max({0.0, largestTotal(sample), largestTotal(reference)})));
-
-    for (int i = 0; i < 8; ++i)
-        if (chart.pointCount(i) > 0)
-            chart.clearSeries(i);
-
-    chart.setLegendVisible(true);
-    chart.setLegendPosition(60, 10);
-    chart.setSeriesInLegend(0, true);
-
-    const auto show = [&chart](int series, bool drawn) {
-        chart.setSeriesDrawn(series, drawn);
-        chart.setSeriesInLegend(series, drawn);
-    };
-    const auto titleSample = [&chart](const QString& total) {
-        chart.setSeriesTitle(0, QStringLiteral("Sample Red I"));
-        chart.setSeriesTitle(1, QStringLiteral("Sample Green I"));
-        chart.setSeriesTitle(2, QStringLiteral("Sample Blue I"));
-        chart.setSeriesTitle(3, total);
-    };
-    const auto titleReference = [&chart](const QString& total) {
-        chart.setSeriesTitle(4, QStringLiteral("Reference Red I"));
-        chart.setSeriesTitle(5, QStringLiteral("Reference Green I"));
-        chart.setSeriesTitle(6, QStringLiteral("Reference Blue I"));
-        chart.setSeriesTitle(7, total);
-    };
-    switch (trace) {
-    case Trace::intensitySample:
-        titleSample(QStringLiteral("Sample Intensity"));
-        for (int i = 0; i < 4; ++i) {
-            show(i, true);
-            show(i + 4, false);
-        }
-        break;
-    case Trace::intensityReference:
-        titleReference(QStringLiteral("Reference Intensity"));
-        for (int i = 4; i < 8; ++i) {
-            show(i, true);
-            show(i - 4, false);
-        }
-        break;
-    case Trace::intensityBoth:
-        titleSample(QStringLiteral("Sample Total Intensity"));
-        titleReference(QStringLiteral("Reference Total Intensity"));
-        for (int i = 0; i < 8; ++i)
-            show(i, true);
-        break;
-    case Trace::transmittance:
-    case Trace::absorbance: {
-        const bool trans = trace == Trace::transmittance;
-        chart.setAxisTitle(Axis::left, trans ? QStringLiteral("Transmittance") : QStringLiteral("Absorbance"));
-        chart.setSeriesDrawn(0, true);
-        chart.setSeriesInLegend(0, false);
-        chart.setAxisMinimum(Axis::left, 0);
-        chart.setAxisMaximum(Axis::left, trans ? 1 : 2);
-        if (trans)
-            chart.setAxisIncrement(Axis::left, 0.2);
-        for (int i = 1; i < 8; ++i)
-            show(i, false);
-        chart.setLegendVisible(false);
-        break;
-    }
-    }
-
-    chart.setAxisTitle(Axis::left, trace == Trace::transmittance ? QStringLiteral("Transmittance")
-                                   : trace == Trace::absorbance  ? QStringLiteral("Absorbance")
-                                                                 : QStringLiteral("Intensity"));
+    prepareAxes(chart, trace, sample, reference);
+    clearAllSeries(chart);
+    resetLegend(chart);
+    if (needsRatio(trace))
+        showRatio(chart, trace);
+    else
+        showIntensities(chart, trace);
+    chart.setAxisTitle(Axis::left, leftAxisTitle(trace));
     chart.setAxisTitleVisible(Axis::left, true);
-
-    if (trace == Trace::intensitySample || trace == Trace::intensityBoth)
-        fillSpectrum(chart, 0, sample, abscissa);
-    if (trace == Trace::intensityReference || trace == Trace::intensityBoth)
-        fillSpectrum(chart, 4, reference, abscissa);
-    if (trace == Trace::transmittance)
-        fillRatio(chart, ratio, ratio.trans);
-    if (trace == Trace::absorbance)
-        fillRatio(chart, ratio, ratio.abs);
+    fillLines(chart, plotLines(trace, abscissa, sample, reference, ratio));
     markClipping(chart, trace, abscissa, sample, reference, clipping);
     labelPeaks(chart, trace, abscissa, sample, reference, ratio);
     chart.replot();
@@ -298,7 +286,7 @@ void labelPeaks(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpec
                 const TSpectrum& reference, const TTA& ratio)
 {
     std::vector<PlotPeak> peaks = plotPeaks(trace, abscissa, sample, reference, ratio);
-    const bool ratioTrace = trace == Trace::transmittance || trace == Trace::absorbance;  // labelled in nm
+    const int decimals = drawnAbscissa(trace, abscissa) == Abscissa::pixelNumber ? 0 : 1;
     // Each trace's most prominent feature first, always labelled; then the
     // traces take turns by how much each feature stands out of its own trace.
     std::vector<bool> leading(peaks.size(), false);
@@ -318,9 +306,8 @@ void labelPeaks(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpec
     std::vector<ChartLabel> labels;
     for (const std::size_t i : order) {
         const PlotPeak& p = peaks[i];
-        labels.push_back({p.abscissa, p.value,
-                          locale.toString(p.abscissa, 'f', abscissa == Abscissa::pixelNumber && !ratioTrace ? 0 : 1),
-                          chart.penColor(p.series), trace == Trace::transmittance, p.series, leading[i]});
+        labels.push_back({p.abscissa, p.value, locale.toString(p.abscissa, 'f', decimals), chart.penColor(p.series),
+                          trace == Trace::transmittance, p.series, leading[i]});
     }
     chart.setLabels(labels);
 }

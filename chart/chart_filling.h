@@ -45,8 +45,3 @@ void labelPeaks(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpec
 // names them in the chart's note; clears both when nothing is clipped.
 void markClipping(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
                   const TSpectrum& reference, const PlotClipping& clipping);
-
-// The decimal separator of the user's number format, for the export file
-// and for numbers in messages; the point when it is not one ASCII character
-// (the export is single-byte text).
-char userDecimalSeparator();

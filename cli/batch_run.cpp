@@ -1,6 +1,5 @@
 #include "batch_run.h"
 
-#include "chart/chart_filling.h"
 #include "cli/batch_chart.h"
 #include "cli/output_checks.h"
 #include "cli/stand_in_file.h"
@@ -9,10 +8,10 @@
 #include "core/extraction.h"
 #include "core/one_decimal.h"
 #include "core/plot_rules.h"
+#include "export/decimal_separator.h"
 #include "export/tab_export.h"
 #include "imaging/picture.h"
 
-#include <QLocale>
 #include <QThread>
 
 #include <algorithm>

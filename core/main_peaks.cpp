@@ -1,8 +1,10 @@
 #include "core/main_peaks.h"
 
+#include "core/plot_model.h"
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <optional>
 
 namespace {
 
@@ -93,10 +95,24 @@ double largestMagnitude(const std::vector<double>& values)
     return largest;
 }
 
-std::vector<double> firstPoints(const SpectrumArray& values, std::int32_t count)
+// How a plot's line is labelled: the name of its trace and the features
+// sought in it; none for the lines whose features go unlabelled.
+struct LabelledLine {
+    const char* name;
+    PeakSense sense;
+};
+
+std::optional<LabelledLine> labelledLine(Trace trace, SeriesRole role)
 {
-    const std::size_t n = std::min(values.size(), static_cast<std::size_t>(std::max(count, 0)));
-    return std::vector<double>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n));
+    if (trace == Trace::transmittance)
+        return LabelledLine{"transmittance", PeakSense::dips};
+    if (trace == Trace::absorbance)
+        return LabelledLine{"absorbance", PeakSense::peaks};
+    if (role == SeriesRole::sampleTotal)
+        return LabelledLine{"sample total intensity", PeakSense::peaks};
+    if (role == SeriesRole::referenceTotal)
+        return LabelledLine{"reference total intensity", PeakSense::peaks};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -137,48 +153,14 @@ std::vector<PlotPeak> plotPeaks(Trace trace, Abscissa abscissa, const TSpectrum&
                                 const TTA& ratio)
 {
     std::vector<PlotPeak> peaks;
-    const auto add = [&peaks](const char* name, int series, const std::vector<double>& xs,
-                              const std::vector<double>& ys, PeakSense sense) {
-        const double largest = largestMagnitude(ys);
-        for (const MainPeak& p : mainPeaks(ys, sense))
-            if (p.index < xs.size())
-                peaks.push_back({name, series, xs[p.index], ys[p.index], p.prominence / largest});
-    };
-    const auto addTotal = [&](const char* name, int series, const TSpectrum& s) {
-        const std::vector<double> ys = firstPoints(s.totalintense, s.numlambda);
-        std::vector<double> xs(ys.size());
-        for (std::size_t i = 0; i < xs.size(); ++i)
-            xs[i] = abscissa == Abscissa::pixelNumber ? static_cast<double>(i)
-                  : i < s.wavelength.size()          ? s.wavelength[i]
-                                                     : std::numeric_limits<double>::quiet_NaN();
-        add(name, series, xs, ys, PeakSense::peaks);
-    };
-    const auto addRatio = [&](const char* name, const std::vector<double>& values, PeakSense sense) {
-        const std::size_t n = std::min({static_cast<std::size_t>(std::max(ratio.numlambda, 0)),
-                                        ratio.wavelength.size(), values.size()});
-        std::vector<double> xs(n);
-        for (std::size_t i = 0; i < n; ++i)
-            xs[i] = ratio.wavelength[i].wavelengthd;
-        add(name, 0, xs, std::vector<double>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n)), sense);
-    };
-
-    switch (trace) {
-    case Trace::intensitySample:
-        addTotal("sample total intensity", 3, sample);
-        break;
-    case Trace::intensityReference:
-        addTotal("reference total intensity", 7, reference);
-        break;
-    case Trace::intensityBoth:
-        addTotal("sample total intensity", 3, sample);
-        addTotal("reference total intensity", 7, reference);
-        break;
-    case Trace::transmittance:
-        addRatio("transmittance", ratio.trans, PeakSense::dips);
-        break;
-    case Trace::absorbance:
-        addRatio("absorbance", ratio.abs, PeakSense::peaks);
-        break;
+    for (const PlotLine& line : plotLines(trace, abscissa, sample, reference, ratio)) {
+        const std::optional<LabelledLine> labelled = labelledLine(trace, line.role);
+        if (!labelled)
+            continue;
+        const double largest = largestMagnitude(line.ys);
+        for (const MainPeak& p : mainPeaks(line.ys, labelled->sense))
+            peaks.push_back({labelled->name, seriesIndex(line.role), line.xs[p.index], line.ys[p.index],
+                             p.prominence / largest});
     }
     return peaks;
 }

@@ -28,7 +28,8 @@ std::vector<MainPeak> mainPeaks(const std::vector<double>& values, PeakSense sen
 
 // A feature labelled on a plot: which trace (one of "sample total
 // intensity", "reference total intensity", "transmittance", "absorbance"),
-// its chart series, its abscissa in the plot's units and its value.
+// its chart series (seriesIndex of its line's role), its abscissa in the
+// plot's units and its value.
 struct PlotPeak {
     std::string trace;
     int series = 0;

@@ -3,6 +3,7 @@
 #include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
 #include "core/plot_rules.h"
+#include "export/decimal_separator.h"
 #include "export/tab_export.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
