@@ -212,7 +212,7 @@ void TForm1::nameForScreenReaders()
     name(Edit14, "Plot font size (points)");
     name(UpDown1->findChild<QWidget*>(QStringLiteral("up")), "Increase spectrum width");
     name(UpDown1->findChild<QWidget*>(QStringLiteral("down")), "Decrease spectrum width");
-    Label8->setBuddy(edits[6]);
+    Label8->setBuddy(edits[spectrumWidth]);
     Label23->setBuddy(TrackBar1);
 
     // Edit1 to Edit13 and the captions Label9 to Label20 under them.
@@ -224,15 +224,15 @@ void TForm1::nameForScreenReaders()
         "Reference red end x (pixels)",       "Reference red end y (pixels)"};
     for (std::size_t i = 0; i < edits.size(); ++i)
         name(edits[i], fieldNames[i]);
-    const int captioned[12] = {0, 3, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12};  // the field each caption is under
     for (std::size_t i = 0; i < fieldCaptions.size(); ++i)
-        fieldCaptions[i]->setBuddy(edits[static_cast<std::size_t>(captioned[i])]);
+        fieldCaptions[i]->setBuddy(edits[kCaptionedFields[i]]);
 
     QList<QWidget*> order = {DriveComboBox1, DirectoryListBox1, FileListBox1, DriveComboBox2, DirectoryListBox2,
-                             FileListBox2,   ScrollBox1,        ScrollBox2,   edits[0],       edits[1],
-                             edits[2],       edits[3],          edits[4],     edits[5],       edits[7],
-                             edits[8],       edits[9],          edits[10],    edits[11],      edits[12],
-                             edits[6]};
+                             FileListBox2,   ScrollBox1,        ScrollBox2};
+    for (const Field field : {sampleBlueWavelength, sampleBlueX, sampleBlueY, sampleRedWavelength, sampleRedX,
+                              sampleRedY, referenceBlueWavelength, referenceBlueX, referenceBlueY,
+                              referenceRedWavelength, referenceRedX, referenceRedY, spectrumWidth})
+        order << edits[field];
     for (const RadioGroup* group : {RadioGroup1, RadioGroup2})
         for (int i = 0; i < group->count(); ++i)
             order << group->item(i);
@@ -363,8 +363,8 @@ void TForm1::createControls()
         edits[i] = named(new EntryField(client), QStringLiteral("Edit%1").arg(1 + i).toLatin1().constData());
         edits[i]->setText(QStringLiteral("0"));
     }
-    edits[6]->setText(QStringLiteral("1"));
-    UpDown1 = named(new UpDown(edits[6], 1, 100, 1, client), "UpDown1");
+    edits[spectrumWidth]->setText(QStringLiteral("1"));
+    UpDown1 = named(new UpDown(edits[spectrumWidth], 1, 100, 1, client), "UpDown1");
 
     // Designed places; the layout rule moves them once the window is shown.
     // Labels take the size of their text in the fonts this machine has.
@@ -398,8 +398,10 @@ void TForm1::FormCreate()
     Button2->hide();
     Label22->show();
 
-    EntryField* const* e = edits.data();
-    SampleSpectrum.SpecInputs = {e[0], e[3], e[1], e[2], e[4], e[5], e[6]};
+    // In the order of the slots (SpecInput).
+    SampleSpectrum.SpecInputs = {edits[sampleBlueWavelength], edits[sampleRedWavelength], edits[sampleBlueX],
+                                 edits[sampleBlueY],          edits[sampleRedX],          edits[sampleRedY],
+                                 edits[spectrumWidth]};
 
     VantrelFormatSettings = QLocale::system();
     VantrelFormatSettings.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -409,20 +411,23 @@ void TForm1::FormCreate()
     const auto number = [this](const char* text) { return VantrelFormatSettings.toDouble(QString::fromLatin1(text)); };
     const auto shown = [this](double value) { return VantrelFormatSettings.toString(value, 'f', 1); };
     SampleSpectrum.MinLambda = number("400");
-    edits[0]->setText(shown(400));
+    edits[sampleBlueWavelength]->setText(shown(400));
     SampleSpectrum.MaxLambda = number("720");
-    edits[3]->setText(shown(720));
+    edits[sampleRedWavelength]->setText(shown(720));
 
     SampleSpectrum.xminpixel = SampleSpectrum.xmaxpixel = SampleSpectrum.yminpixel = SampleSpectrum.ymaxpixel = 0;
     SampleSpectrum.pixheight = 1;
     SampleSpectrum.Speccurrent = false;
 
-    ReferenceSpectrum.SpecInputs = {e[7], e[10], e[8], e[9], e[11], e[12], e[6]};
+    ReferenceSpectrum.SpecInputs = {edits[referenceBlueWavelength], edits[referenceRedWavelength],
+                                    edits[referenceBlueX],          edits[referenceBlueY],
+                                    edits[referenceRedX],           edits[referenceRedY],
+                                    edits[spectrumWidth]};
     ReferenceSpectrum.MinLambda = number("400");
-    edits[7]->setText(shown(400));
+    edits[referenceBlueWavelength]->setText(shown(400));
     RatioSpec.wavelength.clear();
     ReferenceSpectrum.MaxLambda = number("720");
-    edits[10]->setText(shown(720));
+    edits[referenceRedWavelength]->setText(shown(720));
 
     ReferenceSpectrum.xminpixel = ReferenceSpectrum.xmaxpixel = ReferenceSpectrum.yminpixel = ReferenceSpectrum.ymaxpixel = 0;
     ReferenceSpectrum.pixheight = 1;

@@ -154,6 +154,30 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Edit1 to Edit13 by what each holds: the indices of edits.
+    enum Field : std::size_t {
+        sampleBlueWavelength,     // Edit1
+        sampleBlueX,              // Edit2
+        sampleBlueY,              // Edit3
+        sampleRedWavelength,      // Edit4
+        sampleRedX,               // Edit5
+        sampleRedY,               // Edit6
+        spectrumWidth,            // Edit7, both spectra's
+        referenceBlueWavelength,  // Edit8
+        referenceBlueX,           // Edit9
+        referenceBlueY,           // Edit10
+        referenceRedWavelength,   // Edit11
+        referenceRedX,            // Edit12
+        referenceRedY,            // Edit13
+    };
+    // Label9 to Label20, the captions, by the field each is under.
+    static constexpr Field kCaptionedFields[12] = {
+        sampleBlueWavelength,    sampleRedWavelength, sampleBlueX,    sampleBlueY,
+        sampleRedX,              sampleRedY,          referenceBlueWavelength, referenceBlueX,
+        referenceBlueY,          referenceRedWavelength, referenceRedX,  referenceRedY,
+    };
+    QLabel* captionUnder(Field field) const;
+
     // What the two panes hold, indexed by TSpecImData.
     struct Pane {
         QScrollArea* box;

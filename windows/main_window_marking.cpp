@@ -35,21 +35,21 @@ void TForm1::Markpoint(PictureView*, TSpectrum& spectrum, TSpecImData Whichone, 
     const QString y = QString::number(position.y());
     // Writing the fields runs none of their checks: the record is set here.
     const bool blue = meaning == TSpecButVal::blue;
-    QLineEdit* fieldX = spectrum.SpecInputs[blue ? 2 : 4];
-    QLineEdit* fieldY = spectrum.SpecInputs[blue ? 3 : 5];
+    QLineEdit* fieldX = spectrum.SpecInputs[blue ? SpecInput::blueX : SpecInput::redX];
+    QLineEdit* fieldY = spectrum.SpecInputs[blue ? SpecInput::blueY : SpecInput::redY];
     std::int32_t* recordX = blue ? &spectrum.xminpixel : &spectrum.xmaxpixel;
     std::int32_t* recordY = blue ? &spectrum.yminpixel : &spectrum.ymaxpixel;
     rememberMark({Whichone, {{fieldX, fieldX->text()}, {fieldY, fieldY->text()}}, {{recordX, *recordX}, {recordY, *recordY}}});
     if (meaning == TSpecButVal::blue) {
         spectrum.xminpixel = position.x();
         spectrum.yminpixel = position.y();
-        spectrum.SpecInputs[2]->setText(x);
-        spectrum.SpecInputs[3]->setText(y);
+        spectrum.SpecInputs[SpecInput::blueX]->setText(x);
+        spectrum.SpecInputs[SpecInput::blueY]->setText(y);
     } else {
         spectrum.xmaxpixel = position.x();
         spectrum.ymaxpixel = position.y();
-        spectrum.SpecInputs[4]->setText(x);
-        spectrum.SpecInputs[5]->setText(y);
+        spectrum.SpecInputs[SpecInput::redX]->setText(x);
+        spectrum.SpecInputs[SpecInput::redY]->setText(y);
     }
     Drawlocation(Whichone);
     followLamp(Whichone);
@@ -189,8 +189,9 @@ void TForm1::takeBand(TSpecImData from, TSpecImData to)
     const TSpectrum& band = *pane(from).record;
     TSpectrum& record = *pane(to).record;
     MarkUndo mark{to, {}, {}, false};
-    for (std::size_t i = 0; i <= 5; ++i)
-        mark.fields.emplace_back(record.SpecInputs[i], record.SpecInputs[i]->text());
+    for (const SpecInput::Slot slot : {SpecInput::blueWavelength, SpecInput::redWavelength, SpecInput::blueX,
+                                       SpecInput::blueY, SpecInput::redX, SpecInput::redY})
+        mark.fields.emplace_back(record.SpecInputs[slot], record.SpecInputs[slot]->text());
     for (std::int32_t* value : {&record.xminpixel, &record.yminpixel, &record.xmaxpixel, &record.ymaxpixel})
         mark.values.emplace_back(value, *value);
     rememberMark(std::move(mark));
@@ -198,18 +199,18 @@ void TForm1::takeBand(TSpecImData from, TSpecImData to)
     record.yminpixel = band.yminpixel;
     record.xmaxpixel = band.xmaxpixel;
     record.ymaxpixel = band.ymaxpixel;
-    record.SpecInputs[2]->setText(QString::number(band.xminpixel));
-    record.SpecInputs[3]->setText(QString::number(band.yminpixel));
-    record.SpecInputs[4]->setText(QString::number(band.xmaxpixel));
-    record.SpecInputs[5]->setText(QString::number(band.ymaxpixel));
+    record.SpecInputs[SpecInput::blueX]->setText(QString::number(band.xminpixel));
+    record.SpecInputs[SpecInput::blueY]->setText(QString::number(band.yminpixel));
+    record.SpecInputs[SpecInput::redX]->setText(QString::number(band.xmaxpixel));
+    record.SpecInputs[SpecInput::redY]->setText(QString::number(band.ymaxpixel));
     if (takesLamp(to)) {
         followLamp(to);
     } else {
         // The same set-up: the same wavelengths at the same ends.
         record.MinLambda = band.MinLambda;
         record.MaxLambda = band.MaxLambda;
-        record.SpecInputs[0]->setText(formatF(band.MinLambda, VantrelFormatSettings));
-        record.SpecInputs[1]->setText(formatF(band.MaxLambda, VantrelFormatSettings));
+        record.SpecInputs[SpecInput::blueWavelength]->setText(formatF(band.MinLambda, VantrelFormatSettings));
+        record.SpecInputs[SpecInput::redWavelength]->setText(formatF(band.MaxLambda, VantrelFormatSettings));
     }
     Drawlocation(to);
 }
@@ -256,7 +257,8 @@ void TForm1::findBandIn(TSpecImData which)
             question += QStringLiteral("  Its ends keep the wavelengths in the fields, %1 and %2 nm, until you type "
                                        "the true ones or calibrate from a lamp photograph (File \u25b8 Calibrate from "
                                        "Lamp Photograph\u2026).")
-                            .arg(p.record->SpecInputs[0]->text(), p.record->SpecInputs[1]->text());
+                            .arg(p.record->SpecInputs[SpecInput::blueWavelength]->text(),
+                                 p.record->SpecInputs[SpecInput::redWavelength]->text());
         QStringList answers{QStringLiteral("Use This Band")};
         // One set-up has one band: the other pane's, where it lies in this
         // photograph too and differs from the proposal.
@@ -285,18 +287,18 @@ void TForm1::findBandIn(TSpecImData which)
         }
         // As two clicks and a typed width would.
         MarkUndo mark{which, {}, {}, true};
-        for (int i = 2; i <= 5; ++i)
-            mark.fields.emplace_back(p.record->SpecInputs[static_cast<std::size_t>(i)], p.record->SpecInputs[static_cast<std::size_t>(i)]->text());
-        mark.fields.emplace_back(edits[6], edits[6]->text());
+        for (const SpecInput::Slot slot : {SpecInput::blueX, SpecInput::blueY, SpecInput::redX, SpecInput::redY})
+            mark.fields.emplace_back(p.record->SpecInputs[slot], p.record->SpecInputs[slot]->text());
+        mark.fields.emplace_back(edits[spectrumWidth], edits[spectrumWidth]->text());
         for (std::int32_t* value : {&p.record->xminpixel, &p.record->yminpixel, &p.record->xmaxpixel,
                                     &p.record->ymaxpixel, &SampleSpectrum.pixheight, &ReferenceSpectrum.pixheight})
             mark.values.emplace_back(value, *value);
         rememberMark(std::move(mark));
-        p.record->SpecInputs[2]->setText(QString::number(band->xBlue));
-        p.record->SpecInputs[3]->setText(QString::number(band->yBlue));
-        p.record->SpecInputs[4]->setText(QString::number(band->xRed));
-        p.record->SpecInputs[5]->setText(QString::number(band->yRed));
-        edits[6]->setText(QString::number(band->width));
+        p.record->SpecInputs[SpecInput::blueX]->setText(QString::number(band->xBlue));
+        p.record->SpecInputs[SpecInput::blueY]->setText(QString::number(band->yBlue));
+        p.record->SpecInputs[SpecInput::redX]->setText(QString::number(band->xRed));
+        p.record->SpecInputs[SpecInput::redY]->setText(QString::number(band->yRed));
+        edits[spectrumWidth]->setText(QString::number(band->width));
         SampleSpectrum.pixheight = band->width;
         ReferenceSpectrum.pixheight = band->width;
         inputschanged(TSpecImData::sample);
