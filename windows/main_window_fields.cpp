@@ -236,7 +236,7 @@ void TForm1::connectHandlers()
     connect(FileListBox2, &FileListBox::fileDoubleClicked, this, &TForm1::FileListBox2DblClick);
     connect(LoadSampleLeft1, &QAction::triggered, this, &TForm1::LoadSampleLeft1Click);
     connect(LoadReferenceRight1, &QAction::triggered, this, &TForm1::LoadReferenceRight1Click);
-    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3})
+    for (QCheckBox* box : checkboxlist)  // set by FormCreate, which runs first
         connect(box, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
