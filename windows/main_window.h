@@ -206,7 +206,19 @@ private:
     void returnFocus(EntryField* field);
 
     void createControls();
+    // The parts of createControls, in the order they are made.
+    void createPanes(QWidget* client);
+    void createFileLists(QWidget* client);
+    void createGuides(QWidget* client);
+    void createPlotChoices(QWidget* client);
+    void createChart(QWidget* client);
+    void createTypeBoxes(QWidget* client);
+    void createFontSize(QWidget* client);
+    void createFields(QWidget* client);
     void createMenu();
+    void createFileMenu();
+    void createEditMenu();
+    void createViewMenu();
     void FormCreate();
     void seriesSetup();
     void FormResize();
