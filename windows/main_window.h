@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include <vector>
 
 class CalibrationWindow;
+struct BandProposal;
 class ChartAdapter;
 class DirectoryListBox;
 class DriveComboBox;
@@ -195,6 +197,12 @@ private:
     void openFromDialog(TSpecImData which);
     void Markpoint(PictureView* image, TSpectrum& spectrum, TSpecImData Whichone, QPoint position);
     void Drawlocation(TSpecImData which);
+    // The parts of findBandIn: the proposal drawn as the pane's outline; the
+    // question asked of it (the other pane's band added to answers where it
+    // is offered instead); the proposal marked, undone as a mark is.
+    void showProposal(TSpecImData which, const BandProposal& band);
+    QString proposalQuestion(TSpecImData which, const BandProposal& band, QStringList& answers);
+    void acceptProposal(TSpecImData which, const BandProposal& band);
     // Why `from`'s band cannot be given to `to`; empty when it can.
     QString bandRefusal(TSpecImData from, TSpecImData to);
     // Where a stretch of a pane's picture (picture pixels) shows on the
