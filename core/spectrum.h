@@ -64,6 +64,20 @@ private:
 // An entry field of the window; the core only carries the pointers.
 class EntryField;
 
+// The slots of TSpectrum::SpecInputs: each holds the field whose text is
+// read into the record value named beside it.
+namespace SpecInput {
+enum Slot : std::size_t {
+    blueWavelength,  // MinLambda
+    redWavelength,   // MaxLambda
+    blueX,           // xminpixel
+    blueY,           // yminpixel
+    redX,            // xmaxpixel
+    redY,            // ymaxpixel
+    width,           // pixheight; the sample's and the reference's are one field
+};
+}  // namespace SpecInput
+
 struct TSpectrum {
     double MinLambda = 400.0;
     double MaxLambda = 720.0;

@@ -84,9 +84,9 @@ std::string repeated(const std::string& piece, int count)
     return text;
 }
 
-}  // namespace
-
-void placeControls(LayoutControls& c, const LayoutMetrics& m)
+// The two file-list columns in the middle, one above the other, with the
+// red guide bars between and beside them and the side names.
+void placeFileLists(LayoutControls& c, const LayoutMetrics& m)
 {
     const auto g = [&m](int k) { return scaledGap(k, m.ppi); };
     const int W = m.windowWidth;
@@ -138,6 +138,12 @@ void placeControls(LayoutControls& c, const LayoutMetrics& m)
     c.Label4.height = c.Label5.height;
     c.Label4.left = c.Label3.left;
     c.Label4.top = c.Label3.top + (3 * c.Label3.height) / 2;
+}
+
+// The two photograph panes on either side of the lists.
+void placePanes(LayoutControls& c, const LayoutMetrics& m)
+{
+    const auto g = [&m](int k) { return scaledGap(k, m.ppi); };
 
     c.ScrollBox1.top = 0;
     c.ScrollBox1.left = 5;
@@ -151,6 +157,13 @@ void placeControls(LayoutControls& c, const LayoutMetrics& m)
     c.ScrollBox2.left = c.Label2.right() + 2;
     c.ScrollBox2.width = c.ScrollBox1.width;
     c.ScrollBox2.height = c.ScrollBox1.height;
+}
+
+// The column under the sample pane: the trace and abscissa choices, the
+// guidance in their place, the plot, export and exit buttons.
+void placePlotChoices(LayoutControls& c, const LayoutMetrics& m)
+{
+    const auto g = [&m](int k) { return scaledGap(k, m.ppi); };
 
     c.RadioGroup1.top = c.ScrollBox1.bottom() + g(6);
     c.RadioGroup2.top = c.RadioGroup1.bottom() + g(6);
@@ -167,6 +180,13 @@ void placeControls(LayoutControls& c, const LayoutMetrics& m)
 
     c.Button3.top = c.Button2.bottom() + g(8);
     c.Button3.left = c.Button2.left;
+}
+
+// The chart below the lists, and right of it the chart editor's button
+// and the picture-type boxes.
+void placeChart(LayoutControls& c, const LayoutMetrics& m)
+{
+    const auto g = [&m](int k) { return scaledGap(k, m.ppi); };
 
     c.Chart1.top = std::max(std::max(c.FileListBox2.bottom(), c.Label2.bottom()) + g(8), c.ScrollBox1.bottom());
     c.Chart1.left = c.RadioGroup1.right() + g(8);
@@ -184,6 +204,25 @@ void placeControls(LayoutControls& c, const LayoutMetrics& m)
         boxes[i]->top = c.Label21.bottom() + i * (c.CheckBox1.height + g(4));
         boxes[i]->left = c.Label21.left + g(10);
     }
+}
+
+// A row of captions under a row of fields, or the next row of fields under
+// the captions: first, second and third go under a, b and d.
+void placeRowUnder(Box& first, Box& second, Box& third, const Box& a, const Box& b, const Box& d, int gap)
+{
+    first.top = a.bottom() + gap;
+    first.left = a.left;
+    second.top = first.top;
+    second.left = b.left;
+    third.top = first.top;
+    third.left = d.left;
+}
+
+// The sample's fields under the reference pane: heading, wavelength, x and
+// y of the blue end, their captions, the same for the red end.
+void placeSampleFields(LayoutControls& c, const LayoutMetrics& m)
+{
+    const auto g = [&m](int k) { return scaledGap(k, m.ppi); };
 
     c.Label6.top = c.ScrollBox2.bottom() + c.Label6.height;
     c.Label6.left = std::max(c.Label21.right() + g(4),
@@ -196,19 +235,15 @@ void placeControls(LayoutControls& c, const LayoutMetrics& m)
     c.Edit2.top = c.Edit1.top;
     c.Edit3.top = c.Edit1.top;
 
-    // A row of captions under a row of fields, and the next row of fields
-    // under the captions.
-    const auto captions = [&](Box& first, Box& second, Box& third, const Box& a, const Box& b, const Box& d) {
-        first.top = a.bottom() + g(4);
-        first.left = a.left;
-        second.top = first.top;
-        second.left = b.left;
-        third.top = first.top;
-        third.left = d.left;
-    };
-    captions(c.Label9, c.Label11, c.Label12, c.Edit1, c.Edit2, c.Edit3);
-    captions(c.Edit4, c.Edit5, c.Edit6, c.Label9, c.Edit2, c.Edit3);
-    captions(c.Label10, c.Label13, c.Label14, c.Edit4, c.Edit5, c.Edit6);
+    placeRowUnder(c.Label9, c.Label11, c.Label12, c.Edit1, c.Edit2, c.Edit3, g(4));
+    placeRowUnder(c.Edit4, c.Edit5, c.Edit6, c.Label9, c.Edit2, c.Edit3, g(4));
+    placeRowUnder(c.Label10, c.Label13, c.Label14, c.Edit4, c.Edit5, c.Edit6, g(4));
+}
+
+// The reference's fields under the sample's, in the same pattern.
+void placeReferenceFields(LayoutControls& c, const LayoutMetrics& m)
+{
+    const auto g = [&m](int k) { return scaledGap(k, m.ppi); };
 
     c.Edit8.top = c.Label10.top + 5 * c.Label10.height;
     c.Edit9.top = c.Edit8.top;
@@ -220,9 +255,16 @@ void placeControls(LayoutControls& c, const LayoutMetrics& m)
     c.Label7.top = c.Edit8.top - c.Label7.height - g(4);
     c.Label7.left = (c.Edit8.left + c.Edit10.right() - c.Label7.width) / 2;
 
-    captions(c.Label15, c.Label16, c.Label17, c.Edit8, c.Edit9, c.Edit10);
-    captions(c.Edit11, c.Edit12, c.Edit13, c.Label15, c.Edit9, c.Edit10);
-    captions(c.Label18, c.Label19, c.Label20, c.Edit11, c.Edit12, c.Edit13);
+    placeRowUnder(c.Label15, c.Label16, c.Label17, c.Edit8, c.Edit9, c.Edit10, g(4));
+    placeRowUnder(c.Edit11, c.Edit12, c.Edit13, c.Label15, c.Edit9, c.Edit10, g(4));
+    placeRowUnder(c.Label18, c.Label19, c.Label20, c.Edit11, c.Edit12, c.Edit13, g(4));
+}
+
+// The width field with its arrows under the reference's fields, and the
+// font-size slider with its caption and value under them.
+void placeWidthAndFontSize(LayoutControls& c, const LayoutMetrics& m)
+{
+    const auto g = [&m](int k) { return scaledGap(k, m.ppi); };
 
     c.Label8.top = std::max(c.Label21.top, c.Label18.bottom() + g(4));
     c.Label8.left = (2 * c.Label7.left + c.Label7.width - c.Label8.width) / 2;
@@ -238,4 +280,17 @@ void placeControls(LayoutControls& c, const LayoutMetrics& m)
     c.Label23.left = c.TrackBar1.left + c.TrackBar1.width / 2 - c.Label23.width / 2;
     c.Edit14.top = c.TrackBar1.top;
     c.Edit14.left = c.TrackBar1.right();
+}
+
+}  // namespace
+
+void placeControls(LayoutControls& c, const LayoutMetrics& m)
+{
+    placeFileLists(c, m);
+    placePanes(c, m);
+    placePlotChoices(c, m);
+    placeChart(c, m);
+    placeSampleFields(c, m);
+    placeReferenceFields(c, m);
+    placeWidthAndFontSize(c, m);
 }

@@ -94,67 +94,9 @@ void TForm1::calibrateFromLamp()
 
 void TForm1::createMenu()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    File1 = named(file->menuAction(), "File1");
-    LoadSampleLeft1 = named(file->addAction(QStringLiteral("Load Sample (&Left)")), "LoadSampleLeft1");
-    LoadReferenceRight1 = named(file->addAction(QStringLiteral("Load Reference (&Right)")), "LoadReferenceRight1");
-    QAction* findSample = file->addAction(QStringLiteral("Find the Band in the &Sample"));
-    findSample->setObjectName(QStringLiteral("findSampleBand"));
-    connect(findSample, &QAction::triggered, this, [this] { findBandIn(TSpecImData::sample); });
-    QAction* findReference = file->addAction(QStringLiteral("Find the Band in the R&eference"));
-    findReference->setObjectName(QStringLiteral("findReferenceBand"));
-    connect(findReference, &QAction::triggered, this, [this] { findBandIn(TSpecImData::reference); });
-    QAction* calibrate = file->addAction(QStringLiteral("&Calibrate from Lamp Photograph…"));
-    calibrate->setObjectName(QStringLiteral("calibrateFromLamp"));
-    connect(calibrate, &QAction::triggered, this, &TForm1::calibrateFromLamp);
-    named(file->addSeparator(), "N1");
-    Print1 = named(file->addAction(QStringLiteral("&Print")), "Print1");
-    PrintSetup1 = named(file->addAction(QStringLiteral("Print Setup")), "PrintSetup1");
-    named(file->addSeparator(), "N2");
-    // Kept for its place in the menu; choosing it does nothing.
-    CSVFileExport1 = named(file->addAction(QStringLiteral("CS&V File Export")), "CSVFileExport1");
-    named(file->addSeparator(), "N3");
-    Exit1 = named(file->addAction(QStringLiteral("E&xit")), "Exit1");
-
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    undoMark_ = edit->addAction(QStringLiteral("&Undo Mark"));
-    undoMark_->setObjectName(QStringLiteral("undoMark"));
-    undoMark_->setShortcut(QKeySequence::Undo);
-    undoMark_->setEnabled(false);
-    connect(undoMark_, &QAction::triggered, this, &TForm1::undoMark);
-    removeLamp_ = edit->addAction(QStringLiteral("&Remove the Lamp Calibration"));
-    removeLamp_->setObjectName(QStringLiteral("removeLamp"));
-    removeLamp_->setEnabled(false);
-    connect(removeLamp_, &QAction::triggered, this, [this] { guarded(prompts_, [this] { removeLamp(); }); });
-    // One set-up has one band: the two panes' photographs may share it.
-    edit->addSeparator();
-    QAction* referenceToSample = edit->addAction(QStringLiteral("Use the Reference's Band for the &Sample"));
-    referenceToSample->setObjectName(QStringLiteral("referenceBandToSample"));
-    connect(referenceToSample, &QAction::triggered, this,
-            [this] { guarded(prompts_, [this] { takeBand(TSpecImData::reference, TSpecImData::sample); }); });
-    QAction* sampleToReference = edit->addAction(QStringLiteral("Use the Sample's Band for the &Reference"));
-    sampleToReference->setObjectName(QStringLiteral("sampleBandToReference"));
-    connect(sampleToReference, &QAction::triggered, this,
-            [this] { guarded(prompts_, [this] { takeBand(TSpecImData::sample, TSpecImData::reference); }); });
-
-    // Both panes zoom together, so the two photographs stay comparable.
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    const auto zoomCommand = [this, view](const QString& text, const char* name, const QKeySequence& keys,
-                                          const std::function<void(PictureZoom&)>& command) {
-        QAction* action = view->addAction(text);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, [this, command] { zoomBoth(command); });
-    };
-    zoomCommand(QStringLiteral("Zoom &In"), "zoomIn", QKeySequence::ZoomIn, [](PictureZoom& z) { z.zoomIn(); });
-    // Ctrl+= as well: on most keyboards + needs Shift over =.
-    findChild<QAction*>(QStringLiteral("zoomIn"))
-        ->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomCommand(QStringLiteral("Zoom &Out"), "zoomOut", QKeySequence::ZoomOut, [](PictureZoom& z) { z.zoomOut(); });
-    zoomCommand(QStringLiteral("&Actual Size (100 %)"), "actualSize", QKeySequence(Qt::CTRL | Qt::Key_0),
-                [](PictureZoom& z) { z.actualSize(); });
-    zoomCommand(QStringLiteral("&Fit to Pane"), "fitToPane", QKeySequence(Qt::CTRL | Qt::Key_9),
-                [](PictureZoom& z) { z.fitToPane(); });
+    createFileMenu();
+    createEditMenu();
+    createViewMenu();
 
     About1 = named(menuBar()->addAction(QStringLiteral("&About")), "About1");
 
@@ -176,6 +118,80 @@ void TForm1::createMenu()
     connect(PrintSetup1, &QAction::triggered, this, &TForm1::PrintSetup1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+}
+
+// Loading, finding the band, calibrating, printing and leaving.
+void TForm1::createFileMenu()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    File1 = named(file->menuAction(), "File1");
+    LoadSampleLeft1 = named(file->addAction(QStringLiteral("Load Sample (&Left)")), "LoadSampleLeft1");
+    LoadReferenceRight1 = named(file->addAction(QStringLiteral("Load Reference (&Right)")), "LoadReferenceRight1");
+    QAction* findSample = file->addAction(QStringLiteral("Find the Band in the &Sample"));
+    findSample->setObjectName(QStringLiteral("findSampleBand"));
+    connect(findSample, &QAction::triggered, this, [this] { findBandIn(TSpecImData::sample); });
+    QAction* findReference = file->addAction(QStringLiteral("Find the Band in the R&eference"));
+    findReference->setObjectName(QStringLiteral("findReferenceBand"));
+    connect(findReference, &QAction::triggered, this, [this] { findBandIn(TSpecImData::reference); });
+    QAction* calibrate = file->addAction(QStringLiteral("&Calibrate from Lamp Photograph…"));
+    calibrate->setObjectName(QStringLiteral("calibrateFromLamp"));
+    connect(calibrate, &QAction::triggered, this, &TForm1::calibrateFromLamp);
+    named(file->addSeparator(), "N1");
+    Print1 = named(file->addAction(QStringLiteral("&Print")), "Print1");
+    PrintSetup1 = named(file->addAction(QStringLiteral("Print Setup")), "PrintSetup1");
+    named(file->addSeparator(), "N2");
+    // Kept for its place in the menu; choosing it does nothing.
+    CSVFileExport1 = named(file->addAction(QStringLiteral("CS&V File Export")), "CSVFileExport1");
+    named(file->addSeparator(), "N3");
+    Exit1 = named(file->addAction(QStringLiteral("E&xit")), "Exit1");
+}
+
+// Undoing a mark, removing the lamp calibration, sharing a band between the
+// panes.
+void TForm1::createEditMenu()
+{
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    undoMark_ = edit->addAction(QStringLiteral("&Undo Mark"));
+    undoMark_->setObjectName(QStringLiteral("undoMark"));
+    undoMark_->setShortcut(QKeySequence::Undo);
+    undoMark_->setEnabled(false);
+    connect(undoMark_, &QAction::triggered, this, &TForm1::undoMark);
+    removeLamp_ = edit->addAction(QStringLiteral("&Remove the Lamp Calibration"));
+    removeLamp_->setObjectName(QStringLiteral("removeLamp"));
+    removeLamp_->setEnabled(false);
+    connect(removeLamp_, &QAction::triggered, this, [this] { guarded(prompts_, [this] { removeLamp(); }); });
+    // One set-up has one band: the two panes' photographs may share it.
+    edit->addSeparator();
+    QAction* referenceToSample = edit->addAction(QStringLiteral("Use the Reference's Band for the &Sample"));
+    referenceToSample->setObjectName(QStringLiteral("referenceBandToSample"));
+    connect(referenceToSample, &QAction::triggered, this,
+            [this] { guarded(prompts_, [this] { takeBand(TSpecImData::reference, TSpecImData::sample); }); });
+    QAction* sampleToReference = edit->addAction(QStringLiteral("Use the Sample's Band for the &Reference"));
+    sampleToReference->setObjectName(QStringLiteral("sampleBandToReference"));
+    connect(sampleToReference, &QAction::triggered, this,
+            [this] { guarded(prompts_, [this] { takeBand(TSpecImData::sample, TSpecImData::reference); }); });
+}
+
+// Both panes zoom together, so the two photographs stay comparable.
+void TForm1::createViewMenu()
+{
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    const auto zoomCommand = [this, view](const QString& text, const char* name, const QKeySequence& keys,
+                                          const std::function<void(PictureZoom&)>& command) {
+        QAction* action = view->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, [this, command] { zoomBoth(command); });
+    };
+    zoomCommand(QStringLiteral("Zoom &In"), "zoomIn", QKeySequence::ZoomIn, [](PictureZoom& z) { z.zoomIn(); });
+    // Ctrl+= as well: on most keyboards + needs Shift over =.
+    findChild<QAction*>(QStringLiteral("zoomIn"))
+        ->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomCommand(QStringLiteral("Zoom &Out"), "zoomOut", QKeySequence::ZoomOut, [](PictureZoom& z) { z.zoomOut(); });
+    zoomCommand(QStringLiteral("&Actual Size (100 %)"), "actualSize", QKeySequence(Qt::CTRL | Qt::Key_0),
+                [](PictureZoom& z) { z.actualSize(); });
+    zoomCommand(QStringLiteral("&Fit to Pane"), "fitToPane", QKeySequence(Qt::CTRL | Qt::Key_9),
+                [](PictureZoom& z) { z.fitToPane(); });
 }
 
 void TForm1::zoomBoth(const std::function<void(PictureZoom&)>& command)
@@ -212,7 +228,7 @@ void TForm1::nameForScreenReaders()
     name(Edit14, "Plot font size (points)");
     name(UpDown1->findChild<QWidget*>(QStringLiteral("up")), "Increase spectrum width");
     name(UpDown1->findChild<QWidget*>(QStringLiteral("down")), "Decrease spectrum width");
-    Label8->setBuddy(edits[6]);
+    Label8->setBuddy(edits[spectrumWidth]);
     Label23->setBuddy(TrackBar1);
 
     // Edit1 to Edit13 and the captions Label9 to Label20 under them.
@@ -224,15 +240,15 @@ void TForm1::nameForScreenReaders()
         "Reference red end x (pixels)",       "Reference red end y (pixels)"};
     for (std::size_t i = 0; i < edits.size(); ++i)
         name(edits[i], fieldNames[i]);
-    const int captioned[12] = {0, 3, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12};  // the field each caption is under
     for (std::size_t i = 0; i < fieldCaptions.size(); ++i)
-        fieldCaptions[i]->setBuddy(edits[static_cast<std::size_t>(captioned[i])]);
+        fieldCaptions[i]->setBuddy(edits[kCaptionedFields[i]]);
 
     QList<QWidget*> order = {DriveComboBox1, DirectoryListBox1, FileListBox1, DriveComboBox2, DirectoryListBox2,
-                             FileListBox2,   ScrollBox1,        ScrollBox2,   edits[0],       edits[1],
-                             edits[2],       edits[3],          edits[4],     edits[5],       edits[7],
-                             edits[8],       edits[9],          edits[10],    edits[11],      edits[12],
-                             edits[6]};
+                             FileListBox2,   ScrollBox1,        ScrollBox2};
+    for (const Field field : {sampleBlueWavelength, sampleBlueX, sampleBlueY, sampleRedWavelength, sampleRedX,
+                              sampleRedY, referenceBlueWavelength, referenceBlueX, referenceBlueY,
+                              referenceRedWavelength, referenceRedX, referenceRedY, spectrumWidth})
+        order << edits[field];
     for (const RadioGroup* group : {RadioGroup1, RadioGroup2})
         for (int i = 0; i < group->count(); ++i)
             order << group->item(i);
@@ -255,6 +271,33 @@ void TForm1::createControls()
     setCentralWidget(scroller);
     client_ = client;
 
+    createPanes(client);
+    createFileLists(client);
+    createGuides(client);
+    createPlotChoices(client);
+    createChart(client);
+    createTypeBoxes(client);
+    createFontSize(client);
+    createFields(client);
+
+    // Designed places; the layout rule moves them once the window is shown.
+    // Labels take the size of their text in the fonts this machine has.
+    placeControls(designedControls());
+    for (QLabel* label : {Label21, Label23, Label6, Label7, Label8})
+        label->adjustSize();
+    for (QLabel* caption : fieldCaptions)
+        caption->adjustSize();
+    for (QLabel* vertical : {Label1, Label2})
+        fitOneLetterALine(vertical);
+    Label22->resize(Label22->width(), Label22->heightForWidth(Label22->width()));
+    client->setMinimumSize(0, 0);
+    nameForScreenReaders();
+    resize(1192, 684 + menuBar()->sizeHint().height());
+}
+
+// The two photograph panes, each with its picture and zoom.
+void TForm1::createPanes(QWidget* client)
+{
     for (auto [pane, image, name, imageName] :
          {std::tuple{&ScrollBox1, &Image1, "ScrollBox1", "Image1"}, std::tuple{&ScrollBox2, &Image2, "ScrollBox2", "Image2"}}) {
         *pane = named(new QScrollArea(client), name);
@@ -266,7 +309,11 @@ void TForm1::createControls()
     }
     zoom1_ = new PictureZoom(ScrollBox1, Image1);
     zoom2_ = new PictureZoom(ScrollBox2, Image2);
+}
 
+// Each pane's drive, folder and file lists, linked top to bottom.
+void TForm1::createFileLists(QWidget* client)
+{
     DriveComboBox1 = named(new DriveComboBox(client), "DriveComboBox1");
     DirectoryListBox1 = named(new DirectoryListBox(client), "DirectoryListBox1");
     FileListBox1 = named(new FileListBox(client), "FileListBox1");
@@ -277,7 +324,12 @@ void TForm1::createControls()
     DirectoryListBox1->setFileList(FileListBox1);
     DriveComboBox2->setDirectoryList(DirectoryListBox2);
     DirectoryListBox2->setFileList(FileListBox2);
+}
 
+// The spaced-out side names and the red bars that guide the eye from each
+// pane to its lists.
+void TForm1::createGuides(QWidget* client)
+{
     const QFont bold10 = sized(font(), 10, true);
     Label1 = named(new QLabel(QStringLiteral("< S a m p l e <"), client), "Label1");
     Label2 = named(new QLabel(QStringLiteral("> R e f e r e n c e >"), client), "Label2");
@@ -302,7 +354,12 @@ void TForm1::createControls()
         bar->setAutoFillBackground(true);
         bar->setWordWrap(true);
     }
+}
 
+// The trace and abscissa choices, the guidance shown in their place until
+// both photographs are loaded, and the plot, export and exit buttons.
+void TForm1::createPlotChoices(QWidget* client)
+{
     RadioGroup1 = named(new RadioGroup(QStringLiteral("Plot Trace Selection"),
                                        {QStringLiteral("Intensity (Sample)"), QStringLiteral("Intensity (Reference)"),
                                         QStringLiteral("Intensity (Both)"), QStringLiteral("Transmittance"),
@@ -320,7 +377,11 @@ void TForm1::createControls()
     Button2 = named(new WrapButton(QStringLiteral("Generate Tab-delimited TXT File for Excel"), client), "Button2");
     Button3 = named(new QPushButton(QStringLiteral("Exit"), client), "Button3");
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+}
 
+// The chart and the button that opens its editor.
+void TForm1::createChart(QWidget* client)
+{
     Chart1 = named(new ChartAdapter(client), "Chart1");
     designChart(*Chart1);
 
@@ -329,14 +390,22 @@ void TForm1::createControls()
     Chart1->setLegendCoverNote(
         QStringLiteral("The legend covers part of the plot: move or hide it with %1.")
             .arg(Button4->text()));
+}
 
+// The picture types the file lists and the open dialog show.
+void TForm1::createTypeBoxes(QWidget* client)
+{
     Label21 = named(new QLabel(QStringLiteral("Input Image Formats"), client), "Label21");
     Label21->setFont(sized(font(), 10));
     CheckBox1 = named(new QCheckBox(QStringLiteral("BMP"), client), "CheckBox1");
     CheckBox2 = named(new QCheckBox(QStringLiteral("JPG"), client), "CheckBox2");
     CheckBox3 = named(new QCheckBox(QStringLiteral("PNG"), client), "CheckBox3");
     CheckBox2->setChecked(true);
+}
 
+// The plot's font size: a slider, and its value beside it.
+void TForm1::createFontSize(QWidget* client)
+{
     Label23 = named(new QLabel(QStringLiteral("Plot Font Size"), client), "Label23");
     TrackBar1 = named(new QSlider(Qt::Horizontal, client), "TrackBar1");
     TrackBar1->setRange(4, 36);
@@ -345,7 +414,12 @@ void TForm1::createControls()
     Edit14 = named(new QLineEdit(QStringLiteral("14"), client), "Edit14");
     Edit14->setEnabled(false);
     connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
+}
 
+// Each spectrum's fields with their headings and captions, and the width
+// field both share with its arrows.
+void TForm1::createFields(QWidget* client)
+{
     Label6 = named(new QLabel(QStringLiteral("Sample Spectrum Parameters"), client), "Label6");
     Label7 = named(new QLabel(QStringLiteral("Reference Spectrum Parameters"), client), "Label7");
     Label8 = named(new QLabel(QStringLiteral("Spectrum Width (Pixels)"), client), "Label8");
@@ -363,22 +437,8 @@ void TForm1::createControls()
         edits[i] = named(new EntryField(client), QStringLiteral("Edit%1").arg(1 + i).toLatin1().constData());
         edits[i]->setText(QStringLiteral("0"));
     }
-    edits[6]->setText(QStringLiteral("1"));
-    UpDown1 = named(new UpDown(edits[6], 1, 100, 1, client), "UpDown1");
-
-    // Designed places; the layout rule moves them once the window is shown.
-    // Labels take the size of their text in the fonts this machine has.
-    placeControls(designedControls());
-    for (QLabel* label : {Label21, Label23, Label6, Label7, Label8})
-        label->adjustSize();
-    for (QLabel* caption : fieldCaptions)
-        caption->adjustSize();
-    for (QLabel* vertical : {Label1, Label2})
-        fitOneLetterALine(vertical);
-    Label22->resize(Label22->width(), Label22->heightForWidth(Label22->width()));
-    client->setMinimumSize(0, 0);
-    nameForScreenReaders();
-    resize(1192, 684 + menuBar()->sizeHint().height());
+    edits[spectrumWidth]->setText(QStringLiteral("1"));
+    UpDown1 = named(new UpDown(edits[spectrumWidth], 1, 100, 1, client), "UpDown1");
 }
 
 void TForm1::FormCreate()
@@ -398,8 +458,10 @@ void TForm1::FormCreate()
     Button2->hide();
     Label22->show();
 
-    EntryField* const* e = edits.data();
-    SampleSpectrum.SpecInputs = {e[0], e[3], e[1], e[2], e[4], e[5], e[6]};
+    // In the order of the slots (SpecInput).
+    SampleSpectrum.SpecInputs = {edits[sampleBlueWavelength], edits[sampleRedWavelength], edits[sampleBlueX],
+                                 edits[sampleBlueY],          edits[sampleRedX],          edits[sampleRedY],
+                                 edits[spectrumWidth]};
 
     VantrelFormatSettings = QLocale::system();
     VantrelFormatSettings.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -409,20 +471,23 @@ void TForm1::FormCreate()
     const auto number = [this](const char* text) { return VantrelFormatSettings.toDouble(QString::fromLatin1(text)); };
     const auto shown = [this](double value) { return VantrelFormatSettings.toString(value, 'f', 1); };
     SampleSpectrum.MinLambda = number("400");
-    edits[0]->setText(shown(400));
+    edits[sampleBlueWavelength]->setText(shown(400));
     SampleSpectrum.MaxLambda = number("720");
-    edits[3]->setText(shown(720));
+    edits[sampleRedWavelength]->setText(shown(720));
 
     SampleSpectrum.xminpixel = SampleSpectrum.xmaxpixel = SampleSpectrum.yminpixel = SampleSpectrum.ymaxpixel = 0;
     SampleSpectrum.pixheight = 1;
     SampleSpectrum.Speccurrent = false;
 
-    ReferenceSpectrum.SpecInputs = {e[7], e[10], e[8], e[9], e[11], e[12], e[6]};
+    ReferenceSpectrum.SpecInputs = {edits[referenceBlueWavelength], edits[referenceRedWavelength],
+                                    edits[referenceBlueX],          edits[referenceBlueY],
+                                    edits[referenceRedX],           edits[referenceRedY],
+                                    edits[spectrumWidth]};
     ReferenceSpectrum.MinLambda = number("400");
-    edits[7]->setText(shown(400));
+    edits[referenceBlueWavelength]->setText(shown(400));
     RatioSpec.wavelength.clear();
     ReferenceSpectrum.MaxLambda = number("720");
-    edits[10]->setText(shown(720));
+    edits[referenceRedWavelength]->setText(shown(720));
 
     ReferenceSpectrum.xminpixel = ReferenceSpectrum.xmaxpixel = ReferenceSpectrum.yminpixel = ReferenceSpectrum.ymaxpixel = 0;
     ReferenceSpectrum.pixheight = 1;

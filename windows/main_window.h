@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include <vector>
 
 class CalibrationWindow;
+struct BandProposal;
 class ChartAdapter;
 class DirectoryListBox;
 class DriveComboBox;
@@ -160,6 +162,30 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Edit1 to Edit13 by what each holds: the indices of edits.
+    enum Field : std::size_t {
+        sampleBlueWavelength,     // Edit1
+        sampleBlueX,              // Edit2
+        sampleBlueY,              // Edit3
+        sampleRedWavelength,      // Edit4
+        sampleRedX,               // Edit5
+        sampleRedY,               // Edit6
+        spectrumWidth,            // Edit7, both spectra's
+        referenceBlueWavelength,  // Edit8
+        referenceBlueX,           // Edit9
+        referenceBlueY,           // Edit10
+        referenceRedWavelength,   // Edit11
+        referenceRedX,            // Edit12
+        referenceRedY,            // Edit13
+    };
+    // Label9 to Label20, the captions, by the field each is under.
+    static constexpr Field kCaptionedFields[12] = {
+        sampleBlueWavelength,    sampleRedWavelength, sampleBlueX,    sampleBlueY,
+        sampleRedX,              sampleRedY,          referenceBlueWavelength, referenceBlueX,
+        referenceBlueY,          referenceRedWavelength, referenceRedX,  referenceRedY,
+    };
+    QLabel* captionUnder(Field field) const;
+
     // What the two panes hold, indexed by TSpecImData.
     struct Pane {
         QScrollArea* box;
@@ -177,6 +203,12 @@ private:
     void openFromDialog(TSpecImData which);
     void Markpoint(PictureView* image, TSpectrum& spectrum, TSpecImData Whichone, QPoint position);
     void Drawlocation(TSpecImData which);
+    // The parts of findBandIn: the proposal drawn as the pane's outline; the
+    // question asked of it (the other pane's band added to answers where it
+    // is offered instead); the proposal marked, undone as a mark is.
+    void showProposal(TSpecImData which, const BandProposal& band);
+    QString proposalQuestion(TSpecImData which, const BandProposal& band, QStringList& answers);
+    void acceptProposal(TSpecImData which, const BandProposal& band);
     // Why `from`'s band cannot be given to `to`; empty when it can.
     QString bandRefusal(TSpecImData from, TSpecImData to);
     // Where a stretch of a pane's picture (picture pixels) shows on the
@@ -188,7 +220,19 @@ private:
     void returnFocus(EntryField* field);
 
     void createControls();
+    // The parts of createControls, in the order they are made.
+    void createPanes(QWidget* client);
+    void createFileLists(QWidget* client);
+    void createGuides(QWidget* client);
+    void createPlotChoices(QWidget* client);
+    void createChart(QWidget* client);
+    void createTypeBoxes(QWidget* client);
+    void createFontSize(QWidget* client);
+    void createFields(QWidget* client);
     void createMenu();
+    void createFileMenu();
+    void createEditMenu();
+    void createViewMenu();
     void FormCreate();
     void seriesSetup();
     void FormResize();

@@ -39,13 +39,13 @@ std::int32_t integerOf(const EntryField* field)
 void TForm1::readinputs(TSpecImData which)
 {
     TSpectrum& s = *pane(which).record;
-    s.MinLambda = realOf(s.SpecInputs[0], VantrelFormatSettings);
-    s.MaxLambda = realOf(s.SpecInputs[1], VantrelFormatSettings);
-    s.xminpixel = integerOf(s.SpecInputs[2]);
-    s.yminpixel = integerOf(s.SpecInputs[3]);
-    s.xmaxpixel = integerOf(s.SpecInputs[4]);
-    s.ymaxpixel = integerOf(s.SpecInputs[5]);
-    s.pixheight = integerOf(s.SpecInputs[6]);
+    s.MinLambda = realOf(s.SpecInputs[SpecInput::blueWavelength], VantrelFormatSettings);
+    s.MaxLambda = realOf(s.SpecInputs[SpecInput::redWavelength], VantrelFormatSettings);
+    s.xminpixel = integerOf(s.SpecInputs[SpecInput::blueX]);
+    s.yminpixel = integerOf(s.SpecInputs[SpecInput::blueY]);
+    s.xmaxpixel = integerOf(s.SpecInputs[SpecInput::redX]);
+    s.ymaxpixel = integerOf(s.SpecInputs[SpecInput::redY]);
+    s.pixheight = integerOf(s.SpecInputs[SpecInput::width]);
 }
 
 void TForm1::inputschanged(TSpecImData which)
@@ -99,7 +99,7 @@ void TForm1::wavelengthFieldExit(EntryField* field, EntryField* partner, TSpecIm
 void TForm1::Edit7Exit()
 {
     guarded(prompts_, [&] {
-        EntryField* width = edits[6];
+        EntryField* width = edits[spectrumWidth];
         if (!validateint(*width, kNarrowestBand, kWidestBand, prompts_)) {
             returnFocus(width);
             return;
@@ -163,8 +163,8 @@ void TForm1::followLamp(TSpecImData which)
                                   QString::fromStdString(span.problem(VantrelFormatSettings.decimalPoint().toStdString()))));
         return;
     }
-    record.SpecInputs[0]->setText(formatF(blue, VantrelFormatSettings));
-    record.SpecInputs[1]->setText(formatF(red, VantrelFormatSettings));
+    record.SpecInputs[SpecInput::blueWavelength]->setText(formatF(blue, VantrelFormatSettings));
+    record.SpecInputs[SpecInput::redWavelength]->setText(formatF(red, VantrelFormatSettings));
     readinputs(which);
     followsLamp_[static_cast<int>(which)] = lamp_->fit.quadratic();
 }
@@ -200,7 +200,6 @@ void TForm1::showLampNote()
 void TForm1::connectHandlers()
 {
     using S = TSpecImData;
-    EntryField* const* e = edits.data();
     const auto wavelength = [this](EntryField* field, EntryField* partner, S which, bool blue) {
         connect(field, &EntryField::exited, this,
                 [this, field, partner, which, blue] { wavelengthFieldExit(field, partner, which, blue); });
@@ -208,35 +207,36 @@ void TForm1::connectHandlers()
     // A wavelength typed over the lamp's returns that photograph to the
     // straight model between its fields, and its bands no longer take the
     // lamp's wavelengths.
-    for (const auto& [field, which] : {std::pair{e[0], S::sample}, {e[3], S::sample}, {e[7], S::reference},
-                                       {e[10], S::reference}})
-        connect(field, &QLineEdit::textEdited, this, [this, which = which] {
+    for (const auto& [field, which] :
+         {std::pair{sampleBlueWavelength, S::sample}, {sampleRedWavelength, S::sample},
+          {referenceBlueWavelength, S::reference}, {referenceRedWavelength, S::reference}})
+        connect(edits[field], &QLineEdit::textEdited, this, [this, which = which] {
             followsLamp_[static_cast<int>(which)] = false;
             takesLamp_[static_cast<int>(which)] = false;
         });
-    wavelength(e[0], e[3], S::sample, true);
-    wavelength(e[3], e[0], S::sample, false);
-    wavelength(e[7], e[10], S::reference, true);
-    wavelength(e[10], e[7], S::reference, false);
+    wavelength(edits[sampleBlueWavelength], edits[sampleRedWavelength], S::sample, true);
+    wavelength(edits[sampleRedWavelength], edits[sampleBlueWavelength], S::sample, false);
+    wavelength(edits[referenceBlueWavelength], edits[referenceRedWavelength], S::reference, true);
+    wavelength(edits[referenceRedWavelength], edits[referenceBlueWavelength], S::reference, false);
     const auto position = [this](EntryField* field, S which, bool horizontal) {
         connect(field, &EntryField::exited, this,
                 [this, field, which, horizontal] { positionFieldExit(field, which, horizontal); });
     };
-    position(e[1], S::sample, true);
-    position(e[2], S::sample, false);
-    position(e[4], S::sample, true);
-    position(e[5], S::sample, false);
-    position(e[8], S::reference, true);
-    position(e[9], S::reference, false);
-    position(e[11], S::reference, true);
-    position(e[12], S::reference, false);
-    connect(e[6], &EntryField::exited, this, &TForm1::Edit7Exit);
+    position(edits[sampleBlueX], S::sample, true);
+    position(edits[sampleBlueY], S::sample, false);
+    position(edits[sampleRedX], S::sample, true);
+    position(edits[sampleRedY], S::sample, false);
+    position(edits[referenceBlueX], S::reference, true);
+    position(edits[referenceBlueY], S::reference, false);
+    position(edits[referenceRedX], S::reference, true);
+    position(edits[referenceRedY], S::reference, false);
+    connect(edits[spectrumWidth], &EntryField::exited, this, &TForm1::Edit7Exit);
 
     connect(FileListBox1, &FileListBox::fileDoubleClicked, this, &TForm1::FileListBox1DblClick);
     connect(FileListBox2, &FileListBox::fileDoubleClicked, this, &TForm1::FileListBox2DblClick);
     connect(LoadSampleLeft1, &QAction::triggered, this, &TForm1::LoadSampleLeft1Click);
     connect(LoadReferenceRight1, &QAction::triggered, this, &TForm1::LoadReferenceRight1Click);
-    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3})
+    for (QCheckBox* box : checkboxlist)  // set by FormCreate, which runs first
         connect(box, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);

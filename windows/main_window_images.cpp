@@ -29,6 +29,21 @@ QString droppedFile(const QMimeData* data)
     return fromNativeName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
+// The filter each type box adds, in the order of checkboxlist (BMP, JPG,
+// PNG), and what joins it to those before it.  PNG's joint keeps its
+// space: the filter texts are the design's.
+struct TypeFilter {
+    const char* filter;
+    const char* joint;
+};
+constexpr TypeFilter kTypeFilters[] = {
+    {"BMP files (*.BMP)|*.BMP;*.bmp", ""},
+    {"JPG files (*.JPG)|*.JPG;*.jpg", ";"},
+    {"PNG files (*.PNG)|*.PNG;*.png", " ;"},
+};
+// The type turned back on when the user turns all three off.
+constexpr std::size_t kJpgType = 1;
+
 }  // namespace
 
 TForm1::Pane TForm1::pane(TSpecImData which)
@@ -144,23 +159,17 @@ void TForm1::CheckBox1Click()
 {
     guarded(prompts_, [this] {
         QString selection;
-        if (CheckBox1->isChecked() || CheckBox2->isChecked() || CheckBox3->isChecked()) {
-            if (CheckBox1->isChecked())
-                selection += QStringLiteral("BMP files (*.BMP)|*.BMP;*.bmp");
-            if (CheckBox2->isChecked()) {
-                if (!selection.isEmpty())
-                    selection += QLatin1Char(';');
-                selection += QStringLiteral("JPG files (*.JPG)|*.JPG;*.jpg");
-            }
-            if (CheckBox3->isChecked()) {
-                if (!selection.isEmpty())
-                    selection += QStringLiteral(" ;");
-                selection += QStringLiteral("PNG files (*.PNG)|*.PNG;*.png");
-            }
-        } else {
+        for (std::size_t i = 0; i < checkboxlist.size(); ++i) {
+            if (!checkboxlist[i]->isChecked())
+                continue;
+            if (!selection.isEmpty())
+                selection += QLatin1String(kTypeFilters[i].joint);
+            selection += QLatin1String(kTypeFilters[i].filter);
+        }
+        if (selection.isEmpty()) {
             prompts_.message(QStringLiteral("At least one file type must be enabled. Defaulting to JPG."));
-            CheckBox2->setChecked(true);
-            selection = QStringLiteral("JPG files (*.JPG)|*.JPG;*.jpg");
+            checkboxlist[kJpgType]->setChecked(true);
+            selection = QLatin1String(kTypeFilters[kJpgType].filter);
         }
         dataopendialogFilter = selection;
         FileListBox1->setMask(selection);

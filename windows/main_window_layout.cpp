@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
-
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -59,36 +59,42 @@ std::vector<std::pair<Box LayoutControls::*, QWidget*>> TForm1::layoutPlaces() c
         {&LayoutControls::Label6, Label6},
         {&LayoutControls::Label7, Label7},
         {&LayoutControls::Label8, Label8},
-        {&LayoutControls::Label9, fieldCaptions[0]},
-        {&LayoutControls::Label10, fieldCaptions[1]},
-        {&LayoutControls::Label11, fieldCaptions[2]},
-        {&LayoutControls::Label12, fieldCaptions[3]},
-        {&LayoutControls::Label13, fieldCaptions[4]},
-        {&LayoutControls::Label14, fieldCaptions[5]},
-        {&LayoutControls::Label15, fieldCaptions[6]},
-        {&LayoutControls::Label16, fieldCaptions[7]},
-        {&LayoutControls::Label17, fieldCaptions[8]},
-        {&LayoutControls::Label18, fieldCaptions[9]},
-        {&LayoutControls::Label19, fieldCaptions[10]},
-        {&LayoutControls::Label20, fieldCaptions[11]},
-        {&LayoutControls::Edit1, edits[0]},
-        {&LayoutControls::Edit2, edits[1]},
-        {&LayoutControls::Edit3, edits[2]},
-        {&LayoutControls::Edit4, edits[3]},
-        {&LayoutControls::Edit5, edits[4]},
-        {&LayoutControls::Edit6, edits[5]},
-        {&LayoutControls::Edit7, edits[6]},
-        {&LayoutControls::Edit8, edits[7]},
-        {&LayoutControls::Edit9, edits[8]},
-        {&LayoutControls::Edit10, edits[9]},
-        {&LayoutControls::Edit11, edits[10]},
-        {&LayoutControls::Edit12, edits[11]},
-        {&LayoutControls::Edit13, edits[12]},
+        {&LayoutControls::Label9, captionUnder(sampleBlueWavelength)},
+        {&LayoutControls::Label10, captionUnder(sampleRedWavelength)},
+        {&LayoutControls::Label11, captionUnder(sampleBlueX)},
+        {&LayoutControls::Label12, captionUnder(sampleBlueY)},
+        {&LayoutControls::Label13, captionUnder(sampleRedX)},
+        {&LayoutControls::Label14, captionUnder(sampleRedY)},
+        {&LayoutControls::Label15, captionUnder(referenceBlueWavelength)},
+        {&LayoutControls::Label16, captionUnder(referenceBlueX)},
+        {&LayoutControls::Label17, captionUnder(referenceBlueY)},
+        {&LayoutControls::Label18, captionUnder(referenceRedWavelength)},
+        {&LayoutControls::Label19, captionUnder(referenceRedX)},
+        {&LayoutControls::Label20, captionUnder(referenceRedY)},
+        {&LayoutControls::Edit1, edits[sampleBlueWavelength]},
+        {&LayoutControls::Edit2, edits[sampleBlueX]},
+        {&LayoutControls::Edit3, edits[sampleBlueY]},
+        {&LayoutControls::Edit4, edits[sampleRedWavelength]},
+        {&LayoutControls::Edit5, edits[sampleRedX]},
+        {&LayoutControls::Edit6, edits[sampleRedY]},
+        {&LayoutControls::Edit7, edits[spectrumWidth]},
+        {&LayoutControls::Edit8, edits[referenceBlueWavelength]},
+        {&LayoutControls::Edit9, edits[referenceBlueX]},
+        {&LayoutControls::Edit10, edits[referenceBlueY]},
+        {&LayoutControls::Edit11, edits[referenceRedWavelength]},
+        {&LayoutControls::Edit12, edits[referenceRedX]},
+        {&LayoutControls::Edit13, edits[referenceRedY]},
         {&LayoutControls::UpDown1, UpDown1},
         {&LayoutControls::TrackBar1, TrackBar1},
         {&LayoutControls::Label23, Label23},
         {&LayoutControls::Edit14, Edit14},
     };
+}
+
+QLabel* TForm1::captionUnder(Field field) const
+{
+    const auto* at = std::find(std::begin(kCaptionedFields), std::end(kCaptionedFields), field);
+    return fieldCaptions[static_cast<std::size_t>(at - std::begin(kCaptionedFields))];
 }
 
 LayoutControls TForm1::currentControls() const

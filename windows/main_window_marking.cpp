@@ -35,21 +35,21 @@ void TForm1::Markpoint(PictureView*, TSpectrum& spectrum, TSpecImData Whichone, 
     const QString y = QString::number(position.y());
     // Writing the fields runs none of their checks: the record is set here.
     const bool blue = meaning == TSpecButVal::blue;
-    QLineEdit* fieldX = spectrum.SpecInputs[blue ? 2 : 4];
-    QLineEdit* fieldY = spectrum.SpecInputs[blue ? 3 : 5];
+    QLineEdit* fieldX = spectrum.SpecInputs[blue ? SpecInput::blueX : SpecInput::redX];
+    QLineEdit* fieldY = spectrum.SpecInputs[blue ? SpecInput::blueY : SpecInput::redY];
     std::int32_t* recordX = blue ? &spectrum.xminpixel : &spectrum.xmaxpixel;
     std::int32_t* recordY = blue ? &spectrum.yminpixel : &spectrum.ymaxpixel;
     rememberMark({Whichone, {{fieldX, fieldX->text()}, {fieldY, fieldY->text()}}, {{recordX, *recordX}, {recordY, *recordY}}});
     if (meaning == TSpecButVal::blue) {
         spectrum.xminpixel = position.x();
         spectrum.yminpixel = position.y();
-        spectrum.SpecInputs[2]->setText(x);
-        spectrum.SpecInputs[3]->setText(y);
+        spectrum.SpecInputs[SpecInput::blueX]->setText(x);
+        spectrum.SpecInputs[SpecInput::blueY]->setText(y);
     } else {
         spectrum.xmaxpixel = position.x();
         spectrum.ymaxpixel = position.y();
-        spectrum.SpecInputs[4]->setText(x);
-        spectrum.SpecInputs[5]->setText(y);
+        spectrum.SpecInputs[SpecInput::redX]->setText(x);
+        spectrum.SpecInputs[SpecInput::redY]->setText(y);
     }
     Drawlocation(Whichone);
     followLamp(Whichone);
@@ -140,6 +140,17 @@ QRect bandArea(int x0, int y0, int x1, int y1, int width)
     return QRect(QPoint(x0, y0), QPoint(x1, y1)).normalized().adjusted(-margin, -margin, margin, margin);
 }
 
+// Writes a band's ends into its record's position fields; the record's
+// values are the caller's to set.
+void writeEndFields(const TSpectrum& record, std::int32_t xBlue, std::int32_t yBlue, std::int32_t xRed,
+                    std::int32_t yRed)
+{
+    record.SpecInputs[SpecInput::blueX]->setText(QString::number(xBlue));
+    record.SpecInputs[SpecInput::blueY]->setText(QString::number(yBlue));
+    record.SpecInputs[SpecInput::redX]->setText(QString::number(xRed));
+    record.SpecInputs[SpecInput::redY]->setText(QString::number(yRed));
+}
+
 }  // namespace
 
 QRect TForm1::onScreen(TSpecImData which, const QRect& pictureArea)
@@ -189,8 +200,9 @@ void TForm1::takeBand(TSpecImData from, TSpecImData to)
     const TSpectrum& band = *pane(from).record;
     TSpectrum& record = *pane(to).record;
     MarkUndo mark{to, {}, {}, false};
-    for (std::size_t i = 0; i <= 5; ++i)
-        mark.fields.emplace_back(record.SpecInputs[i], record.SpecInputs[i]->text());
+    for (const SpecInput::Slot slot : {SpecInput::blueWavelength, SpecInput::redWavelength, SpecInput::blueX,
+                                       SpecInput::blueY, SpecInput::redX, SpecInput::redY})
+        mark.fields.emplace_back(record.SpecInputs[slot], record.SpecInputs[slot]->text());
     for (std::int32_t* value : {&record.xminpixel, &record.yminpixel, &record.xmaxpixel, &record.ymaxpixel})
         mark.values.emplace_back(value, *value);
     rememberMark(std::move(mark));
@@ -198,18 +210,15 @@ void TForm1::takeBand(TSpecImData from, TSpecImData to)
     record.yminpixel = band.yminpixel;
     record.xmaxpixel = band.xmaxpixel;
     record.ymaxpixel = band.ymaxpixel;
-    record.SpecInputs[2]->setText(QString::number(band.xminpixel));
-    record.SpecInputs[3]->setText(QString::number(band.yminpixel));
-    record.SpecInputs[4]->setText(QString::number(band.xmaxpixel));
-    record.SpecInputs[5]->setText(QString::number(band.ymaxpixel));
+    writeEndFields(record, band.xminpixel, band.yminpixel, band.xmaxpixel, band.ymaxpixel);
     if (takesLamp(to)) {
         followLamp(to);
     } else {
         // The same set-up: the same wavelengths at the same ends.
         record.MinLambda = band.MinLambda;
         record.MaxLambda = band.MaxLambda;
-        record.SpecInputs[0]->setText(formatF(band.MinLambda, VantrelFormatSettings));
-        record.SpecInputs[1]->setText(formatF(band.MaxLambda, VantrelFormatSettings));
+        record.SpecInputs[SpecInput::blueWavelength]->setText(formatF(band.MinLambda, VantrelFormatSettings));
+        record.SpecInputs[SpecInput::redWavelength]->setText(formatF(band.MaxLambda, VantrelFormatSettings));
     }
     Drawlocation(to);
 }
@@ -229,80 +238,96 @@ void TForm1::findBandIn(TSpecImData which)
                                             "hand.").arg(name));
             return;
         }
-        // The proposal as the outline, while the user decides.
-        TSpectrum proposal = *p.record;
-        proposal.xminpixel = band->xBlue;
-        proposal.yminpixel = band->yBlue;
-        proposal.xmaxpixel = band->xRed;
-        proposal.ymaxpixel = band->yRed;
-        proposal.pixheight = band->width;
-        LocationOverlay shown;
-        shown.draw(p.scratch->image().size(), proposal);
-        p.image->setOutline(shown.pixels());
-        p.image->repaint();
-
-        QString question =
-            QStringLiteral("Use the band shown in the %1 pane: blue end at %2,%3, red end at %4,%5, %6 pixels wide?")
-                .arg(name)
-                .arg(band->xBlue)
-                .arg(band->yBlue)
-                .arg(band->xRed)
-                .arg(band->yRed)
-                .arg(band->width);
-        // A band found has places, not wavelengths: say where its ends' come from.
-        if (takesLamp(which))
-            question += QStringLiteral("  Its ends take their wavelengths from the lamp calibration in force.");
-        else
-            question += QStringLiteral("  Its ends keep the wavelengths in the fields, %1 and %2 nm, until you type "
-                                       "the true ones or calibrate from a lamp photograph (File \u25b8 Calibrate from "
-                                       "Lamp Photograph\u2026).")
-                            .arg(p.record->SpecInputs[0]->text(), p.record->SpecInputs[1]->text());
+        showProposal(which, *band);
         QStringList answers{QStringLiteral("Use This Band")};
-        // One set-up has one band: the other pane's, where it lies in this
-        // photograph too and differs from the proposal.
-        const TSpecImData other = otherPane(which);
-        const TSpectrum& theirs = *pane(other).record;
-        const bool differs = theirs.xminpixel != band->xBlue || theirs.yminpixel != band->yBlue
-            || theirs.xmaxpixel != band->xRed || theirs.ymaxpixel != band->yRed;
-        if (*pane(other).loaded && differs && bandRefusal(other, which).isEmpty()) {
-            question += QStringLiteral("  The %1 pane's band runs from %2,%3 to %4,%5.")
-                            .arg(paneName(other))
-                            .arg(theirs.xminpixel)
-                            .arg(theirs.yminpixel)
-                            .arg(theirs.xmaxpixel)
-                            .arg(theirs.ymaxpixel);
-            answers << (which == TSpecImData::sample ? QStringLiteral("Use the Reference's Band for the Sample")
-                                                     : QStringLiteral("Use the Sample's Band for the Reference"));
-        }
+        const QString question = proposalQuestion(which, *band, answers);
         const int answer = prompts_.choose(
             question, answers, onScreen(which, bandArea(band->xBlue, band->yBlue, band->xRed, band->yRed, band->width)));
         if (answer != 0) {
             p.image->setOutline(p.overlay->pixels());
             p.image->repaint();
             if (answer == 1)
-                takeBand(other, which);
+                takeBand(otherPane(which), which);
             return;
         }
-        // As two clicks and a typed width would.
-        MarkUndo mark{which, {}, {}, true};
-        for (int i = 2; i <= 5; ++i)
-            mark.fields.emplace_back(p.record->SpecInputs[static_cast<std::size_t>(i)], p.record->SpecInputs[static_cast<std::size_t>(i)]->text());
-        mark.fields.emplace_back(edits[6], edits[6]->text());
-        for (std::int32_t* value : {&p.record->xminpixel, &p.record->yminpixel, &p.record->xmaxpixel,
-                                    &p.record->ymaxpixel, &SampleSpectrum.pixheight, &ReferenceSpectrum.pixheight})
-            mark.values.emplace_back(value, *value);
-        rememberMark(std::move(mark));
-        p.record->SpecInputs[2]->setText(QString::number(band->xBlue));
-        p.record->SpecInputs[3]->setText(QString::number(band->yBlue));
-        p.record->SpecInputs[4]->setText(QString::number(band->xRed));
-        p.record->SpecInputs[5]->setText(QString::number(band->yRed));
-        edits[6]->setText(QString::number(band->width));
-        SampleSpectrum.pixheight = band->width;
-        ReferenceSpectrum.pixheight = band->width;
-        inputschanged(TSpecImData::sample);
-        inputschanged(TSpecImData::reference);
-        followLamp(which);
+        acceptProposal(which, *band);
     });
+}
+
+// The proposal as the outline, while the user decides.
+void TForm1::showProposal(TSpecImData which, const BandProposal& band)
+{
+    const Pane p = pane(which);
+    TSpectrum proposal = *p.record;
+    proposal.xminpixel = band.xBlue;
+    proposal.yminpixel = band.yBlue;
+    proposal.xmaxpixel = band.xRed;
+    proposal.ymaxpixel = band.yRed;
+    proposal.pixheight = band.width;
+    LocationOverlay shown;
+    shown.draw(p.scratch->image().size(), proposal);
+    p.image->setOutline(shown.pixels());
+    p.image->repaint();
+}
+
+QString TForm1::proposalQuestion(TSpecImData which, const BandProposal& band, QStringList& answers)
+{
+    const Pane p = pane(which);
+    QString question =
+        QStringLiteral("Use the band shown in the %1 pane: blue end at %2,%3, red end at %4,%5, %6 pixels wide?")
+            .arg(paneName(which))
+            .arg(band.xBlue)
+            .arg(band.yBlue)
+            .arg(band.xRed)
+            .arg(band.yRed)
+            .arg(band.width);
+    // A band found has places, not wavelengths: say where its ends' come from.
+    if (takesLamp(which))
+        question += QStringLiteral("  Its ends take their wavelengths from the lamp calibration in force.");
+    else
+        question += QStringLiteral("  Its ends keep the wavelengths in the fields, %1 and %2 nm, until you type "
+                                   "the true ones or calibrate from a lamp photograph (File \u25b8 Calibrate from "
+                                   "Lamp Photograph\u2026).")
+                        .arg(p.record->SpecInputs[SpecInput::blueWavelength]->text(),
+                             p.record->SpecInputs[SpecInput::redWavelength]->text());
+    // One set-up has one band: the other pane's, where it lies in this
+    // photograph too and differs from the proposal.
+    const TSpecImData other = otherPane(which);
+    const TSpectrum& theirs = *pane(other).record;
+    const bool differs = theirs.xminpixel != band.xBlue || theirs.yminpixel != band.yBlue
+        || theirs.xmaxpixel != band.xRed || theirs.ymaxpixel != band.yRed;
+    if (*pane(other).loaded && differs && bandRefusal(other, which).isEmpty()) {
+        question += QStringLiteral("  The %1 pane's band runs from %2,%3 to %4,%5.")
+                        .arg(paneName(other))
+                        .arg(theirs.xminpixel)
+                        .arg(theirs.yminpixel)
+                        .arg(theirs.xmaxpixel)
+                        .arg(theirs.ymaxpixel);
+        answers << (which == TSpecImData::sample ? QStringLiteral("Use the Reference's Band for the Sample")
+                                                 : QStringLiteral("Use the Sample's Band for the Reference"));
+    }
+    return question;
+}
+
+// As two clicks and a typed width would.
+void TForm1::acceptProposal(TSpecImData which, const BandProposal& band)
+{
+    const Pane p = pane(which);
+    MarkUndo mark{which, {}, {}, true};
+    for (const SpecInput::Slot slot : {SpecInput::blueX, SpecInput::blueY, SpecInput::redX, SpecInput::redY})
+        mark.fields.emplace_back(p.record->SpecInputs[slot], p.record->SpecInputs[slot]->text());
+    mark.fields.emplace_back(edits[spectrumWidth], edits[spectrumWidth]->text());
+    for (std::int32_t* value : {&p.record->xminpixel, &p.record->yminpixel, &p.record->xmaxpixel,
+                                &p.record->ymaxpixel, &SampleSpectrum.pixheight, &ReferenceSpectrum.pixheight})
+        mark.values.emplace_back(value, *value);
+    rememberMark(std::move(mark));
+    writeEndFields(*p.record, band.xBlue, band.yBlue, band.xRed, band.yRed);
+    edits[spectrumWidth]->setText(QString::number(band.width));
+    SampleSpectrum.pixheight = band.width;
+    ReferenceSpectrum.pixheight = band.width;
+    inputschanged(TSpecImData::sample);
+    inputschanged(TSpecImData::reference);
+    followLamp(which);
 }
 
 void TForm1::rememberMark(MarkUndo mark)
