@@ -1113,6 +1113,103 @@ void ChartAdapter::replot()
     d_->plot->replot(QCustomPlot::rpRefreshHint);
 }
 
+namespace {
+
+// The chart as a PNG file's bytes; an empty problem when it is made.
+QString pngBytes(QCustomPlot* plot, const QSize& size, double scale, int dotsPerInch, QByteArray& bytes)
+{
+    QImage image = plot->toPixmap(size.width(), size.height(), scale).toImage();
+    if (image.isNull())
+        return QStringLiteral("there is not enough memory to draw it at %1 x %2 pixels")
+            .arg(std::lround(size.width() * scale))
+            .arg(std::lround(size.height() * scale));
+    if (dotsPerInch > 0) {
+        const int perMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+        image.setDotsPerMeterX(perMetre);
+        image.setDotsPerMeterY(perMetre);
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "png").write(image))
+        return QStringLiteral("it could not be encoded as PNG");
+    return {};
+}
+
+// Draws the chart as vectors on a PDF or SVG device; `window` maps the
+// chart's pixels onto the page when the device counts in other units.
+QString drawVectors(QCustomPlot* plot, QPaintDevice& device, const QSize& size, bool window, const QString& format)
+{
+    QCPPainter painter;
+    if (!painter.begin(&device))
+        return QStringLiteral("it could not be drawn as %1").arg(format);
+    painter.setMode(QCPPainter::pmVectorized);
+    painter.setMode(QCPPainter::pmNoCaching);
+    if (window)
+        painter.setWindow(QRect(QPoint(0, 0), size));
+    plot->toPainter(&painter, size.width(), size.height());
+    if (!painter.end())
+        return QStringLiteral("it could not be drawn as %1").arg(format);
+    return {};
+}
+
+// One page the chart's size in points, drawn as the library's own PDF
+// output draws it, into memory where no write can fail unseen.
+QString pdfBytes(QCustomPlot* plot, const QSize& size, const QString& title, QByteArray& bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(plot->logicalDpiX());
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Vantrel Spectrometer"));
+    QPageLayout page(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch),
+                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    page.setMode(QPageLayout::FullPageMode);
+    writer.setPageLayout(page);
+    return drawVectors(plot, writer, size, true, QStringLiteral("PDF"));
+}
+
+QString svgBytes(QCustomPlot* plot, const QSize& size, const QString& title, QByteArray& bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    // Text sized in points as on screen: at the generator's own 72 dots per
+    // inch it would come out smaller against the chart than in a PNG.
+    generator.setResolution(plot->logicalDpiX());
+    generator.setTitle(title);
+    return drawVectors(plot, generator, size, false, QStringLiteral("SVG"));
+}
+
+// Written beside the target and renamed over it only when every byte is on
+// the disk: a failure leaves the file that was there as it was.
+// Unbuffered, so that a short write (a full disk) is seen here: the
+// buffered path can commit a file cut short as if it were whole.  Returns
+// the problem, empty when the file is written.
+QString writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString reason = n < 0 ? file.errorString() : QStringLiteral("the disk took no more");
+            file.cancelWriting();
+            return reason;
+        }
+        done += n;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+}  // namespace
+
 void ChartAdapter::saveAs(const QString& path, const QSize& size, double scale, int dotsPerInch)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -1126,103 +1223,24 @@ void ChartAdapter::saveAs(const QString& path, const QSize& size, double scale, 
                              .arg(size.height())
                              .toStdString());
 
-    const auto view = d_->plottedRangeForOutput();
-    QCustomPlot* plot = d_->plot;
     const auto failed = [&path](const QString& reason) {
         return ChartWriteError(QStringLiteral("The chart could not be written to \"%1\": %2.").arg(path, reason).toStdString(),
                                reason.toStdString());
     };
     // The whole file is made in memory first: a chart too large for memory
     // is said to be so, and no encoder meets a full disk half-way.
+    const auto view = d_->plottedRangeForOutput();
     QByteArray bytes;
-    QString problem;
-    if (suffix == QLatin1String("png")) {
-        QImage image = plot->toPixmap(size.width(), size.height(), scale).toImage();
-        if (image.isNull()) {
-            problem = QStringLiteral("there is not enough memory to draw it at %1 x %2 pixels")
-                          .arg(std::lround(size.width() * scale))
-                          .arg(std::lround(size.height() * scale));
-        } else {
-            if (dotsPerInch > 0) {
-                const int perMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
-                image.setDotsPerMeterX(perMetre);
-                image.setDotsPerMeterY(perMetre);
-            }
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            if (!QImageWriter(&buffer, "png").write(image))
-                problem = QStringLiteral("it could not be encoded as PNG");
-        }
-    } else if (suffix == QLatin1String("pdf")) {
-        // One page the chart's size in points, drawn as the library's own
-        // PDF output draws it, into memory where no write can fail unseen.
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(plot->logicalDpiX());
-        writer.setTitle(title());
-        writer.setCreator(QStringLiteral("Vantrel Spectrometer"));
-        QPageLayout page(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch),
-                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-        page.setMode(QPageLayout::FullPageMode);
-        writer.setPageLayout(page);
-        QCPPainter painter;
-        if (painter.begin(&writer)) {
-            painter.setMode(QCPPainter::pmVectorized);
-            painter.setMode(QCPPainter::pmNoCaching);
-            painter.setWindow(QRect(QPoint(0, 0), size));
-            plot->toPainter(&painter, size.width(), size.height());
-            if (!painter.end())
-                problem = QStringLiteral("it could not be drawn as PDF");
-        } else {
-            problem = QStringLiteral("it could not be drawn as PDF");
-        }
-    } else {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(0, 0), size));
-        // Text sized in points as on screen: at the generator's own 72 dots
-        // per inch it would come out smaller against the chart than in a PNG.
-        generator.setResolution(plot->logicalDpiX());
-        generator.setTitle(title());
-        QCPPainter painter;
-        if (painter.begin(&generator)) {
-            painter.setMode(QCPPainter::pmVectorized);
-            painter.setMode(QCPPainter::pmNoCaching);
-            plot->toPainter(&painter, size.width(), size.height());
-            if (!painter.end())
-                problem = QStringLiteral("it could not be drawn as SVG");
-        } else {
-            problem = QStringLiteral("it could not be drawn as SVG");
-        }
-    }
+    QString problem = suffix == QLatin1String("png")   ? pngBytes(d_->plot, size, scale, dotsPerInch, bytes)
+                      : suffix == QLatin1String("pdf") ? pdfBytes(d_->plot, size, title(), bytes)
+                                                       : svgBytes(d_->plot, size, title(), bytes);
     d_->restoreView(view);
     if (problem.isEmpty() && bytes.isEmpty())
         problem = QStringLiteral("nothing was drawn");
+    if (problem.isEmpty())
+        problem = writeWhole(path, bytes);
     if (!problem.isEmpty())
         throw failed(problem);
-
-    // Written beside the target and renamed over it only when every byte is
-    // on the disk: a failure leaves the file that was there as it was.
-    // Unbuffered, so that a short write (a full disk) is seen here: the
-    // buffered path can commit a file cut short as if it were whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw failed(file.errorString());
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString reason = n < 0 ? file.errorString() : QStringLiteral("the disk took no more");
-            file.cancelWriting();
-            throw failed(reason);
-        }
-        done += n;
-    }
-    if (!file.commit())
-        throw failed(file.errorString());
 }
 
 void ChartAdapter::print(QPainter& painter, const QRect& area)
