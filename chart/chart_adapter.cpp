@@ -526,6 +526,20 @@ struct ChartAdapter::Impl {
     }
     const SeriesState& at(int index) const { return const_cast<Impl*>(this)->at(index); }
 
+    // The text sizes as designed, which small charts scale down from.
+    void keepDesignedTextSizes()
+    {
+        sizes.title = title->font().pointSize();
+        sizes.legend = plot->legend->font().pointSize();
+        sizes.note = note->font().pointSize();
+        labelFont = plot->font();
+        sizes.labels = labelFont.pointSize();
+        for (const Axis which : {Axis::left, Axis::bottom}) {
+            sizes.tickLabels[side(which)] = axis(which)->tickLabelFont().pointSize();
+            sizes.axisTitles[side(which)] = axis(which)->labelFont().pointSize();
+        }
+    }
+
     void setupAxis(Axis which)
     {
         QCPAxis* a = axis(which);
@@ -624,7 +638,27 @@ ChartAdapter::ChartAdapter(QWidget* parent) : QWidget(parent), d_(std::make_uniq
             emit clickedAt(d_->plot->xAxis->pixelToCoord(event->position().x()));
     });
 
-    // The read-out, zooming and panning.
+    setupReadOut();
+    d_->plot->left = [this] { d_->hideReadOut(); };
+    d_->plot->sizing = [this] { d_->sizeTexts(); };
+    d_->plot->legendPlaced = [this] { return d_->sayLegendCovers(); };
+    d_->plot->laidOut = [this] { d_->placeLabels(); };
+    setupLegendAndNote();
+    d_->keepDesignedTextSizes();
+
+    // Every redraw, queued ones from resizing included, scales first.
+    // The plotted range, unless the user has zoomed or panned since the
+    // program last set the series or the axes.
+    connect(plot, &QCustomPlot::beforeReplot, this, [this] {
+        if (!d_->userView)
+            d_->applyScaling();
+    });
+}
+
+// The cross-hair read-out, and zooming and panning by the user.
+void ChartAdapter::setupReadOut()
+{
+    QCustomPlot* plot = d_->plot;
     plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     plot->setMouseTracking(true);
     const QPen hair(QColor(120, 120, 120), 1, Qt::DashLine);
@@ -652,11 +686,12 @@ ChartAdapter::ChartAdapter(QWidget* parent) : QWidget(parent), d_(std::make_uniq
         d_->hideReadOut();
         d_->plot->replot();
     });
-    d_->plot->left = [this] { d_->hideReadOut(); };
-    d_->plot->sizing = [this] { d_->sizeTexts(); };
-    d_->plot->legendPlaced = [this] { return d_->sayLegendCovers(); };
-    d_->plot->laidOut = [this] { d_->placeLabels(); };
+}
 
+// The legend, the shading layer and the note line under the plot.
+void ChartAdapter::setupLegendAndNote()
+{
+    QCustomPlot* plot = d_->plot;
     plot->legend->setVisible(false);
     plot->legend->setBrush(Qt::white);
     plot->axisRect()->insetLayout()->setInsetPlacement(0, QCPLayoutInset::ipFree);
@@ -668,25 +703,6 @@ ChartAdapter::ChartAdapter(QWidget* parent) : QWidget(parent), d_(std::make_uniq
     d_->note->setTextFlags(Qt::AlignLeft | Qt::AlignVCenter);
     d_->note->setMargins(QMargins(8, 0, 8, 4));
     d_->plot->foot = d_->note;
-
-    TextSizes& sizes = d_->sizes;
-    sizes.title = d_->title->font().pointSize();
-    sizes.legend = plot->legend->font().pointSize();
-    sizes.note = d_->note->font().pointSize();
-    d_->labelFont = plot->font();
-    sizes.labels = d_->labelFont.pointSize();
-    for (const Axis which : {Axis::left, Axis::bottom}) {
-        sizes.tickLabels[side(which)] = d_->axis(which)->tickLabelFont().pointSize();
-        sizes.axisTitles[side(which)] = d_->axis(which)->labelFont().pointSize();
-    }
-
-    // Every redraw, queued ones from resizing included, scales first.
-    // The plotted range, unless the user has zoomed or panned since the
-    // program last set the series or the axes.
-    connect(plot, &QCustomPlot::beforeReplot, this, [this] {
-        if (!d_->userView)
-            d_->applyScaling();
-    });
 }
 
 // The note, in the layout or taken out of it, stays a child of the plot.

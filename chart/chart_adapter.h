@@ -187,6 +187,9 @@ signals:
     void clickedAt(double x);
 
 private:
+    void setupReadOut();
+    void setupLegendAndNote();
+
     struct Impl;
     std::unique_ptr<Impl> d_;
 };
