@@ -202,6 +202,11 @@ void readFindBand(Reading& r, const BatchOption&, const std::string&)
     r.options.findBand = true;
 }
 
+void readLinear(Reading& r, const BatchOption&, const std::string&)
+{
+    r.options.linearLight = true;
+}
+
 void readTrace(Reading& r, const BatchOption&, const std::string& value)
 {
     r.trace = traceNamed(value);
@@ -285,6 +290,11 @@ constexpr BatchOption kBatchOptions[] = {
      "propose the band of each photograph given without\n"
      "its ends (and the width, unless --width is given)",
      OptionUse::flag, readFindBand, nullptr},
+    {"--linear", nullptr,
+     "sum the light, not the camera's values: undo each\n"
+     "pixel's sRGB curve first (as the camera's JPEGs are\n"
+     "encoded); absorbances then follow Beer-Lambert",
+     OptionUse::flag, readLinear, nullptr},
     {"--trace", "TRACE",
      "intensity-sample, intensity-reference, intensity-both,\n"
      "transmittance or absorbance (default: the intensities\n"

@@ -52,6 +52,8 @@ struct BatchOptions {
     bool widthGiven = false;
     // The plot's main peaks, one line each on standard error.
     bool peaks = false;
+    // Sums of the light, the sRGB curve undone (--linear).
+    bool linearLight = false;
 };
 
 // The run's photographs with their options.  The checks and the list of

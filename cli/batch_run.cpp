@@ -348,6 +348,7 @@ int extractRecords(const Prepared& run, Records& records, MessageSink& sink, std
         PlotComputation plot;
         plot.trace = options.trace;
         plot.width = options.width;
+        plot.linearLight = options.linearLight;
         plot.sample = {&records.sample, run.sample ? &sampleView : nullptr, &records.sampleClipping};
         plot.reference = {&records.reference, run.reference ? &referenceView : nullptr, &records.referenceClipping};
         plot.ratio = &records.ratio;

@@ -1,6 +1,7 @@
 #include "plot_rules.h"
 
 #include "core/extraction.h"
+#include "core/linear_light.h"
 #include "core/ratio.h"
 #include "core/rounding.h"
 
@@ -52,7 +53,10 @@ void computePlot(const PlotComputation& plot, MessageSink& sink, const std::func
     const auto extract = [&](const PlotPhotograph& p, TSpecImData which) {
         if (!p.picture)
             return;
-        extractspectrum(*p.record, *p.picture, plot.width, sink, p.clipping);
+        if (plot.linearLight)
+            extractLinearLight(*p.record, *p.picture, plot.width, sink, p.clipping);
+        else
+            extractspectrum(*p.record, *p.picture, plot.width, sink, p.clipping);
         if (extracted)
             extracted(which);
     };

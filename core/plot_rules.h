@@ -50,6 +50,8 @@ struct PlotComputation {
     PlotPhotograph sample;
     PlotPhotograph reference;
     TTA* ratio = nullptr;
+    // Sums of the light rather than of the camera's values (extractLinearLight).
+    bool linearLight = false;
 };
 void computePlot(const PlotComputation& plot, MessageSink& sink,
                  const std::function<void(TSpecImData)>& extracted = {});

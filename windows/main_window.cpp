@@ -170,6 +170,13 @@ void TForm1::createEditMenu()
     sampleToReference->setObjectName(QStringLiteral("sampleBandToReference"));
     connect(sampleToReference, &QAction::triggered, this,
             [this] { guarded(prompts_, [this] { takeBand(TSpecImData::sample, TSpecImData::reference); }); });
+    // Off unless asked: the plot and the export then sum the camera's values.
+    edit->addSeparator();
+    linearLight_ = edit->addAction(QStringLiteral("Sum &Linear Light (Undo the sRGB Curve)"));
+    linearLight_->setObjectName(QStringLiteral("linearLight"));
+    linearLight_->setCheckable(true);
+    linearLight_->setToolTip(QStringLiteral("Camera JPEGs are gamma-encoded: undone, the sums follow the light and "
+                                            "absorbances follow Beer-Lambert.  Takes effect at the next plot."));
 }
 
 // Both panes zoom together, so the two photographs stay comparable.

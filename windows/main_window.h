@@ -272,6 +272,7 @@ private:
     std::array<bool, 2> takesLamp_{};    // by TSpecImData
     QString lampFrom_;
     QAction* removeLamp_ = nullptr;
+    QAction* linearLight_ = nullptr;  // sums of the light, the sRGB curve undone
     QLabel* lampNote_ = nullptr;
     // Gives a band the lamp's wavelengths at its ends when it takes them;
     // says so when they would not run from blue to red.

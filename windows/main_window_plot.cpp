@@ -51,6 +51,7 @@ void TForm1::Button1Click()
         computation.sample = {&SampleSpectrum, Pic1Loaded ? &sampleView : nullptr, &sampleClipping_};
         computation.reference = {&ReferenceSpectrum, Pic2Loaded ? &referenceView : nullptr, &referenceClipping_};
         computation.ratio = &RatioSpec;
+        computation.linearLight = linearLight_->isChecked();
         computePlot(computation, sink, [this](TSpecImData which) {
             // A bent lamp curve gives each band point its own wavelength,
             // before the ratio merges the two bands'.

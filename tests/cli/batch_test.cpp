@@ -231,6 +231,44 @@ TEST_F(BatchRuns, TransmittanceAndAbsorbanceOfTwoKnownPictures)
     }
 }
 
+TEST_F(BatchRuns, LinearLightGivesTheRatioOfTheLight)
+{
+    // Grey levels as a camera encodes them: the light they stand for is
+    // the sRGB curve undone, so their transmittance is not 100 / 200.
+    const auto light = [](double level) {
+        const double v = level / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const struct {
+        int sample, reference;
+    } cases[] = {{100, 200}, {30, 240}, {200, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const QRect band(QPoint(5, 10), QPoint(74, 14));
+        const std::string sample = save(bandImage(80, 30, band, qRgb(c.sample, c.sample, c.sample)), "s.png", "PNG");
+        const std::string reference =
+            save(bandImage(80, 30, band, qRgb(c.reference, c.reference, c.reference)), "r.png", "PNG");
+        const std::vector<std::string> common = {"--sample", sample, "--reference", reference, "--sample-blue", "10,12",
+                                                 "--sample-red", "60,12", "--reference-blue", "10,12", "--reference-red",
+                                                 "60,12", "--width", "3", "--trace", "transmittance", "--export", "-"};
+        std::vector<std::string> linear = common;
+        linear.push_back("--linear");
+        const Outcome plain = run(common);
+        const Outcome r = run(linear);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const auto plainRows = dataRows(plain.out);
+        const auto rows = dataRows(r.out);
+        ASSERT_EQ(rows.size(), plainRows.size());
+        const double expected = light(c.sample) / light(c.reference);
+        for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+            // Three pixels a point, each channel's light held to 1/257 of a level.
+            EXPECT_NEAR(number(rows[i][13]), expected, 2e-3) << i;
+            EXPECT_NEAR(number(rows[i][2]), 3 * 255 * light(c.sample), 3.0 / 257) << i;
+            EXPECT_EQ(number(plainRows[i][2]), 3 * c.sample) << i;  // the camera's values without it
+        }
+    }
+}
+
 TEST_F(BatchRuns, StandardOutputAndAppendingGiveTheSameBlocks)
 {
     const std::string picture =

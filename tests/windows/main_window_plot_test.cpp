@@ -455,6 +455,32 @@ TEST_F(PlotTest, ExportAfterAPlotMatchesTheBatchTool)
     EXPECT_EQ(fromWindow, batchExport(3));
 }
 
+TEST_F(PlotTest, LinearLightIsOffUntilTickedAndThenMatchesTheBatchTool)
+{
+    loadBoth();
+    auto* linear = form.findChild<QAction*>(QStringLiteral("linearLight"));
+    ASSERT_NE(linear, nullptr);
+    EXPECT_TRUE(linear->isCheckable());
+    EXPECT_FALSE(linear->isChecked());
+    plot(Trace::transmittance, Abscissa::wavelength);
+    const QByteArray plain = windowExport();
+    EXPECT_EQ(plain, batchExport(1));
+
+    linear->trigger();
+    prompts.messages.clear();
+    plot(Trace::transmittance, Abscissa::wavelength);
+    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    const QByteArray fromWindow = windowExport();
+    EXPECT_NE(fromWindow, plain);
+    const QByteArray batch = batchExport(
+        {QStringLiteral("--linear"), QStringLiteral("--sample"), samplePath, QStringLiteral("--reference"), referencePath,
+         QStringLiteral("--sample-blue"), QStringLiteral("5,15"), QStringLiteral("--sample-red"), QStringLiteral("55,15"),
+         QStringLiteral("--reference-blue"), QStringLiteral("3,15"), QStringLiteral("--reference-red"),
+         QStringLiteral("66,14"), QStringLiteral("--sample-nm"), QStringLiteral("400,700"), QStringLiteral("--reference-nm"),
+         QStringLiteral("420,720"), QStringLiteral("--trace"), QStringLiteral("transmittance")});
+    EXPECT_EQ(fromWindow, batch);
+}
+
 TEST_F(PlotTest, TypedWidthIsTheWidthMeasured)
 {
     form.show();
