@@ -1,5 +1,7 @@
 #include "batch_run.h"
 
+#include "cli/batch_steps.h"
+
 #include "cli/batch_chart.h"
 #include "cli/output_checks.h"
 #include "cli/stand_in_file.h"
@@ -20,21 +22,7 @@
 #include <optional>
 #include <utility>
 
-#include <fcntl.h>
-#include <unistd.h>
 
-namespace {
-
-class StreamSink final : public MessageSink {
-public:
-    explicit StreamSink(std::ostream& stream) : stream_(stream) {}
-    void message(const std::string& text) override { stream_ << text << std::endl; }
-
-private:
-    std::ostream& stream_;
-};
-
-// Scripts read this line: its wording is fixed.
 void warnIfClipped(const char* photograph, const BandClipping& clipping, std::ostream& err)
 {
     const std::string points = clippedPointsText(clipping);
@@ -42,40 +30,6 @@ void warnIfClipped(const char* photograph, const BandClipping& clipping, std::os
         err << "warning: the " << photograph << " photograph is clipped (a channel at 255) at band points: " << points
             << std::endl;
 }
-
-// Standard error sent to nowhere while it lives: a decoder library that
-// prints its own complaint ("libpng error: ...") would break the rule of
-// one line per problem, in the tool's own words.
-class QuietStandardError final {
-public:
-    QuietStandardError() : saved_(::dup(STDERR_FILENO))
-    {
-        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && nowhere >= 0)
-            ::dup2(nowhere, STDERR_FILENO);
-        if (nowhere >= 0)
-            ::close(nowhere);
-    }
-    ~QuietStandardError()
-    {
-        if (saved_ >= 0) {
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-        }
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-private:
-    int saved_;
-};
-
-// A picture the machine cannot hold: the computation fails (exit 1), the
-// input is not at fault.
-class NoMemory final : public VantrelError {
-public:
-    using VantrelError::VantrelError;
-};
 
 TSpectrum record(const PhotographOptions& photograph, std::int32_t width)
 {
@@ -91,8 +45,6 @@ TSpectrum record(const PhotographOptions& photograph, std::int32_t width)
     return s;
 }
 
-// The extraction met a row the picture does not have: the band's ends lie
-// inside it (checked before), so its width reaches past an edge there.
 BadInput bandTooWide(std::int32_t width, const char* photograph)
 {
     return BadInput("--width: a band " + std::to_string(width) + " pixels wide does not fit the " + photograph +
@@ -100,9 +52,7 @@ BadInput bandTooWide(std::int32_t width, const char* photograph)
                     "ends further from the picture's edges");
 }
 
-// Decodes a photograph, keeping only the rows its band can read (every row
-// when the band is still to be found).  Call it with standard error quiet.
-Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width, bool whole = false)
+Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width, bool whole)
 {
     try {
         const TSpectrum band = record(photograph, width);
@@ -124,7 +74,7 @@ Picture decode(const PhotographOptions& photograph, const std::string& option, s
 
 // Gives a photograph without ends the band the program proposes, and says
 // so on standard error in the words scripts read.  Throws BadInput.
-void proposeBand(PhotographOptions& photograph, const char* name, const std::string& option, const Picture& picture,
+static void proposeBand(PhotographOptions& photograph, const char* name, const std::string& option, const Picture& picture,
                  BatchOptions& options, bool& widthTaken, std::ostream& err)
 {
     std::optional<BandProposal> band = findBand(picture.view());
@@ -150,7 +100,7 @@ void proposeBand(PhotographOptions& photograph, const char* name, const std::str
 
 // The band points of the strongest peaks, for a line that asks the user to
 // name one: "78.7, 428.2 and 658.2".
-std::string strongestPeaksText(const std::vector<SpectralPeak>& peaks)
+static std::string strongestPeaksText(const std::vector<SpectralPeak>& peaks)
 {
     std::vector<SpectralPeak> strong = peaks;
     std::sort(strong.begin(), strong.end(),
@@ -169,7 +119,7 @@ std::string strongestPeaksText(const std::vector<SpectralPeak>& peaks)
 // Finds and names the lines of the lamp's band (its ends checked) in its
 // picture and tells them on standard error.  A calibration the program is
 // not sure of is refused.  Throws BadInput.
-LampBand calibrateWithLamp(const BatchOptions& options, const Picture& picture, std::ostream& err)
+static LampBand calibrateWithLamp(const BatchOptions& options, const Picture& picture, std::ostream& err)
 {
     TSpectrum band = record(options.lamp, options.width);
     StreamSink sink(err);
@@ -205,9 +155,6 @@ LampBand calibrateWithLamp(const BatchOptions& options, const Picture& picture, 
     return lamp;
 }
 
-// Gives a photograph without wavelengths of its own those of the lamp's
-// band across from its ends; true when every band point is to follow the
-// lamp's bent curve.  Throws BadInput.
 bool takeWavelengthsFromLamp(PhotographOptions& photograph, const char* option, const LampBand& lamp)
 {
     if (!photograph.given || wavelengthsGiven(photograph))
@@ -231,7 +178,7 @@ struct Decoded {
     std::exception_ptr failure;
 };
 
-Decoded decodeOrFailure(const PhotographOptions& photograph, const std::string& option, const BatchOptions& options)
+static Decoded decodeOrFailure(const PhotographOptions& photograph, const std::string& option, const BatchOptions& options)
 {
     try {
         return {decode(photograph, option, options.width, options.findBand), nullptr};
@@ -243,7 +190,7 @@ Decoded decodeOrFailure(const PhotographOptions& photograph, const std::string& 
 // The sample and the reference given, decoded at the same time; their
 // failures are for the caller to tell in the order of a decoding one after
 // the other.
-std::pair<Decoded, Decoded> decodeSampleAndReference(const BatchOptions& options)
+static std::pair<Decoded, Decoded> decodeSampleAndReference(const BatchOptions& options)
 {
     Decoded sample;
     Decoded reference;
@@ -262,8 +209,6 @@ std::pair<Decoded, Decoded> decodeSampleAndReference(const BatchOptions& options
     return {std::move(sample), std::move(reference)};
 }
 
-// A decoded photograph's band: proposed when asked for and not given, then
-// checked against the picture's size.  Throws BadInput.
 void settleBand(PhotographOptions& photograph, const char* name, const std::string& option, const Picture& picture,
                 BatchOptions& options, bool& widthTaken, std::ostream& err)
 {
@@ -272,20 +217,9 @@ void settleBand(PhotographOptions& photograph, const char* name, const std::stri
     checkPositions(photograph, option, picture.width(), picture.height());
 }
 
-// What the extraction works on: the photographs decoded with their bands
-// settled, and the lamp's calibration.
-struct Prepared {
-    BatchOptions options;  // a lamp or a proposed band may change them
-    std::optional<Picture> sample;
-    std::optional<Picture> reference;
-    std::optional<LampBand> lamp;
-    bool sampleFollowsLamp = false;
-    bool referenceFollowsLamp = false;
-};
-
 // The lamp's band, found or checked, calibrates the wavelengths of the
 // photographs given without theirs.  Throws BadInput and NoMemory.
-void calibrateFromLamp(Prepared& run, bool& widthTaken, std::ostream& err)
+static void calibrateFromLamp(Prepared& run, bool& widthTaken, std::ostream& err)
 {
     BatchOptions& options = run.options;
     Picture picture;
@@ -299,9 +233,6 @@ void calibrateFromLamp(Prepared& run, bool& widthTaken, std::ostream& err)
     run.referenceFollowsLamp = takeWavelengthsFromLamp(options.reference, "--reference", *run.lamp);
 }
 
-// Everything checked that can be before the extraction: the outputs, the
-// photographs decoded with their bands, the lamp's calibration.  Throws
-// BadInput and NoMemory.
 void prepare(Prepared& run, std::ostream& err)
 {
     BatchOptions& options = run.options;
@@ -336,7 +267,7 @@ struct Records {
 // Extracts the bands and computes the ratio when the trace needs it, as the
 // window's plot request does, the sample first.  Returns the exit status of
 // a failure, 0 when done.
-int extractRecords(const Prepared& run, Records& records, MessageSink& sink, std::ostream& err)
+static int extractRecords(const Prepared& run, Records& records, MessageSink& sink, std::ostream& err)
 {
     const BatchOptions& options = run.options;
     records.sample = record(options.sample, options.width);
@@ -378,7 +309,7 @@ int extractRecords(const Prepared& run, Records& records, MessageSink& sink, std
 
 // Appends the export block to its file, or writes it to standard output,
 // when an export is asked for.  Returns 1 when it failed, 0 otherwise.
-int writeExport(const BatchOptions& options, const Records& records, std::ostream& out, std::ostream& err)
+static int writeExport(const BatchOptions& options, const Records& records, std::ostream& out, std::ostream& err)
 {
     if (options.exportPath.empty())
         return 0;
@@ -403,8 +334,6 @@ int writeExport(const BatchOptions& options, const Records& records, std::ostrea
     }
     return 0;
 }
-
-}  // namespace
 
 int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
 {
