@@ -207,6 +207,35 @@ void readLinear(Reading& r, const BatchOption&, const std::string&)
     r.options.linearLight = true;
 }
 
+void readSeries(Reading& r, const BatchOption& option, const std::string& value)
+{
+    if (value.empty())
+        refuse(option.name, "needs a file name");
+    r.options.series.file = value;
+}
+
+void readAt(Reading& r, const BatchOption& option, const std::string& value)
+{
+    r.options.series.atNm = seriesWavelength(option.name, value);
+}
+
+void readAverageNm(Reading& r, const BatchOption& option, const std::string& value)
+{
+    r.options.series.averageNm = averagingHalfWidth(option.name, value);
+}
+
+void readSeriesOut(Reading& r, const BatchOption& option, const std::string& value)
+{
+    if (value.empty())
+        refuse(option.name, "needs a file name");
+    r.options.series.outPath = value;
+}
+
+void readThroughOrigin(Reading& r, const BatchOption&, const std::string&)
+{
+    r.options.series.throughOrigin = true;
+}
+
 void readTrace(Reading& r, const BatchOption&, const std::string& value)
 {
     r.trace = traceNamed(value);
@@ -318,6 +347,21 @@ constexpr BatchOption kBatchOptions[] = {
      "the height 240 to 10000 (default 1200x800)",
      OptionUse::once, readPlotSize, nullptr},
     {"--peaks", nullptr, "name the plot's main peaks on standard error", OptionUse::flag, readPeaks, nullptr},
+    {"--series", "FILE",
+     "a concentration series: a CSV file of lines\n"
+     "photograph,concentration under a header line (names\n"
+     "relative to the file, an empty concentration for an\n"
+     "unknown, photographs of one solution joined by ;),\n"
+     "each read against --reference along the sample's band",
+     OptionUse::once, readSeries, nullptr},
+    {"--at", "NM",
+     "the series' wavelength (default: the absorbance peak\n"
+     "of the most concentrated standard)",
+     OptionUse::once, readAt, nullptr},
+    {"--average-nm", "N", "the absorbance averaged over +- N nm (default 2)", OptionUse::once, readAverageNm, nullptr},
+    {"--through-origin", nullptr, "the series' line passes through the origin", OptionUse::flag, readThroughOrigin,
+     nullptr},
+    {"--series-out", "FILE", "the series' table as CSV", OptionUse::once, readSeriesOut, nullptr},
     {"--help", nullptr, "this text", OptionUse::stop, readHelp, nullptr},
     {"--version", nullptr, "the version, on one line", OptionUse::stop, readVersion, nullptr},
 };
@@ -436,7 +480,7 @@ void checkLampLines(const Reading& r)
 
 // The photographs needed, each with what its band needs, and the lamp for
 // the lines named on it.
-void checkPhotographs(const BatchOptions& o)
+void checkPhotographs(const BatchOptions& o, bool series)
 {
     if (!o.sample.given && !o.reference.given)
         refuse("--sample", "give --sample, --reference or both (see --help)");
@@ -447,6 +491,9 @@ void checkPhotographs(const BatchOptions& o)
     };
     for (const PhotographRole& role : kPhotographs) {
         const PhotographOptions& photograph = o.*role.member;
+        // A series' photographs take the sample's settings.
+        if (series && role.member == &BatchOptions::sample)
+            continue;
         checkPhotographUse(photograph, role.option);
         if (!(o.findBand && noEnds(photograph)))
             checkEndsGiven(photograph, role.option, role.name);
@@ -470,6 +517,39 @@ Trace checkedTrace(const BatchOptions& o, std::optional<Trace> asked)
                                : sampleNeeded                 ? "--sample"
                                                              : "--reference"));
     return trace;
+}
+
+// The options only a series takes need one; a series reads its samples
+// from its file, against the reference, along the sample's band, and its
+// results are its own.
+void checkSeries(const Reading& r)
+{
+    const BatchOptions& o = r.options;
+    if (o.series.file.empty()) {
+        for (const char* option : {"--at", "--average-nm", "--through-origin", "--series-out"})
+            if (r.seen.count(option))
+                refuse(option, "needs --series");
+        return;
+    }
+    if (o.sample.given)
+        refuse("--sample", "not with --series: the series file names the samples; give their band with "
+                           "--sample-blue and --sample-red, or --find-band");
+    if (!o.reference.given)
+        refuse("--series", "needs --reference, the photograph of the solvent alone");
+    for (const char* option : {"--trace", "--export", "--plot", "--plot-size", "--peaks", "--abscissa"})
+        if (r.seen.count(option))
+            refuse(option, "not with --series: a series writes its lines on standard error and its table with "
+                           "--series-out");
+    const auto given = [&](const char* option) {
+        return std::find(o.sample.optionsGiven.begin(), o.sample.optionsGiven.end(), option) !=
+               o.sample.optionsGiven.end();
+    };
+    // With --find-band each photograph of the series gets its own band.
+    if (o.findBand && !given("--sample-blue") && !given("--sample-red"))
+        return;
+    for (const char* end : {"--sample-blue", "--sample-red"})
+        if (!given(end))
+            refuse(end, "missing; give both ends of the band the series' photographs share, or --find-band");
 }
 
 // Something to write, and the plot for a plot size.
@@ -496,7 +576,12 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
     if (o.help || o.version)
         return o;
     checkLampLines(r);
-    checkPhotographs(o);
+    checkSeries(r);
+    checkPhotographs(o, !o.series.file.empty());
+    if (!o.series.file.empty()) {
+        o.trace = Trace::absorbance;
+        return o;
+    }
     o.trace = checkedTrace(o, r.trace);
     checkOutputsAsked(o, r.plotSizeGiven);
     return o;
@@ -505,6 +590,8 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args)
 std::vector<RunFile> runInputs(const BatchOptions& options)
 {
     std::vector<RunFile> inputs;
+    if (!options.series.file.empty())
+        inputs.push_back({"--series", options.series.file, "the series file"});
     for (const PhotographRole& role : kPhotographs)
         if (const PhotographOptions& photograph = options.*role.member; photograph.given)
             inputs.push_back({role.option, photograph.file, std::string("the ") + role.name + " photograph"});
@@ -518,6 +605,8 @@ std::vector<RunFile> runOutputs(const BatchOptions& options)
         outputs.push_back({"--export", options.exportPath, "the export file"});
     if (!options.plotPath.empty())
         outputs.push_back({"--plot", options.plotPath, "the plot"});
+    if (!options.series.outPath.empty())
+        outputs.push_back({"--series-out", options.series.outPath, "the series table"});
     return outputs;
 }
 

@@ -5,6 +5,7 @@
 #include "core/plot_rules.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,17 @@ struct PhotographOptions {
     double blueNm = 400.0;  // already rounded to one decimal, as the window's fields hold it
     double redNm = 720.0;
     std::vector<std::string> optionsGiven;  // the settings options used, for the checks
+};
+
+// A concentration series: its photographs are the samples, each read
+// against the reference at one wavelength, and a line fitted to the
+// standards.
+struct SeriesOptions {
+    std::string file;             // --series: photograph,concentration lines
+    std::optional<double> atNm;   // --at; the most concentrated standard's peak without it
+    double averageNm = 2.0;       // --average-nm: the absorbance averaged over +- this
+    std::string outPath;          // --series-out: the table as CSV
+    bool throughOrigin = false;   // --through-origin
 };
 
 struct BatchOptions {
@@ -54,6 +66,7 @@ struct BatchOptions {
     bool peaks = false;
     // Sums of the light, the sRGB curve undone (--linear).
     bool linearLight = false;
+    SeriesOptions series;
 };
 
 // The run's photographs with their options.  The checks and the list of

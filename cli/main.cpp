@@ -1,5 +1,6 @@
 #include "cli/batch_options.h"
 #include "cli/batch_run.h"
+#include "cli/batch_series.h"
 #include "core/identity.h"
 
 #include <QApplication>
@@ -55,5 +56,7 @@ int main(int argc, char** argv)
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application.emplace(qtArgc, qtArgv);
     }
+    if (!options.series.file.empty())
+        return runSeries(options, std::cerr);
     return runBatch(options, std::cout, std::cerr);
 }

@@ -182,3 +182,21 @@ std::pair<std::int32_t, std::int32_t> plotSize(const std::string& text)
                                                  "between 240 and 10000");
     return {*width, *height};
 }
+
+double seriesWavelength(const std::string& option, const std::string& text)
+{
+    const auto nm = realNumber(text);
+    if (!nm)
+        refuse(option, quotedText(text) + " is not a wavelength in nm (with a point for decimals)");
+    if (*nm < kShortestWavelength || *nm > kLongestWavelength)
+        refuse(option, quotedText(text) + ": the wavelength must lie between 200.0 and 999.9 nm");
+    return *nm;
+}
+
+double averagingHalfWidth(const std::string& option, const std::string& text)
+{
+    const auto nm = realNumber(text);
+    if (!nm || *nm < 0.0 || *nm > 50.0)
+        refuse(option, quotedText(text) + " is not a number of nm from 0 to 50 (with a point for decimals)");
+    return *nm;
+}

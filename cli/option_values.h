@@ -30,6 +30,10 @@ LampKind lampKindOption(const std::string& text);
 Trace traceNamed(const std::string& text);
 Abscissa abscissaNamed(const std::string& text);
 
+// --at NM: a wavelength from 200.0 to 999.9 nm.
+double seriesWavelength(const std::string& option, const std::string& text);
+// --average-nm N: half the width the absorbance is averaged over, 0 to 50 nm.
+double averagingHalfWidth(const std::string& option, const std::string& text);
 // --plot: a file name ending in .png, .svg or .pdf, in any letter case.
 std::string plotFile(const std::string& text);
 

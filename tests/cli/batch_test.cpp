@@ -1550,3 +1550,169 @@ TEST_F(BatchRuns, PeaksNamesTheFeaturesTheChartLabels)
     EXPECT_EQ(stopped.err.find("peak:"), std::string::npos) << stopped.err;
     EXPECT_FALSE(stopped.err.empty());
 }
+
+namespace {
+
+// A band of light from 400 nm at column 20 to 700 nm at column 340, as a
+// camera records it: the light of each wavelength split over the three
+// channels by their sensitivities, then sRGB-encoded, with a little noise.
+// Through a sample of concentration c the light is 10^(-c eps) of the
+// reference's (Beer-Lambert over one path), eps peaking at 1 at 520 nm.
+double absorptivity(double nm) { return std::exp(-0.5 * std::pow((nm - 520.0) / 40.0, 2)); }
+
+QImage seriesPhotograph(double concentration, unsigned seed)
+{
+    const auto encode = [](double light) {
+        const double v = light <= 0.0031308 ? 12.92 * light : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
+        return 255.0 * v;
+    };
+    const auto sensitivity = [](double nm, double centre) { return std::exp(-0.5 * std::pow((nm - centre) / 50.0, 2)); };
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> noise(-1.5, 1.5);
+    QImage image(360, 40, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 0));
+    for (int x = 20; x <= 340; ++x) {
+        const double nm = 400.0 + 300.0 * (x - 20) / 320.0;
+        const double lamp = 0.85 * (0.6 + 0.4 * std::sin(nm / 45.0));
+        const double light = lamp * std::pow(10.0, -concentration * absorptivity(nm));
+        const double channel[3] = {light * sensitivity(nm, 610), light * sensitivity(nm, 540),
+                                   light * sensitivity(nm, 460)};
+        for (int y = 14; y <= 26; ++y) {
+            int level[3];
+            for (int c = 0; c < 3; ++c)
+                level[c] = std::clamp(static_cast<int>(std::lround(encode(channel[c]) + noise(random))), 0, 254);
+            image.setPixel(x, y, qRgb(level[0], level[1], level[2]));
+        }
+    }
+    return image;
+}
+
+// The numbers of a "series ..." line after each of the given words.
+std::vector<double> numbersAfter(const std::string& line, const std::vector<std::string>& words)
+{
+    std::vector<double> values;
+    for (const std::string& word : words) {
+        const auto at = line.find(word);
+        EXPECT_NE(at, std::string::npos) << word << " in " << line;
+        values.push_back(at == std::string::npos ? NAN : std::strtod(line.c_str() + at + word.size(), nullptr));
+    }
+    return values;
+}
+
+}  // namespace
+
+class SeriesRuns : public BatchRuns {
+protected:
+    // Five standards and two unknowns beside a series file; photographs in
+    // the given format.
+    std::string writeSeries(const char* format, const char* extension)
+    {
+        std::string text = "photograph,concentration\n";
+        const struct {
+            const char* name;
+            double concentration;
+            bool standard;
+        } solutions[] = {{"s1", 0.1, true},  {"s2", 0.2, true},  {"u1", 0.25, false}, {"s3", 0.3, true},
+                         {"s4", 0.4, true},  {"u2", 0.45, false}, {"s5", 0.5, true}};
+        unsigned seed = 1;
+        for (const auto& s : solutions) {
+            const std::string name = std::string(s.name) + extension;
+            save(seriesPhotograph(s.concentration, ++seed), name, format);
+            text += name + "," + (s.standard ? std::to_string(s.concentration) : std::string()) + "\n";
+        }
+        save(seriesPhotograph(0.0, 99), std::string("solvent") + extension, format);
+        std::ofstream(path("series.csv")) << text;
+        return path("series.csv");
+    }
+
+    Outcome runSeries(const std::string& series, const char* extension, std::vector<std::string> more = {})
+    {
+        std::vector<std::string> args = {"--series", series, "--reference", path(std::string("solvent") + extension),
+                                         "--sample-blue", "20,20", "--sample-red", "340,20", "--reference-blue",
+                                         "20,20", "--reference-red", "340,20", "--sample-nm", "400,700",
+                                         "--reference-nm", "400,700", "--width", "9"};
+        args.insert(args.end(), more.begin(), more.end());
+        return run(args);
+    }
+};
+
+TEST_F(SeriesRuns, LinearLightGivesTheAbsorptivityAndTheUnknowns)
+{
+    for (const auto& [format, extension] : {std::pair{"PNG", ".png"}, std::pair{"JPEG", ".jpg"}}) {
+        SCOPED_TRACE(format);
+        const std::string series = writeSeries(format, extension);
+        const Outcome r = runSeries(series, extension, {"--linear", "--series-out", path("table.csv")});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const auto out = lines(r.err, "\n");
+        ASSERT_EQ(out.size(), 3u) << r.err;
+        EXPECT_EQ(out[0].rfind("series fit: slope ", 0), 0u) << out[0];
+        EXPECT_NE(out[0].find(" nm over 5 standards"), std::string::npos) << out[0];
+        const auto fit = numbersAfter(out[0], {"slope ", "intercept ", "r2 ", "at "});
+        EXPECT_NEAR(fit[0], 1.0, 0.02);  // the absorptivity at the peak
+        EXPECT_NEAR(fit[1], 0.0, 0.01);
+        EXPECT_GE(fit[2], 0.999);
+        EXPECT_NEAR(fit[3], 520.0, 6.0);  // the most concentrated standard's peak, on its noisy flat top
+        const struct {
+            const char* name;
+            double concentration;
+        } unknowns[] = {{"u1", 0.25}, {"u2", 0.45}};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::string start = std::string("series unknown: ") + unknowns[i].name + extension + " concentration ";
+            ASSERT_EQ(out[1 + i].rfind(start, 0), 0u) << out[1 + i];
+            const auto value = numbersAfter(out[1 + i], {" concentration ", " +- "});
+            EXPECT_NEAR(value[0], unknowns[i].concentration, 0.02 * unknowns[i].concentration) << out[1 + i];
+            EXPECT_GT(value[1], 0.0);
+            EXPECT_LT(value[1], 0.02);
+        }
+        const auto table = lines(read("table.csv"), "\n");
+        ASSERT_EQ(table.size(), 8u);
+        EXPECT_EQ(table[0].rfind("photograph,concentration,absorbance at ", 0), 0u) << table[0];
+        EXPECT_EQ(table[3].rfind(std::string("u1") + extension + ",,", 0), 0u) << table[3];
+
+        // The camera's values themselves give a line far from the substance's.
+        const Outcome plain = runSeries(series, extension, {"--at", "520"});
+        ASSERT_EQ(plain.exitCode, 0) << plain.err;
+        EXPECT_LT(numbersAfter(plain.err, {"slope "})[0], 0.8) << plain.err;
+    }
+}
+
+TEST_F(SeriesRuns, RefusedSeriesSayWhyAndWriteNothing)
+{
+    const std::string series = writeSeries("PNG", ".png");
+    std::ofstream(path("damaged.png")) << "\x89PNG\r\n\x1a\n not a picture";
+    const auto seriesOf = [&](const std::string& name, const std::string& text) {
+        std::ofstream(path(name)) << text;
+        return path(name);
+    };
+    const struct {
+        std::string series;
+        std::vector<std::string> more;
+        const char* says;
+    } cases[] = {
+        {seriesOf("one.csv", "photograph,concentration\ns1.png,0.1\nu1.png,\n"), {},
+         "--series: The series needs at least two standards"},
+        {seriesOf("flat.csv", "photograph,concentration\ns1.png,0.2\ns2.png,0.2\nu1.png,\n"), {},
+         "a line needs standards of at least two concentrations"},
+        {seriesOf("missing.csv", "photograph,concentration\ns1.png,0.1\nnone.png,0.2\ns3.png,0.3\n"), {}, "none.png"},
+        {seriesOf("damaged.csv", "photograph,concentration\ns1.png,0.1\ndamaged.png,0.2\ns3.png,0.3\n"), {},
+         "damaged.png"},
+        {seriesOf("bad.csv", "photograph,concentration\ns1.png,0,1\n"), {}, "--series: Line 2 of the series file"},
+        {series, {"--sample", path("s1.png")}, "--sample: not with --series"},
+        {series, {"--export", "-"}, "--export: not with --series"},
+        {series, {"--at", "1200"}, "--at: \"1200\""},
+        {series, {"--series-out", path("s1.png")}, "--series-out:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        const Outcome r = runSeries(c.series, ".png", c.more);
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_EQ(r.err.find("series fit"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_NE(read("s1.png").size(), 0u);  // an output never lands on a photograph
+    const Outcome alone = run({"--sample", path("s1.png"), "--sample-blue", "20,20", "--sample-red", "340,20",
+                               "--at", "520", "--export", "-"});
+    EXPECT_EQ(alone.exitCode, 2);
+    EXPECT_EQ(alone.err, "--at: needs --series\n");
+}
