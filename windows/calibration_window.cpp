@@ -12,6 +12,7 @@
 #include "windows/picture_file.h"
 #include "windows/prompts.h"
 #include "windows/screen_fit.h"
+#include "windows/whole_file.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -126,49 +127,6 @@ std::string readSmallFile(const QByteArray& native, const QString& shown)
         throw VantrelError("Cannot read the calibration \"" + shown.toStdString() + "\": " + std::strerror(errno));
     text.resize(std::size_t(in.gcount()));
     return text;
-}
-
-// Writes a file whole or not at all, by the bytes of its name: into a
-// hidden file beside it, then renamed over it, so a full disk or a crash
-// never leaves half a calibration in place of a good one.
-void writeWholeFile(const QByteArray& native, const std::string& text, const QString& shown)
-{
-    const auto fail = [&shown](int error) {
-        throw VantrelError("Cannot write the calibration to \"" + shown.toStdString() + "\": " +
-                           std::strerror(error) + "; the file there, if any, is unchanged.");
-    };
-    const int slash = native.lastIndexOf('/');
-    QByteArray temporary = native.left(slash + 1) + ".vantrel-XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        fail(errno);
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int error = n < 0 ? errno : EIO;
-            ::close(fd);
-            ::unlink(temporary.constData());
-            fail(error);
-        }
-        done += std::size_t(n);
-    }
-    // mkstemp makes the file private; a calibration is shared as any file is.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0 || ::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        ::unlink(temporary.constData());
-        fail(error);
-    }
-    if (::close(fd) != 0 || ::rename(temporary.constData(), native.constData()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        fail(error);
-    }
 }
 
 }  // namespace
@@ -879,7 +837,8 @@ void CalibrationWindow::saveCalibration()
     if (!path)
         return;
     // The name as the file system holds it, byte for byte.
-    writeWholeFile(toNativeName(*path), calibrationFileText(band_, identifiedLines()), shownName(*path));
+    writeWholeFile(toNativeName(*path), calibrationFileText(band_, identifiedLines()), shownName(*path),
+                   "the calibration");
 }
 
 void CalibrationWindow::loadCalibration()

@@ -1,0 +1,50 @@
+#include "whole_file.h"
+
+#include "core/messages.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+void writeWholeFile(const QByteArray& native, const std::string& text, const QString& shown, const char* what)
+{
+    const auto fail = [&shown, what](int error) {
+        throw VantrelError(std::string("Cannot write ") + what + " to \"" + shown.toStdString() + "\": " +
+                           std::strerror(error) + "; the file there, if any, is unchanged.");
+    };
+    const int slash = native.lastIndexOf('/');
+    QByteArray temporary = native.left(slash + 1) + ".vantrel-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        fail(errno);
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : EIO;
+            ::close(fd);
+            ::unlink(temporary.constData());
+            fail(error);
+        }
+        done += std::size_t(n);
+    }
+    // mkstemp makes the file private; what is written is shared as any file is.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(fd, 0666 & ~mask) != 0 || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.constData());
+        fail(error);
+    }
+    if (::close(fd) != 0 || ::rename(temporary.constData(), native.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        fail(error);
+    }
+}
+

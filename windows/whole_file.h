@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+
+// Writes a file whole or not at all, by the bytes of its name: into a
+// hidden file beside it, then renamed over it, so a full disk or a crash
+// never leaves half a file in place of a good one.  Throws VantrelError,
+// "Cannot write <what> to "<shown>": ...".
+void writeWholeFile(const QByteArray& native, const std::string& text, const QString& shown, const char* what);
