@@ -178,23 +178,12 @@ std::string fixed(double value, int decimals)
     return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr);
 }
 
-// A field of the table, quoted when it holds a comma or a quote.
-std::string csvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (const char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
-
 std::string seriesTable(const std::vector<Solution>& solutions, const LineFit& fit, double nm)
 {
     std::string text = "photograph,concentration,absorbance at " + oneDecimalText(oneDecimalValue(nm), ".") +
                        " nm,estimated concentration,uncertainty\n";
     for (const Solution& s : solutions) {
-        text += csvField(names(s.row)) + "," + (s.row.concentration ? general(*s.row.concentration) : "") + "," +
+        text += csvCell(names(s.row)) + "," + (s.row.concentration ? general(*s.row.concentration) : "") + "," +
                 general(s.absorbance) + ",";
         if (!s.row.concentration) {
             const ConcentrationEstimate e = concentrationFor(fit, s.absorbance);

@@ -10,3 +10,7 @@ std::string oneLine(std::string_view text);
 
 // The same between double quotes: "results.txt".
 std::string quotedText(std::string_view text);
+
+// A cell of a comma-separated file: as it is, or between double quotes
+// (those inside doubled) when it holds a comma, a quote or a line end.
+std::string csvCell(std::string_view text);

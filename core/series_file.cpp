@@ -74,16 +74,6 @@ std::vector<std::string> photographsOf(const std::string& field, int line)
     }
 }
 
-std::string quotedField(const std::string& text)
-{
-    if (text.find_first_of(",\"") == std::string::npos && trimmed(text) == text)
-        return text;
-    std::string out = "\"";
-    for (const char c : text)
-        out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
-
 }  // namespace
 
 std::vector<SeriesRow> readSeriesFile(const std::string& text)
@@ -145,7 +135,7 @@ std::string seriesFileText(const std::vector<SeriesRow>& rows)
         std::string names;
         for (const std::string& name : row.photographs)
             names += (names.empty() ? "" : ";") + name;
-        text += quotedField(names) + ",";
+        text += csvCell(names) + ",";
         if (row.concentration) {
             char number[32];
             text.append(number, std::to_chars(number, number + sizeof number, *row.concentration).ptr);

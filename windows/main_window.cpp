@@ -140,8 +140,9 @@ void TForm1::createFileMenu()
     Print1 = named(file->addAction(QStringLiteral("&Print")), "Print1");
     PrintSetup1 = named(file->addAction(QStringLiteral("Print Setup")), "PrintSetup1");
     named(file->addSeparator(), "N2");
-    // Kept for its place in the menu; choosing it does nothing.
+    // The spectra of the last plot, comma-separated, with the settings they were made with.
     CSVFileExport1 = named(file->addAction(QStringLiteral("CS&V File Export")), "CSVFileExport1");
+    connect(CSVFileExport1, &QAction::triggered, this, &TForm1::exportCsv);
     named(file->addSeparator(), "N3");
     Exit1 = named(file->addAction(QStringLiteral("E&xit")), "Exit1");
 }

@@ -132,6 +132,8 @@ public slots:
     void Image1MouseLeave();
     void Button1Click();
     void Button2Click();
+    // Writes the last plot's spectra as CSV, the settings in comment lines first.
+    void exportCsv();
     void Button3Click();
     void Button4Click();
     void Exit1Click();

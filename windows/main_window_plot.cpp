@@ -3,12 +3,19 @@
 #include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
 #include "core/plot_rules.h"
+#include "core/identity.h"
+#include "core/one_decimal.h"
+#include "export/csv_export.h"
 #include "export/decimal_separator.h"
 #include "export/tab_export.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/controls.h"
 #include "widgets/native_names.h"
 #include "windows/prompts.h"
+#include "windows/whole_file.h"
+
+#include <QDateTime>
+#include <QFileInfo>
 
 #include <QPushButton>
 
@@ -91,5 +98,56 @@ void TForm1::Button2Click()
             prompts_.message(said + QLatin1Char('.'));
         }
         prompts_.message(QStringLiteral("TXT tab-delimited output data reflect most recent plot."));
+    });
+}
+
+namespace {
+
+// One photograph's settings as a comment line of the CSV export.
+std::string photographComment(const char* name, const TSpectrum& s, bool loaded)
+{
+    if (!loaded)
+        return QStringLiteral("%1: none").arg(QLatin1String(name)).toStdString();
+    return QStringLiteral("%1: %2; blue end x %3 y %4; red end x %5 y %6; wavelengths %7 to %8 nm")
+        .arg(QLatin1String(name), QString::fromStdString(s.Filename))
+        .arg(s.xminpixel)
+        .arg(s.yminpixel)
+        .arg(s.xmaxpixel)
+        .arg(s.ymaxpixel)
+        .arg(QString::fromStdString(oneDecimalText(s.MinLambda, ".")),
+             QString::fromStdString(oneDecimalText(s.MaxLambda, ".")))
+        .toStdString();
+}
+
+}  // namespace
+
+void TForm1::exportCsv()
+{
+    guarded(prompts_, [this] {
+        if (SampleSpectrum.numlambda <= 0 && ReferenceSpectrum.numlambda <= 0) {
+            prompts_.message(QStringLiteral("Make a plot first: the CSV file holds the spectra of the last plot."));
+            return;
+        }
+        const std::optional<QString> path = prompts_.saveFile(QStringLiteral("spectrum.csv"), QStringLiteral("csv"),
+                                                              QStringLiteral("CSV files (*.csv *.CSV);;All files (*)"));
+        if (!path)
+            return;
+        const QString wavelengths = !lamp_ ? QStringLiteral("wavelengths from the fields")
+                                    : lampFrom_.isEmpty()
+                                        ? QStringLiteral("wavelengths from the lamp calibration")
+                                        : QStringLiteral("wavelengths from the lamp calibration %1").arg(lampFrom_);
+        const std::vector<std::string> comments = {
+            QStringLiteral("%1 %2").arg(QLatin1String(kApplicationTitle), QLatin1String(kVersion)).toStdString(),
+            QStringLiteral("written %1").arg(QDateTime::currentDateTime().toString(Qt::ISODate)).toStdString(),
+            photographComment("sample", SampleSpectrum, Pic1Loaded),
+            photographComment("reference", ReferenceSpectrum, Pic2Loaded),
+            QStringLiteral("width %1 pixels").arg(bandWidth()).toStdString(),
+            wavelengths.toStdString(),
+            linearLight_->isChecked() ? "linear light: on" : "linear light: off",
+            "dark frame: none",
+        };
+        writeWholeFile(toNativeName(*path), csvExport(SampleSpectrum, ReferenceSpectrum, RatioSpec, comments),
+                       shownName(*path), "the CSV file");
+        prompts_.message(QStringLiteral("CSV file written: %1").arg(shownName(*path)));
     });
 }

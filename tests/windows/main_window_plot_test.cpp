@@ -481,6 +481,41 @@ TEST_F(PlotTest, LinearLightIsOffUntilTickedAndThenMatchesTheBatchTool)
     EXPECT_EQ(fromWindow, batch);
 }
 
+TEST_F(PlotTest, CsvExportHoldsTheLastPlotAndItsSettings)
+{
+    auto* csv = form.findChild<QAction*>(QStringLiteral("CSVFileExport1"));
+    ASSERT_NE(csv, nullptr);
+    const QString file = folder.filePath(QStringLiteral("spectrum.csv"));
+    csv->trigger();  // nothing plotted yet
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages.front().startsWith(QStringLiteral("Make a plot first")));
+    EXPECT_TRUE(prompts.saveRequests.isEmpty());
+
+    loadBoth();
+    plot(Trace::transmittance, Abscissa::wavelength);
+    const QByteArray tab = windowExport();
+    prompts.messages.clear();
+    prompts.saveAnswers = {file};
+    csv->trigger();
+    ASSERT_EQ(prompts.messages.size(), 1) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prompts.messages.front().startsWith(QStringLiteral("CSV file written: ")));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    ASSERT_GT(lines.size(), 10);
+    EXPECT_TRUE(lines[0].startsWith("# Vantrel Spectrometer "));
+    EXPECT_TRUE(lines[2].startsWith("# sample: ")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].contains("blue end x 5 y 15; red end x 55 y 15; wavelengths 400.0 to 700.0 nm"))
+        << lines[2].toStdString();
+    EXPECT_TRUE(lines.contains("# linear light: off\r"));
+    // Then the tab-delimited export's rows, comma-separated, its closing blank row left out.
+    const QList<QByteArray> tabLines = tab.split('\n');
+    const qsizetype header = lines.indexOf(QByteArray(tabLines[0]).replace('\t', ','));
+    ASSERT_GT(header, 0);
+    EXPECT_EQ(lines.size() - header, tabLines.size() - 1);
+    EXPECT_EQ(lines[header + 1], QByteArray(tabLines[1]).replace('\t', ',').replace(", ", ","));
+}
+
 TEST_F(PlotTest, TypedWidthIsTheWidthMeasured)
 {
     form.show();

@@ -213,7 +213,7 @@ TEST_F(MainWindowTest, RecordsAndFieldsStartAsDefaults)
     EXPECT_EQ(form.ratioSpec().numlambda, 0);
 }
 
-TEST_F(MainWindowTest, MenuHasItsItemsAndTheExportItemDoesNothing)
+TEST_F(MainWindowTest, MenuHasItsItemsAndTheCsvExportWaitsForAPlot)
 {
     const struct {
         const char* name;
@@ -234,8 +234,10 @@ TEST_F(MainWindowTest, MenuHasItsItemsAndTheExportItemDoesNothing)
     for (const char* separator : {"N1", "N2", "N3"})
         EXPECT_TRUE(action(form, separator)->isSeparator()) << separator;
 
+    // Before any plot there are no spectra to write: it says so and asks nothing.
     action(form, "CSVFileExport1")->trigger();
-    EXPECT_TRUE(prompts.messages.isEmpty());
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages.front().startsWith(QStringLiteral("Make a plot first")));
     EXPECT_EQ(prompts.saveRequests.size(), 0);
     EXPECT_EQ(prompts.appendRequests.size(), 0);
 }
