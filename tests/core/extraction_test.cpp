@@ -24,16 +24,6 @@ TestRaster codedRaster(std::int32_t width, std::int32_t height)
     return r;
 }
 
-TSpectrum band(std::int32_t xB, std::int32_t yB, std::int32_t xR, std::int32_t yR)
-{
-    TSpectrum s;
-    s.xminpixel = xB;
-    s.yminpixel = yB;
-    s.xmaxpixel = xR;
-    s.ymaxpixel = yR;
-    return s;
-}
-
 double sum(const SpectrumArray& a) { return std::accumulate(a.begin(), a.end(), 0.0); }
 
 void expectConsistent(const TSpectrum& s)
@@ -58,7 +48,7 @@ TEST(Extraction, HorizontalBandsOnWhite)
     } cases[] = {{1, TOrient::lineright, 255}, {3, TOrient::areahoriz, 765}, {2, TOrient::areahoriz, 765},
                  {5, TOrient::areahoriz, 1275}};
     for (const auto& c : cases) {
-        TSpectrum s = band(10, 50, 20, 50);
+        TSpectrum s = bandRecord(10, 50, 20, 50);
         MessageLog log;
         extractspectrum(s, white.view(), c.width, log);
         expectConsistent(s);
@@ -89,17 +79,17 @@ TEST(Extraction, AxisBandsSumExactlyTheirPixels)
         double (*columns)(int);
         double (*rows)(int);
     } cases[] = {
-        {band(10, 50, 20, 50), 3, TOrient::areahoriz, 11, [](int) { return 3.0; },
+        {bandRecord(10, 50, 20, 50), 3, TOrient::areahoriz, 11, [](int) { return 3.0; },
          [](int i) { return 3.0 * (10 + i); }, [](int) { return 49.0 + 50 + 51; }},
-        {band(20, 50, 10, 50), 1, TOrient::lineleft, 11, [](int) { return 1.0; },
+        {bandRecord(20, 50, 10, 50), 1, TOrient::lineleft, 11, [](int) { return 1.0; },
          [](int i) { return 20.0 - i; }, [](int) { return 50.0; }},
-        {band(30, 90, 30, 60), 5, TOrient::areavert, 31, [](int) { return 5.0; },
+        {bandRecord(30, 90, 30, 60), 5, TOrient::areavert, 31, [](int) { return 5.0; },
          [](int) { return 28.0 + 29 + 30 + 31 + 32; }, [](int i) { return 5.0 * (90 - i); }},
-        {band(30, 60, 30, 90), 1, TOrient::linedown, 31, [](int) { return 1.0; },
+        {bandRecord(30, 60, 30, 90), 1, TOrient::linedown, 31, [](int) { return 1.0; },
          [](int) { return 30.0; }, [](int i) { return 60.0 + i; }},
-        {band(30, 90, 30, 60), 1, TOrient::lineup, 31, [](int) { return 1.0; },
+        {bandRecord(30, 90, 30, 60), 1, TOrient::lineup, 31, [](int) { return 1.0; },
          [](int) { return 30.0; }, [](int i) { return 90.0 - i; }},
-        {band(44, 44, 44, 44), 7, TOrient::areavert, 1, [](int) { return 1.0; },
+        {bandRecord(44, 44, 44, 44), 7, TOrient::areavert, 1, [](int) { return 1.0; },
          [](int) { return 44.0; }, [](int) { return 44.0; }},
     };
     for (const auto& c : cases) {
@@ -121,7 +111,7 @@ TEST(Extraction, OnePixelBandHasANotANumberWavelength)
 {
     const TestRaster coded = codedRaster(20, 20);
     for (int width : {1, 3}) {
-        TSpectrum s = band(5, 7, 5, 7);
+        TSpectrum s = bandRecord(5, 7, 5, 7);
         MessageLog log;
         extractspectrum(s, coded.view(), width, log);
         ASSERT_EQ(s.numlambda, 1);
@@ -144,11 +134,11 @@ TEST(Extraction, SlantedLinesLeaveIndicesEmpty)
         double visited;
         int empty;
     } cases[] = {
-        {band(0, 100, 100, 0), TOrient::lineydominant, 142, 101, 41},
-        {band(100, 0, 0, 100), TOrient::linexdominant, 142, 101, 41},
-        {band(0, 10, 1001, 9), TOrient::lineright, 1002, 1002, 0},
-        {band(0, 10, 1001, 11), TOrient::linexdominant, 1002, 1002, 0},
-        {band(10, 5, 11, 1200), TOrient::linedown, 1196, 1196, 0},
+        {bandRecord(0, 100, 100, 0), TOrient::lineydominant, 142, 101, 41},
+        {bandRecord(100, 0, 0, 100), TOrient::linexdominant, 142, 101, 41},
+        {bandRecord(0, 10, 1001, 9), TOrient::lineright, 1002, 1002, 0},
+        {bandRecord(0, 10, 1001, 11), TOrient::linexdominant, 1002, 1002, 0},
+        {bandRecord(10, 5, 11, 1200), TOrient::linedown, 1196, 1196, 0},
     };
     for (const auto& c : cases) {
         TSpectrum s = c.s;
@@ -174,7 +164,7 @@ TEST(Extraction, SlantedLinesLeaveIndicesEmpty)
 TEST(Extraction, VerticalLineSamplesOnlyTheBlueEndColumn)
 {
     const TestRaster coded = codedRaster(20, 1300);
-    TSpectrum s = band(10, 5, 11, 1200);
+    TSpectrum s = bandRecord(10, 5, 11, 1200);
     MessageLog log;
     extractspectrum(s, coded.view(), 1, log);
     ASSERT_EQ(s.numlambda, 1196);
@@ -187,7 +177,7 @@ TEST(Extraction, VerticalLineSamplesOnlyTheBlueEndColumn)
 TEST(Extraction, TiltedBoxesShareIndicesAmongPixels)
 {
     const TestRaster coded = codedRaster(700, 400);
-    TSpectrum s = band(100, 200, 600, 198);
+    TSpectrum s = bandRecord(100, 200, 600, 198);
     MessageLog log;
     extractspectrum(s, coded.view(), 5, log);
     expectConsistent(s);
@@ -198,7 +188,7 @@ TEST(Extraction, TiltedBoxesShareIndicesAmongPixels)
     EXPECT_TRUE(log.messages.empty());
 
     // The same band walked from the red end numbers its pixels the other way.
-    TSpectrum reversed = band(600, 198, 100, 200);
+    TSpectrum reversed = bandRecord(600, 198, 100, 200);
     extractspectrum(reversed, coded.view(), 5, log);
     ASSERT_EQ(reversed.numlambda, 501);
     EXPECT_EQ(sum(reversed.blueintense), sum(s.blueintense));
@@ -222,7 +212,7 @@ TEST(Extraction, SteepBoxCoversItsRows)
         TestRaster lit(300, 400);
         for (std::int32_t x = 0; x < 300; ++x)
             lit.set(x, r.row, 1, static_cast<std::uint8_t>(x - 50), 0);
-        TSpectrum s = band(100, 300, 130, 100);
+        TSpectrum s = bandRecord(100, 300, 130, 100);
         MessageLog log;
         extractspectrum(s, lit.view(), 11, log);
         expectConsistent(s);
@@ -238,7 +228,7 @@ TEST(Extraction, SpanMessagesWhereATiltedBoxLeavesThePicture)
 {
     const TestRaster coded = codedRaster(300, 400);
     // The nearly horizontal worked example moved 400 columns to the left.
-    TSpectrum flat = band(-300, 200, 200, 198);
+    TSpectrum flat = bandRecord(-300, 200, 200, 198);
     MessageLog log;
     extractspectrum(flat, coded.view(), 5, log);
     EXPECT_EQ(flat.extorient, TOrient::xdominant);
@@ -248,7 +238,7 @@ TEST(Extraction, SpanMessagesWhereATiltedBoxLeavesThePicture)
     EXPECT_LE(sum(flat.blueintense), 5.0 * 201);
 
     // The steep worked example moved so that its top corner is in column 0.
-    TSpectrum steep = band(-25, 300, 5, 100);
+    TSpectrum steep = bandRecord(-25, 300, 5, 100);
     MessageLog steepLog;
     extractspectrum(steep, coded.view(), 11, steepLog);
     EXPECT_EQ(steep.extorient, TOrient::ydominant);
@@ -259,7 +249,7 @@ TEST(Extraction, SpanMessagesWhereATiltedBoxLeavesThePicture)
 TEST(Extraction, RowOutsideThePictureStopsTheWalk)
 {
     const TestRaster white(40, 40, 255, 255, 255);
-    TSpectrum s = band(10, 38, 30, 38);
+    TSpectrum s = bandRecord(10, 38, 30, 38);
     s.extorient = TOrient::ydominant;
     MessageLog log;
     EXPECT_THROW(extractspectrum(s, white.view(), 5, log), ScanLineError);
@@ -276,7 +266,7 @@ TEST(Extraction, RowOutsideThePictureStopsTheWalk)
         EXPECT_EQ(s.wavelength[i], 0.0);
     }
 
-    TSpectrum top = band(10, 1, 30, 1);
+    TSpectrum top = bandRecord(10, 1, 30, 1);
     EXPECT_THROW(extractspectrum(top, white.view(), 5, log), ScanLineError);
     EXPECT_EQ(sum(top.redintense), 0.0);
     try {
@@ -302,7 +292,7 @@ TEST(Extraction, PointBoxWalksTheKeptClass)
         {TOrient::areavert, 101 * 11},
     };
     for (const auto& c : cases) {
-        TSpectrum s = band(50, 150, 53, 50);
+        TSpectrum s = bandRecord(50, 150, 53, 50);
         s.extorient = c.kept;
         MessageLog log;
         extractspectrum(s, coded.view(), 11, log);
@@ -318,9 +308,9 @@ TEST(Extraction, RefusesWidthsAndEndsBeyondReach)
 {
     const TestRaster white(10, 10, 255, 255, 255);
     MessageLog log;
-    TSpectrum s = band(1, 1, 5, 5);
+    TSpectrum s = bandRecord(1, 1, 5, 5);
     EXPECT_THROW(extractspectrum(s, white.view(), 0, log), VantrelError);
-    TSpectrum far = band(1, 1, 5, 2000000000);
+    TSpectrum far = bandRecord(1, 1, 5, 2000000000);
     EXPECT_THROW(extractspectrum(far, white.view(), 1, log), VantrelError);
     EXPECT_EQ(far.numlambda, 0);
 }
@@ -341,7 +331,7 @@ TEST(Extraction, BandsOverEveryEdgeStayInsideThePicture)
                 for (std::int32_t xR : positions)
                     for (std::int32_t yR : {-4, 0, 1, 4, 6, 30}) {
                         for (TOrient kept : {TOrient::lineup, TOrient::xdominant, TOrient::ydominant}) {
-                            TSpectrum s = band(xB, yB, xR, yR);
+                            TSpectrum s = bandRecord(xB, yB, xR, yR);
                             s.extorient = kept;
                             MessageLog log;
                             try {
@@ -519,7 +509,7 @@ TEST(Extraction, MatchesAPlainPixelByPixelWalk)
     int cleanPoints = 0;
     int compared = 0;
     for (int trial = 0; trial < 600; ++trial) {
-        TSpectrum s = band(static_cast<std::int32_t>(next() % (W + 60)) - 30, static_cast<std::int32_t>(next() % H),
+        TSpectrum s = bandRecord(static_cast<std::int32_t>(next() % (W + 60)) - 30, static_cast<std::int32_t>(next() % H),
                            static_cast<std::int32_t>(next() % (W + 60)) - 30, static_cast<std::int32_t>(next() % H));
         const int width = trial % 3 == 0 ? 1 : static_cast<int>(next() % 99) + 1;
         s.extorient = trial % 2 ? TOrient::xdominant : TOrient::lineup;
@@ -585,14 +575,14 @@ TEST(Extraction, ClippedPointsOfEachKindOfBand)
         TOrient cls;
         std::string clipped;
     } cases[] = {
-        {band(2, 10, 25, 10), 3, TOrient::areahoriz, "red 5-5; green 10-11"},
-        {band(2, 10, 25, 10), 1, TOrient::lineright, "green 11-11"},
-        {band(25, 10, 2, 10), 3, TOrient::areahoriz, "red 18-18; green 12-13"},
-        {band(10, 2, 10, 17), 3, TOrient::areavert, "blue 3-3"},
-        {band(11, 17, 11, 2), 1, TOrient::lineup, "blue 12-12"},
-        {band(14, 4, 28, 9), 5, TOrient::xdominant,
+        {bandRecord(2, 10, 25, 10), 3, TOrient::areahoriz, "red 5-5; green 10-11"},
+        {bandRecord(2, 10, 25, 10), 1, TOrient::lineright, "green 11-11"},
+        {bandRecord(25, 10, 2, 10), 3, TOrient::areahoriz, "red 18-18; green 12-13"},
+        {bandRecord(10, 2, 10, 17), 3, TOrient::areavert, "blue 3-3"},
+        {bandRecord(11, 17, 11, 2), 1, TOrient::lineup, "blue 12-12"},
+        {bandRecord(14, 4, 28, 9), 5, TOrient::xdominant,
          "red " + std::to_string(tiltedIndex) + "-" + std::to_string(tiltedIndex)},
-        {band(2, 2, 4, 17), 1, TOrient::lineydominant, ""},
+        {bandRecord(2, 2, 4, 17), 1, TOrient::lineydominant, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clipped);
@@ -611,7 +601,7 @@ TEST(Extraction, ClippedPointsOfEachKindOfBand)
     TestRaster bright(30, 20, 254, 254, 254);
     bright.fillUnused(255);
     for (const int width : {1, 3, 7, 15}) {
-        TSpectrum s = band(3, 10, 26, 8);
+        TSpectrum s = bandRecord(3, 10, 26, 8);
         MessageLog log;
         BandClipping clipping;
         extractspectrum(s, bright.view(), width, log, &clipping);
@@ -642,7 +632,7 @@ TEST(Extraction, TallHorizontalBoxKeepsExactSumsAndClippedPoints)
     TestRaster tall(6, 8300, 200, 200, 200);
     tall.fillUnused(255);
     tall.set(3, 8000, 200, 200, 255);
-    TSpectrum s = band(0, 4150, 5, 4150);
+    TSpectrum s = bandRecord(0, 4150, 5, 4150);
     MessageLog log;
     BandClipping clipping;
     extractspectrum(s, tall.view(), 8201, log, &clipping);
@@ -672,7 +662,7 @@ TEST(Extraction, BandRowsAreAllTheRowsABandReads)
                                TOrient::areavert};
     int windowed = 0;
     for (int round = 0; round < 3000; ++round) {
-        TSpectrum s = band(next(-20, width + 20), next(-20, height + 20), next(-20, width + 20), next(-20, height + 20));
+        TSpectrum s = bandRecord(next(-20, width + 20), next(-20, height + 20), next(-20, width + 20), next(-20, height + 20));
         s.extorient = classes[next(0, 4)];
         s.MinLambda = 400;
         s.MaxLambda = 700;
@@ -719,9 +709,9 @@ TEST(Extraction, BandRowsAreAllTheRowsABandReads)
     EXPECT_GT(windowed, 1000);  // most rounds really held fewer rows than the picture
 
     // Rows wholly above or below the picture: none to hold.
-    EXPECT_TRUE(bandRows(band(5, -30, 50, -20), 9, height).empty());
-    EXPECT_TRUE(bandRows(band(5, 200, 50, 120), 9, height).empty());
-    const RowRange flat = bandRows(band(5, 40, 90, 40), 99, height);
+    EXPECT_TRUE(bandRows(bandRecord(5, -30, 50, -20), 9, height).empty());
+    EXPECT_TRUE(bandRows(bandRecord(5, 200, 50, 120), 9, height).empty());
+    const RowRange flat = bandRows(bandRecord(5, 40, 90, 40), 99, height);
     EXPECT_EQ(flat.first, 0);
     EXPECT_EQ(flat.last, height - 1);
 }

@@ -9,16 +9,6 @@
 
 namespace {
 
-TSpectrum band(std::int32_t xB, std::int32_t yB, std::int32_t xR, std::int32_t yR)
-{
-    TSpectrum s;
-    s.xminpixel = xB;
-    s.yminpixel = yB;
-    s.xmaxpixel = xR;
-    s.ymaxpixel = yR;
-    return s;
-}
-
 TEST(LinearLight, UndoesTheSrgbCurve)
 {
     EXPECT_EQ(linearLevel(0), 0.0);
@@ -39,7 +29,7 @@ TEST(LinearLight, SumsTheLightOfTheSamePixels)
         TSpectrum band;
         std::int32_t width;
     } cases[] = {
-        {band(10, 40, 110, 40), 1}, {band(10, 40, 110, 47), 9}, {band(60, 5, 50, 85), 4}, {band(100, 80, 15, 10), 13},
+        {bandRecord(10, 40, 110, 40), 1}, {bandRecord(10, 40, 110, 47), 9}, {bandRecord(60, 5, 50, 85), 4}, {bandRecord(100, 80, 15, 10), 13},
     };
     for (const auto& c : cases) {
         TSpectrum plain = c.band;
@@ -73,7 +63,7 @@ TEST(LinearLight, ClipsWhereThePictureClipsAndFailsAsThePlainWalkFails)
                         static_cast<std::uint8_t>(250 + random() % 6));
     BandClipping plainClips;
     BandClipping lightClips;
-    TSpectrum plain = band(5, 20, 75, 24);
+    TSpectrum plain = bandRecord(5, 20, 75, 24);
     TSpectrum light = plain;
     MessageLog log;
     extractspectrum(plain, picture.view(), 5, log, &plainClips);
@@ -82,7 +72,7 @@ TEST(LinearLight, ClipsWhereThePictureClipsAndFailsAsThePlainWalkFails)
 
     // A band that leaves the picture's rows fails alike, with the sums made
     // so far and no totals.
-    TSpectrum plainOut = band(5, 20, 60, 70);
+    TSpectrum plainOut = bandRecord(5, 20, 60, 70);
     TSpectrum lightOut = plainOut;
     EXPECT_THROW(extractspectrum(plainOut, picture.view(), 3, log), ScanLineError);
     EXPECT_THROW(extractLinearLight(lightOut, picture.view(), 3, log), ScanLineError);
@@ -91,7 +81,7 @@ TEST(LinearLight, ClipsWhereThePictureClipsAndFailsAsThePlainWalkFails)
         EXPECT_EQ(lightOut.totalintense[i], 0.0);
         EXPECT_EQ(lightOut.redintense[i] == 0.0, plainOut.redintense[i] == 0.0) << i;
     }
-    TSpectrum refused = band(5, 20, 60, 30);
+    TSpectrum refused = bandRecord(5, 20, 60, 30);
     EXPECT_THROW(extractLinearLight(refused, picture.view(), 0, log), VantrelError);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/raster.h"
+#include "core/spectrum.h"
 
 #include <cstdint>
 #include <vector>
@@ -41,3 +42,14 @@ private:
     std::int32_t height_;
     std::vector<std::uint8_t> bytes_;
 };
+
+// A record whose band runs from its blue end (xB, yB) to its red end (xR, yR).
+inline TSpectrum bandRecord(std::int32_t xB, std::int32_t yB, std::int32_t xR, std::int32_t yR)
+{
+    TSpectrum s;
+    s.xminpixel = xB;
+    s.yminpixel = yB;
+    s.xmaxpixel = xR;
+    s.ymaxpixel = yR;
+    return s;
+}
