@@ -335,19 +335,26 @@ static int writeExport(const BatchOptions& options, const Records& records, std:
     return 0;
 }
 
+int runSteps(const std::function<void()>& steps, std::ostream& err)
+{
+    try {
+        steps();
+    } catch (const BadInput& e) {
+        err << e.what() << std::endl;
+        return 2;
+    } catch (const VantrelError& e) {
+        err << e.what() << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
 int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
 {
     Prepared run;
     run.options = given;
-    try {
-        prepare(run, err);
-    } catch (const BadInput& e) {
-        err << e.what() << std::endl;
-        return 2;
-    } catch (const NoMemory& e) {
-        err << e.what() << std::endl;
-        return 1;
-    }
+    if (const int failed = runSteps([&] { prepare(run, err); }, err))
+        return failed;
     StreamSink sink(err);
     Records records;
     if (const int failed = extractRecords(run, records, sink, err))

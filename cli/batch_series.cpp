@@ -216,6 +216,32 @@ bool writeWholeTable(const std::string& path, const std::string& text)
     return true;
 }
 
+// Reads the series file, checks what can be checked before decoding, and
+// measures every solution against the reference.  Throws BadInput, NoMemory
+// and VantrelError.
+void readAndMeasure(const BatchOptions& given, Prepared& run, std::vector<Solution>& solutions, MessageSink& sink,
+                    std::ostream& err)
+{
+    solutions = readSolutions(given.series.file);
+    checkStandards(solutions, given.series.throughOrigin);
+    checkOutputNotAPhotograph(given.series.outPath, solutions);
+    prepare(run, err);
+    TSpectrum reference = record(run.options.reference, run.options.width);
+    BandClipping clipping;
+    try {
+        extract(reference, *run.reference, run.options.width, run.options.linearLight, sink, clipping);
+    } catch (const ScanLineError&) {
+        throw bandTooWide(run.options.width, "reference");
+    }
+    warnIfClipped("reference", clipping, err);
+    if (run.lamp && run.referenceFollowsLamp)
+        followLampCurve(reference, *run.lamp);
+    // The reference is extracted at the run's width: the series' bands found keep it.
+    bool widthTaken = true;
+    for (Solution& s : solutions)
+        measure(s, run, reference, widthTaken, sink, err);
+}
+
 }  // namespace
 
 int runSeries(const BatchOptions& given, std::ostream& err)
@@ -223,37 +249,9 @@ int runSeries(const BatchOptions& given, std::ostream& err)
     Prepared run;
     run.options = given;
     std::vector<Solution> solutions;
-    TSpectrum reference;
     StreamSink sink(err);
-    try {
-        solutions = readSolutions(given.series.file);
-        checkStandards(solutions, given.series.throughOrigin);
-        checkOutputNotAPhotograph(given.series.outPath, solutions);
-        prepare(run, err);
-        reference = record(run.options.reference, run.options.width);
-        BandClipping clipping;
-        try {
-            extract(reference, *run.reference, run.options.width, run.options.linearLight, sink, clipping);
-        } catch (const ScanLineError&) {
-            throw bandTooWide(run.options.width, "reference");
-        }
-        warnIfClipped("reference", clipping, err);
-        if (run.lamp && run.referenceFollowsLamp)
-            followLampCurve(reference, *run.lamp);
-        // The reference is extracted at the run's width: the series' bands found keep it.
-        bool widthTaken = true;
-        for (Solution& s : solutions)
-            measure(s, run, reference, widthTaken, sink, err);
-    } catch (const BadInput& e) {
-        err << e.what() << std::endl;
-        return 2;
-    } catch (const NoMemory& e) {
-        err << e.what() << std::endl;
-        return 1;
-    } catch (const VantrelError& e) {
-        err << e.what() << std::endl;
-        return 1;
-    }
+    if (const int failed = runSteps([&] { readAndMeasure(given, run, solutions, sink, err); }, err))
+        return failed;
 
     try {
         // The most concentrated standard's own peak, unless a wavelength is given.

@@ -9,6 +9,7 @@
 #include "core/spectrum.h"
 #include "imaging/picture.h"
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -98,3 +99,8 @@ bool takeWavelengthsFromLamp(PhotographOptions& photograph, const char* option, 
 // photographs decoded with their bands, the lamp's calibration.  Throws
 // BadInput and NoMemory.
 void prepare(Prepared& run, std::ostream& err);
+
+// Runs the steps of a run before its results: a refusal is told on err in
+// one line and gives the exit status, 2 for bad input, 1 for a photograph
+// too large for the memory or a computation that failed; 0 when done.
+int runSteps(const std::function<void()>& steps, std::ostream& err);
