@@ -12,6 +12,7 @@
 #include "core/plot_rules.h"
 #include "export/decimal_separator.h"
 #include "export/tab_export.h"
+#include "imaging/parallel_reading.h"
 #include "imaging/picture.h"
 
 #include <QThread>
@@ -55,14 +56,7 @@ BadInput bandTooWide(std::int32_t width, const char* photograph)
 Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width, bool whole)
 {
     try {
-        const TSpectrum band = record(photograph, width);
-        return loadPicture(photograph.file, [&band, width, whole](std::int32_t, std::int32_t height) {
-            if (whole)
-                return RowRange{0, height - 1};
-            const RowRange rows = bandRows(band, width, height);
-            // A band wholly outside the picture reads no row; one is kept all the same.
-            return rows.empty() ? RowRange{0, 0} : rows;
-        });
+        return loadPicture(photograph.file, bandRowChoice(record(photograph, width), width, whole));
     } catch (const PictureError& e) {
         if (e.kind() == PictureFailure::outOfMemory)
             throw NoMemory(option + ": " + e.what());

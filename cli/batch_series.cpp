@@ -7,7 +7,10 @@
 #include "core/one_decimal.h"
 #include "core/quoting.h"
 #include "core/ratio.h"
+#include "core/series_analysis.h"
 #include "core/series_file.h"
+#include "core/spectrum_average.h"
+#include "imaging/parallel_reading.h"
 
 #include <charconv>
 #include <cmath>
@@ -15,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -105,95 +109,102 @@ void extract(TSpectrum& band, const Picture& picture, std::int32_t width, bool l
         extractspectrum(band, picture.view(), width, sink, &clipping);
 }
 
-// The point-by-point mean of several extractions of one band.
-TSpectrum averaged(const std::vector<TSpectrum>& shots)
-{
-    TSpectrum mean = shots.front();
-    if (shots.size() == 1)
-        return mean;
-    const auto average = [&](SpectrumArray TSpectrum::*array) {
-        std::vector<double> sum((shots.front().*array).size(), 0.0);
-        for (const TSpectrum& s : shots)
-            for (std::size_t i = 0; i < sum.size() && i < (s.*array).size(); ++i)
-                sum[i] += (s.*array)[i];
-        for (double& v : sum)
-            v /= static_cast<double>(shots.size());
-        mean.*array = SpectrumArray(sum);
-    };
-    for (const auto array : {&TSpectrum::redintense, &TSpectrum::greenintense, &TSpectrum::blueintense,
-                             &TSpectrum::totalintense})
-        average(array);
-    return mean;
-}
+// One photograph of the series read along its band: what it tells standard
+// error is kept to be told in the series' order, whatever thread read it.
+struct Shot {
+    std::size_t solution = 0;
+    std::size_t photograph = 0;
+    TSpectrum band;
+    std::string said;
+};
 
-// Measures one solution: each photograph along its band, averaged, against
-// the reference.  Throws BadInput, NoMemory and VantrelError.
-void measure(Solution& solution, Prepared& run, const TSpectrum& reference, bool& widthTaken, MessageSink& sink,
-             std::ostream& err)
+// Reads a photograph along the sample's band (or its own found band), and
+// gives its points the lamp's wavelengths when the sample follows the lamp.
+// Throws BadInput, NoMemory and VantrelError.
+void readShot(Shot& shot, const Solution& solution, const Prepared& run, MessageSink& sink)
 {
-    BatchOptions& options = run.options;
-    std::vector<TSpectrum> shots;
-    for (std::size_t i = 0; i < solution.paths.size(); ++i) {
-        PhotographOptions photograph = options.sample;
-        photograph.given = true;
-        photograph.file = solution.paths[i];
-        const bool find = options.findBand && !endsGiven(photograph);
-        Picture picture;
-        {
-            const QuietStandardError quiet;
-            picture = decode(photograph, "--series", options.width, find);
-        }
-        settleBand(photograph, "series", "--series", picture, options, widthTaken, err);
-        const bool followsLamp = run.lamp && takeWavelengthsFromLamp(photograph, "--sample", *run.lamp);
-        TSpectrum band = record(photograph, options.width);
-        BandClipping clipping;
-        try {
-            extract(band, picture, options.width, options.linearLight, sink, clipping);
-        } catch (const ScanLineError&) {
-            throw bandTooWide(options.width, "series");
-        }
-        if (const std::string points = clippedPointsText(clipping); !points.empty())
-            err << "warning: the series photograph " << quotedText(solution.row.photographs[i])
-                << " is clipped (a channel at 255) at band points: " << points << std::endl;
-        if (followsLamp)
-            followLampCurve(band, *run.lamp);
-        if (!shots.empty() && band.numlambda != shots.front().numlambda)
-            throw BadInput("--series: the photographs of " + quotedText(names(solution.row)) +
-                           " have bands of different lengths; photograph one solution through one set-up");
-        shots.push_back(std::move(band));
+    BatchOptions options = run.options;
+    std::ostringstream said;
+    PhotographOptions photograph = options.sample;
+    photograph.given = true;
+    photograph.file = solution.paths[shot.photograph];
+    const bool find = options.findBand && !endsGiven(photograph);
+    const Picture picture = decode(photograph, "--series", options.width, find);
+    // The reference is extracted at the run's width: the series' bands found keep it.
+    bool widthTaken = true;
+    settleBand(photograph, "series", "--series", picture, options, widthTaken, said);
+    const bool followsLamp = run.lamp && takeWavelengthsFromLamp(photograph, "--sample", *run.lamp);
+    shot.band = record(photograph, options.width);
+    BandClipping clipping;
+    try {
+        extract(shot.band, picture, options.width, options.linearLight, sink, clipping);
+    } catch (const ScanLineError&) {
+        throw bandTooWide(options.width, "series");
     }
-    const TSpectrum sample = averaged(shots);
-    computeratio(SpectrumPair{sample, reference}, solution.ratio, sink);
+    if (const std::string points = clippedPointsText(clipping); !points.empty())
+        said << "warning: the series photograph " << quotedText(solution.row.photographs[shot.photograph])
+             << " is clipped (a channel at 255) at band points: " << points << std::endl;
+    if (followsLamp)
+        followLampCurve(shot.band, *run.lamp);
+    shot.said = said.str();
 }
 
-std::string general(double value)
-{
-    char text[64];
-    return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr);
-}
+// A sink that keeps the messages of one thread for later.
+class KeptSink final : public MessageSink {
+public:
+    void message(const std::string& text) override { text_ += text + "\n"; }
+    const std::string& text() const { return text_; }
 
-std::string fixed(double value, int decimals)
-{
-    char text[64];
-    return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr);
-}
+private:
+    std::string text_;
+};
 
-std::string seriesTable(const std::vector<Solution>& solutions, const LineFit& fit, double nm)
+// Reads every photograph of the series, two at a time on two cores, each
+// decoded only in the rows its band reads; tells what each said in the
+// series' order, up to the first that failed, whose failure is thrown.
+void readShots(std::vector<Shot>& shots, const std::vector<Solution>& solutions, const Prepared& run,
+               std::ostream& err)
 {
-    std::string text = "photograph,concentration,absorbance at " + oneDecimalText(oneDecimalValue(nm), ".") +
-                       " nm,estimated concentration,uncertainty\n";
-    for (const Solution& s : solutions) {
-        text += csvCell(names(s.row)) + "," + (s.row.concentration ? general(*s.row.concentration) : "") + "," +
-                general(s.absorbance) + ",";
-        if (!s.row.concentration) {
-            const ConcentrationEstimate e = concentrationFor(fit, s.absorbance);
-            text += general(e.concentration) + "," + general(e.uncertainty);
-        } else {
-            text += ",";
-        }
-        text += "\n";
+    for (std::size_t s = 0; s < solutions.size(); ++s)
+        for (std::size_t p = 0; p < solutions[s].paths.size(); ++p)
+            shots.push_back({s, p, {}, {}});
+    std::vector<std::exception_ptr> failures(shots.size());
+    std::vector<std::string> messages(shots.size());
+    {
+        const QuietStandardError quiet;
+        runInParallel(shots.size(), [&](std::size_t i) {
+            KeptSink sink;
+            try {
+                readShot(shots[i], solutions[shots[i].solution], run, sink);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+            messages[i] = sink.text();
+        });
     }
-    return text;
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        err << messages[i] << shots[i].said;
+        if (failures[i])
+            std::rethrow_exception(failures[i]);
+    }
+}
+
+// Measures each solution: its photographs averaged, against the reference.
+// Throws BadInput.
+void measure(std::vector<Solution>& solutions, const std::vector<Shot>& shots, const TSpectrum& reference,
+             MessageSink& sink)
+{
+    for (std::size_t s = 0; s < solutions.size(); ++s) {
+        std::vector<TSpectrum> bands;
+        for (const Shot& shot : shots)
+            if (shot.solution == s) {
+                if (!bands.empty() && shot.band.numlambda != bands.front().numlambda)
+                    throw BadInput("--series: the photographs of " + quotedText(names(solutions[s].row)) +
+                                   " have bands of different lengths; photograph one solution through one set-up");
+                bands.push_back(shot.band);
+            }
+        computeratio(SpectrumPair{averagedSpectrum(bands), reference}, solutions[s].ratio, sink);
+    }
 }
 
 // Written beside its name and renamed over it only when whole.
@@ -236,10 +247,11 @@ void readAndMeasure(const BatchOptions& given, Prepared& run, std::vector<Soluti
     warnIfClipped("reference", clipping, err);
     if (run.lamp && run.referenceFollowsLamp)
         followLampCurve(reference, *run.lamp);
-    // The reference is extracted at the run's width: the series' bands found keep it.
-    bool widthTaken = true;
-    for (Solution& s : solutions)
-        measure(s, run, reference, widthTaken, sink, err);
+    // The reference's picture is done with: the series' photographs need the memory.
+    run.reference.reset();
+    std::vector<Shot> shots;
+    readShots(shots, solutions, run, err);
+    measure(solutions, shots, reference, sink);
 }
 
 }  // namespace
@@ -254,44 +266,26 @@ int runSeries(const BatchOptions& given, std::ostream& err)
         return failed;
 
     try {
-        // The most concentrated standard's own peak, unless a wavelength is given.
-        double nm = 0.0;
-        if (given.series.atNm) {
-            nm = *given.series.atNm;
-        } else {
-            const Solution* strongest = nullptr;
-            for (const Solution& s : solutions)
-                if (s.row.concentration && (!strongest || *s.row.concentration > *strongest->row.concentration))
-                    strongest = &s;
-            const std::optional<double> peak = absorbancePeak(strongest->ratio);
-            if (!peak)
-                throw SeriesError("The most concentrated standard has no absorbance to find its peak in: give the "
-                                  "wavelength with --at.");
-            nm = *peak;
+        std::vector<SeriesSolution> measured;
+        for (Solution& s : solutions)
+            measured.push_back({names(s.row), s.row.concentration, true, std::move(s.ratio)});
+        SeriesReading reading;
+        reading.atNm = given.series.atNm;
+        reading.averageNm = given.series.averageNm;
+        reading.throughOrigin = given.series.throughOrigin;
+        try {
+            reading.atNm = seriesWavelength(measured, reading);
+        } catch (const SeriesError&) {
+            throw SeriesError("The most concentrated standard has no absorbance to find its peak in: give the "
+                              "wavelength with --at.");
         }
-        std::vector<SeriesStandard> standards;
-        for (Solution& s : solutions) {
-            try {
-                s.absorbance = absorbanceAt(s.ratio, nm, given.series.averageNm);
-            } catch (const SeriesError& e) {
-                throw SeriesError(quotedText(names(s.row)) + ": " + e.what());
-            }
-            if (s.row.concentration)
-                standards.push_back({*s.row.concentration, s.absorbance});
-        }
-        const LineFit fit = fitLine(standards, given.series.throughOrigin);
-        err << "series fit: slope " << general(fit.slope) << ", intercept " << general(fit.intercept) << ", r2 "
-            << (std::isfinite(fit.r2) ? fixed(fit.r2, 5) : std::string("nan")) << ", at "
-            << oneDecimalText(oneDecimalValue(nm), ".") << " nm over " << fit.standards << " standards" << std::endl;
-        for (const Solution& s : solutions) {
-            if (s.row.concentration)
-                continue;
-            const ConcentrationEstimate e = concentrationFor(fit, s.absorbance);
-            const RoundedEstimate text = roundedEstimate(e.concentration, e.uncertainty);
-            err << "series unknown: " << names(s.row) << " concentration " << text.value << " +- " << text.uncertainty
-                << std::endl;
-        }
-        if (!given.series.outPath.empty() && !writeWholeTable(given.series.outPath, seriesTable(solutions, fit, nm))) {
+        const SeriesAnalysis analysis = analyseSeries(measured, reading);
+        err << seriesFitText(analysis) << std::endl;
+        for (std::size_t i = 0; i < measured.size(); ++i)
+            if (analysis.estimate[i])
+                err << seriesUnknownText(measured[i].name, *analysis.estimate[i]) << std::endl;
+        if (!given.series.outPath.empty() &&
+            !writeWholeTable(given.series.outPath, seriesTableText(measured, analysis))) {
             err << "--series-out: cannot write " << quotedText(given.series.outPath) << std::endl;
             return 1;
         }

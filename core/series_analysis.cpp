@@ -1,0 +1,117 @@
+#include "series_analysis.h"
+
+#include "core/one_decimal.h"
+#include "core/quoting.h"
+
+#include <charconv>
+#include <cmath>
+
+std::string seriesNumberText(double value)
+{
+    char text[64];
+    return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr);
+}
+
+static std::string fixedText(double value, int decimals)
+{
+    char text[64];
+    return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr);
+}
+
+static std::string nmText(double nm)
+{
+    return oneDecimalText(oneDecimalValue(nm), ".");
+}
+
+double seriesWavelength(const std::vector<SeriesSolution>& solutions, const SeriesReading& reading)
+{
+    if (reading.atNm)
+        return *reading.atNm;
+    const SeriesSolution* strongest = nullptr;
+    for (const SeriesSolution& s : solutions)
+        if (s.concentration && s.inFit && (!strongest || *s.concentration > *strongest->concentration))
+            strongest = &s;
+    const std::optional<double> peak = strongest ? absorbancePeak(strongest->ratio) : std::nullopt;
+    if (!peak)
+        throw SeriesError("The most concentrated standard has no absorbance to find its peak in: give the "
+                          "wavelength to read the series at.");
+    return *peak;
+}
+
+SeriesAnalysis analyseSeries(const std::vector<SeriesSolution>& solutions, const SeriesReading& reading)
+{
+    SeriesAnalysis analysis;
+    analysis.nm = seriesWavelength(solutions, reading);
+    std::vector<SeriesStandard> standards;
+    for (const SeriesSolution& s : solutions) {
+        double absorbance = 0.0;
+        try {
+            absorbance = absorbanceAt(s.ratio, analysis.nm, reading.averageNm);
+        } catch (const SeriesError& e) {
+            throw SeriesError(quotedText(s.name) + ": " + e.what());
+        }
+        analysis.absorbance.push_back(absorbance);
+        if (s.concentration && s.inFit)
+            standards.push_back({*s.concentration, absorbance});
+    }
+    analysis.fit = fitLine(standards, reading.throughOrigin);
+    for (std::size_t i = 0; i < solutions.size(); ++i)
+        analysis.estimate.push_back(solutions[i].concentration
+                                        ? std::nullopt
+                                        : std::optional(concentrationFor(analysis.fit, analysis.absorbance[i])));
+    return analysis;
+}
+
+std::string seriesFitText(const SeriesAnalysis& analysis)
+{
+    const LineFit& fit = analysis.fit;
+    std::string text = "series fit: slope ";
+    text += seriesNumberText(fit.slope);
+    text += ", intercept ";
+    text += seriesNumberText(fit.intercept);
+    text += ", r2 ";
+    text += std::isfinite(fit.r2) ? fixedText(fit.r2, 5) : std::string("nan");
+    text += ", at ";
+    text += nmText(analysis.nm);
+    text += " nm over ";
+    text += std::to_string(fit.standards);
+    text += " standards";
+    return text;
+}
+
+std::string seriesUnknownText(const std::string& name, const ConcentrationEstimate& estimate)
+{
+    const RoundedEstimate rounded = roundedEstimate(estimate.concentration, estimate.uncertainty);
+    std::string text = "series unknown: ";
+    text += name;
+    text += " concentration ";
+    text += rounded.value;
+    text += " +- ";
+    text += rounded.uncertainty;
+    return text;
+}
+
+std::string seriesTableText(const std::vector<SeriesSolution>& solutions, const SeriesAnalysis& analysis)
+{
+    std::string text = "photograph,concentration,absorbance at ";
+    text += nmText(analysis.nm);
+    text += " nm,estimated concentration,uncertainty\n";
+    for (std::size_t i = 0; i < solutions.size(); ++i) {
+        const SeriesSolution& s = solutions[i];
+        text += csvCell(s.name);
+        text += ",";
+        text += s.concentration ? seriesNumberText(*s.concentration) : std::string();
+        text += ",";
+        text += seriesNumberText(analysis.absorbance[i]);
+        text += ",";
+        if (const auto& e = analysis.estimate[i]) {
+            text += seriesNumberText(e->concentration);
+            text += ",";
+            text += seriesNumberText(e->uncertainty);
+        } else {
+            text += ",";
+        }
+        text += "\n";
+    }
+    return text;
+}

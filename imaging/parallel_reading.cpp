@@ -1,0 +1,55 @@
+#include "parallel_reading.h"
+
+#include "core/extraction.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <vector>
+
+RowChoice bandRowChoice(const TSpectrum& band, std::int32_t width, bool whole)
+{
+    return [band, width, whole](std::int32_t, std::int32_t height) {
+        if (whole)
+            return RowRange{0, height - 1};
+        const RowRange rows = bandRows(band, width, height);
+        // A band wholly outside the picture reads no row; one is kept all the same.
+        return rows.empty() ? RowRange{0, 0} : rows;
+    };
+}
+
+void runInParallel(std::size_t count, const std::function<void(std::size_t)>& job,
+                   const std::function<bool()>& cancelled, const std::function<void(std::size_t)>& finished)
+{
+    std::vector<std::exception_ptr> failures(count);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            if (cancelled && cancelled())
+                return;
+            try {
+                job(i);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+            if (finished)
+                finished(i);
+        }
+    };
+    const std::size_t threads =
+        std::min<std::size_t>(count, static_cast<std::size_t>(std::max(1, QThread::idealThreadCount())));
+    std::vector<std::unique_ptr<QThread>> helpers;
+    for (std::size_t t = 1; t < threads; ++t) {
+        helpers.emplace_back(QThread::create(work));
+        helpers.back()->start();
+    }
+    work();
+    for (const auto& helper : helpers)
+        helper->wait();
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+}
