@@ -13,6 +13,8 @@ struct SeriesEntry {
     QStringList photographs;   // the files of one solution, averaged
     std::optional<double> concentration;  // none for an unknown
     bool inFit = true;         // a standard left out of the line when false
+
+    bool operator==(const SeriesEntry&) const = default;
 };
 
 struct SeriesState {
@@ -25,9 +27,3 @@ struct SeriesState {
 
     bool operator==(const SeriesState&) const = default;
 };
-
-inline bool operator==(const SeriesEntry& a, const SeriesEntry& b)
-{
-    return a.name == b.name && a.photographs == b.photographs && a.concentration == b.concentration &&
-           a.inFit == b.inFit;
-}
