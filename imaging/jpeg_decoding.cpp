@@ -209,10 +209,46 @@ void cmykRowToBgrx(const JSAMPLE* in, std::uint8_t* out, JDIMENSION width)
     }
 }
 
+// Reads the coded bytes left on to the end marker without decoding them.
+// A file cut short runs out of bytes first, and the source's warning about
+// it fails the decoding.
+void findEndMarker(Session& s)
+{
+    jpeg_source_mgr& source = *s.info.src;
+    bool afterFF = false;  // the last byte of the piece before was 0xFF
+    for (;;) {
+        if (source.bytes_in_buffer == 0 && !(*source.fill_input_buffer)(&s.info))
+            fail(reinterpret_cast<j_common_ptr>(&s.info));  // a suspending source: none of ours
+        const JOCTET* at = source.next_input_byte;
+        const JOCTET* const end = at + source.bytes_in_buffer;
+        if (afterFF && *at == JPEG_EOI) {
+            source.next_input_byte = at + 1;
+            source.bytes_in_buffer = static_cast<std::size_t>(end - at - 1);
+            return;
+        }
+        afterFF = false;
+        while (const void* ff = std::memchr(at, 0xFF, static_cast<std::size_t>(end - at))) {
+            at = static_cast<const JOCTET*>(ff) + 1;
+            if (at == end) {
+                afterFF = true;
+                break;
+            }
+            if (*at == JPEG_EOI) {
+                source.next_input_byte = at + 1;
+                source.bytes_in_buffer = static_cast<std::size_t>(end - at - 1);
+                return;
+            }
+        }
+        source.next_input_byte = end;
+        source.bytes_in_buffer = 0;
+    }
+}
+
 // Decodes rows first to last into the pixels given.  The rows before and
 // after are skipped, which still reads their coded data, and the file is
 // read on to its end marker: damage anywhere in it is found.
-bool readPixels(Session& s, std::uint8_t* pixels, std::size_t stride, JDIMENSION first, JDIMENSION last)
+bool readPixels(Session& s, std::uint8_t* pixels, std::size_t stride, JDIMENSION first, JDIMENSION last,
+                JpegTail tail)
 {
     if (setjmp(s.landing))
         return false;
@@ -235,6 +271,15 @@ bool readPixels(Session& s, std::uint8_t* pixels, std::size_t stride, JDIMENSION
         jpeg_skip_scanlines(&s.info, first);
     while (s.info.output_scanline <= last)
         readRow(pixels + stride * (s.info.output_scanline - first));
+    if (tail == JpegTail::endOnly && s.info.output_scanline < height) {
+        // Only a single-scan file has coded data left unread here (the
+        // library reads every scan of the others first).
+        const bool unread = !jpeg_input_complete(&s.info) && s.info.unread_marker != JPEG_EOI;
+        // Skipping to the very end takes the rest as read without reading it.
+        jpeg_skip_scanlines(&s.info, height - s.info.output_scanline);
+        if (unread)
+            findEndMarker(s);
+    }
     // Skipping to the very end would take the rest as read; skipping to the
     // last row and decoding that one reads every coded byte.
     if (s.info.output_scanline + 1 < height)
@@ -278,7 +323,7 @@ std::string damageOf(const Session& s)
     }
 }
 
-JpegResult decode(const Input& input, std::size_t limitBytes, const RowChoice& rows)
+JpegResult decode(const Input& input, std::size_t limitBytes, const RowChoice& rows, JpegTail tail)
 {
     JpegResult result;
     Session s;
@@ -317,7 +362,7 @@ JpegResult decode(const Input& input, std::size_t limitBytes, const RowChoice& r
     }
     result.firstRow = kept.first;
     if (!readPixels(s, image.bits(), static_cast<std::size_t>(image.bytesPerLine()), JDIMENSION(kept.first),
-                    JDIMENSION(kept.last))) {
+                    JDIMENSION(kept.last), tail)) {
         result.outcome = outcomeOf(s);
         result.detail = damageOf(s);
         return result;
@@ -329,17 +374,18 @@ JpegResult decode(const Input& input, std::size_t limitBytes, const RowChoice& r
 
 }  // namespace
 
-JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t limitBytes, const RowChoice& rows)
+JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t limitBytes, const RowChoice& rows,
+                      JpegTail tail)
 {
     Input input;
     input.data = data;
     input.size = size;
-    return decode(input, limitBytes, rows);
+    return decode(input, limitBytes, rows, tail);
 }
 
-JpegResult decodeJpegFile(int fd, std::size_t limitBytes, const RowChoice& rows)
+JpegResult decodeJpegFile(int fd, std::size_t limitBytes, const RowChoice& rows, JpegTail tail)
 {
     Input input;
     input.fd = fd;
-    return decode(input, limitBytes, rows);
+    return decode(input, limitBytes, rows, tail);
 }

@@ -31,13 +31,22 @@ struct JpegResult {
     std::string detail;          // what is wrong with a damaged or too large file
 };
 
+// How much of the coded data after the rows kept is decoded.  `decoded`:
+// every byte, so damage anywhere refuses the file.  `endOnly`: the decoding
+// stops after the rows kept and the rest is only searched for the end
+// marker, so a file cut short is still refused, but damage inside the rest
+// (which no kept row depends on) is not seen; it costs a fraction of the
+// decoding when the rows kept lie early in a large file.
+enum class JpegTail { decoded, endOnly };
+
 // Decodes a JPEG file held in memory into 32 bits a pixel: every row, or
 // only those `rows` chooses.  Every warning libjpeg gives about the
 // entropy-coded data (premature end, corrupt data, bad codes) fails the
 // decoding, wherever in the file it lies: the library would fill the rest
 // with grey and carry on.  `limitBytes` bounds the whole decoded picture.
 JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t limitBytes,
-                      const RowChoice& rows = {});
+                      const RowChoice& rows = {}, JpegTail tail = JpegTail::decoded);
 
 // The same, reading an open file from where it stands, a piece at a time.
-JpegResult decodeJpegFile(int fd, std::size_t limitBytes, const RowChoice& rows = {});
+JpegResult decodeJpegFile(int fd, std::size_t limitBytes, const RowChoice& rows = {},
+                          JpegTail tail = JpegTail::decoded);

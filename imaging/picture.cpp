@@ -97,9 +97,9 @@ void toPaneLayout(QImage& image)
     }
 }
 
-Picture loadJpeg(int fd, const std::string& path, const RowChoice& rows)
+Picture loadJpeg(int fd, const std::string& path, const RowChoice& rows, JpegTail tail)
 {
-    JpegResult decoded = decodeJpegFile(fd, std::size_t(decodeLimitMegabytes) << 20, rows);
+    JpegResult decoded = decodeJpegFile(fd, std::size_t(decodeLimitMegabytes) << 20, rows, tail);
     switch (decoded.outcome) {
     case JpegOutcome::decoded:
         break;
@@ -251,7 +251,7 @@ std::string pictureFormat(const std::string& path)
     return {};
 }
 
-Picture loadPicture(const std::string& path, const RowChoice& rows)
+Picture loadPicture(const std::string& path, const RowChoice& rows, JpegTail tail)
 {
     const std::string format = pictureFormat(path);
     if (format.empty())
@@ -273,7 +273,7 @@ Picture loadPicture(const std::string& path, const RowChoice& rows)
             int fd;
             ~Closing() { ::close(fd); }
         } closing{fd};
-        return loadJpeg(fd, path, rows);
+        return loadJpeg(fd, path, rows, tail);
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

@@ -71,6 +71,8 @@ std::string pictureFormat(const std::string& path);
 // Decodes the file, the decoder chosen by the extension (.bmp, .jpg, .jpeg,
 // .png, any letter case), transparency flattened onto black and the
 // top-left pixel set to black.  Given `rows`, a JPEG keeps only the rows it
-// chooses (damage anywhere in the file still refuses it); other formats
-// keep every row.  Throws PictureError.
-Picture loadPicture(const std::string& path, const RowChoice& rows = {});
+// chooses (damage anywhere in the file still refuses it unless `tail` says
+// otherwise); other formats
+// keep every row.  `tail` says how much of a JPEG after those rows is
+// decoded.  Throws PictureError.
+Picture loadPicture(const std::string& path, const RowChoice& rows = {}, JpegTail tail = JpegTail::decoded);

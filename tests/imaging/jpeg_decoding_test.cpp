@@ -266,27 +266,35 @@ TEST_F(JpegFiles, DecoderReportsWhatBecameOfTheFile)
 }
 
 // Rows chosen from the middle of a picture are exactly those rows of the
-// whole decoding, at every offset from the coding's blocks, and damage
-// outside them still refuses the file.
+// whole decoding, at every offset from the coding's blocks, whether the
+// rest is decoded or only searched for its end; damage outside them still
+// refuses the file when the rest is decoded, and a file cut short is
+// refused either way.
 TEST_F(JpegFiles, ChosenRowsAreThoseOfTheWholePictureAndDamageAnywhereCounts)
 {
     const std::size_t limit = std::size_t{1} << 30;
-    const RowRange ranges[] = {{0, 0}, {0, 60}, {1, 5}, {7, 9}, {8, 23}, {15, 16}, {16, 16}, {17, 40}, {30, 60},
-                               {60, 60}, {-5, 3}, {50, 99}};
+    std::vector<std::pair<RowRange, JpegTail>> ranges;
+    for (const JpegTail tail : {JpegTail::decoded, JpegTail::endOnly})
+        for (const RowRange range : {RowRange{0, 0}, RowRange{0, 60}, RowRange{1, 5}, RowRange{7, 9}, RowRange{8, 23},
+                                     RowRange{15, 16}, RowRange{16, 16}, RowRange{17, 40}, RowRange{30, 60},
+                                     RowRange{60, 60}, RowRange{-5, 3}, RowRange{50, 99}})
+            ranges.emplace_back(range, tail);
     for (const Encoding& e : encodings) {
         SCOPED_TRACE(e.name);
         const std::vector<std::uint8_t> bytes = encode(e, 83, 61);
         const JpegResult whole = decodeJpeg(bytes.data(), bytes.size(), limit);
         ASSERT_EQ(whole.outcome, JpegOutcome::decoded);
-        for (const RowRange& range : ranges) {
-            SCOPED_TRACE(std::to_string(range.first) + " to " + std::to_string(range.last));
+        for (const auto& [range, tail] : ranges) {
+            SCOPED_TRACE(std::to_string(range.first) + " to " + std::to_string(range.last) +
+                         (tail == JpegTail::endOnly ? ", end only" : ""));
             int asked = 0;
-            const JpegResult part = decodeJpeg(bytes.data(), bytes.size(), limit, [&](std::int32_t w, std::int32_t h) {
+            const auto choice = [&](std::int32_t w, std::int32_t h) {
                 ++asked;
                 EXPECT_EQ(w, 83);
                 EXPECT_EQ(h, 61);
                 return range;
-            });
+            };
+            const JpegResult part = decodeJpeg(bytes.data(), bytes.size(), limit, choice, tail);
             ASSERT_EQ(asked, 1);
             ASSERT_EQ(part.outcome, JpegOutcome::decoded);
             const int first = std::max(range.first, 0);
@@ -303,7 +311,13 @@ TEST_F(JpegFiles, ChosenRowsAreThoseOfTheWholePictureAndDamageAnywhereCounts)
         // rows kept.
         const auto lastRowsOnly = [](std::int32_t, std::int32_t h) { return RowRange{h - 2, h - 1}; };
         const auto firstRowsOnly = [](std::int32_t, std::int32_t) { return RowRange{0, 1}; };
-        EXPECT_EQ(decodeJpeg(bytes.data(), bytes.size() - 3, limit, firstRowsOnly).outcome, JpegOutcome::damaged);
+        for (const JpegTail tail : {JpegTail::decoded, JpegTail::endOnly}) {
+            for (const std::size_t cut : {std::size_t{3}, bytes.size() / 4}) {
+                EXPECT_EQ(decodeJpeg(bytes.data(), bytes.size() - cut, limit, firstRowsOnly, tail).outcome,
+                          JpegOutcome::damaged)
+                    << cut;
+            }
+        }
         if (!e.arithmetic) {
             const std::vector<std::size_t> starts = scanStarts(bytes);
             const std::size_t next = starts.size() > 1 ? starts[1] : bytes.size() - 2;
