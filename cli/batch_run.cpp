@@ -53,10 +53,11 @@ BadInput bandTooWide(std::int32_t width, const char* photograph)
                     "ends further from the picture's edges");
 }
 
-Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width, bool whole)
+Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width, bool whole,
+               JpegTail tail)
 {
     try {
-        return loadPicture(photograph.file, bandRowChoice(record(photograph, width), width, whole));
+        return loadPicture(photograph.file, bandRowChoice(record(photograph, width), width, whole), tail);
     } catch (const PictureError& e) {
         if (e.kind() == PictureFailure::outOfMemory)
             throw NoMemory(option + ": " + e.what());
@@ -172,10 +173,11 @@ struct Decoded {
     std::exception_ptr failure;
 };
 
-static Decoded decodeOrFailure(const PhotographOptions& photograph, const std::string& option, const BatchOptions& options)
+static Decoded decodeOrFailure(const PhotographOptions& photograph, const std::string& option, const BatchOptions& options,
+                               JpegTail tail)
 {
     try {
-        return {decode(photograph, option, options.width, options.findBand), nullptr};
+        return {decode(photograph, option, options.width, options.findBand, tail), nullptr};
     } catch (...) {
         return {Picture(), std::current_exception()};
     }
@@ -184,7 +186,7 @@ static Decoded decodeOrFailure(const PhotographOptions& photograph, const std::s
 // The sample and the reference given, decoded at the same time; their
 // failures are for the caller to tell in the order of a decoding one after
 // the other.
-static std::pair<Decoded, Decoded> decodeSampleAndReference(const BatchOptions& options)
+static std::pair<Decoded, Decoded> decodeSampleAndReference(const BatchOptions& options, JpegTail tail)
 {
     Decoded sample;
     Decoded reference;
@@ -193,11 +195,11 @@ static std::pair<Decoded, Decoded> decodeSampleAndReference(const BatchOptions& 
     std::unique_ptr<QThread> referenceJob;
     if (options.reference.given) {
         referenceJob.reset(
-            QThread::create([&] { reference = decodeOrFailure(options.reference, "--reference", options); }));
+            QThread::create([&] { reference = decodeOrFailure(options.reference, "--reference", options, tail); }));
         referenceJob->start();
     }
     if (options.sample.given)
-        sample = decodeOrFailure(options.sample, "--sample", options);
+        sample = decodeOrFailure(options.sample, "--sample", options, tail);
     if (referenceJob)
         referenceJob->wait();
     return {std::move(sample), std::move(reference)};
@@ -231,7 +233,7 @@ void prepare(Prepared& run, std::ostream& err)
 {
     BatchOptions& options = run.options;
     checkOutputs(options);
-    auto [sample, reference] = decodeSampleAndReference(options);
+    auto [sample, reference] = decodeSampleAndReference(options, run.tail);
     bool widthTaken = false;
     if (options.sample.given) {
         if (sample.failure)

@@ -24,13 +24,20 @@ namespace {
 
 constexpr std::uintmax_t kLargestSeriesFile = 1 << 20;
 
-// One solution of the series as measured.
+// One solution of the series file.
 struct Solution {
     SeriesRow row;
     std::vector<std::string> paths;  // the photographs, found beside the series file
-    TTA ratio;
-    double absorbance = 0.0;
 };
+
+SeriesReading seriesReading(const BatchOptions& options)
+{
+    SeriesReading reading;
+    reading.atNm = options.series.atNm;
+    reading.averageNm = options.series.averageNm;
+    reading.throughOrigin = options.series.throughOrigin;
+    return reading;
+}
 
 std::string names(const SeriesRow& row)
 {
@@ -129,7 +136,10 @@ void readShot(Shot& shot, const Solution& solution, const Prepared& run, Message
     photograph.given = true;
     photograph.file = solution.paths[shot.photograph];
     const bool find = options.findBand && !endsGiven(photograph);
-    const Picture picture = decode(photograph, "--series", options.width, find);
+    // Of a series' many photographs only the band's rows are decoded; the
+    // rest of each file is searched for its end, so one cut short is still
+    // refused.
+    const Picture picture = decode(photograph, "--series", options.width, find, JpegTail::endOnly);
     // The reference is extracted at the run's width: the series' bands found keep it.
     bool widthTaken = true;
     settleBand(photograph, "series", "--series", picture, options, widthTaken, said);
@@ -189,21 +199,87 @@ void readShots(std::vector<Shot>& shots, const std::vector<Solution>& solutions,
     }
 }
 
-// Measures each solution: its photographs averaged, against the reference.
-// Throws BadInput.
-void measure(std::vector<Solution>& solutions, const std::vector<Shot>& shots, const TSpectrum& reference,
-             MessageSink& sink)
+// The photographs of one solution averaged.  Throws BadInput.
+TSpectrum solutionBand(const Solution& solution, std::size_t index, const std::vector<Shot>& shots)
 {
-    for (std::size_t s = 0; s < solutions.size(); ++s) {
-        std::vector<TSpectrum> bands;
-        for (const Shot& shot : shots)
-            if (shot.solution == s) {
-                if (!bands.empty() && shot.band.numlambda != bands.front().numlambda)
-                    throw BadInput("--series: the photographs of " + quotedText(names(solutions[s].row)) +
-                                   " have bands of different lengths; photograph one solution through one set-up");
-                bands.push_back(shot.band);
+    std::vector<TSpectrum> bands;
+    for (const Shot& shot : shots)
+        if (shot.solution == index) {
+            if (!bands.empty() && shot.band.numlambda != bands.front().numlambda)
+                throw BadInput("--series: the photographs of " + quotedText(names(solution.row)) +
+                               " have bands of different lengths; photograph one solution through one set-up");
+            bands.push_back(shot.band);
+        }
+    return averagedSpectrum(bands);
+}
+
+// What the series read: each solution's absorbance at the wavelength, and
+// the first reason it could not be read (told after every ratio is known).
+struct Readings {
+    std::vector<SeriesSolution> solutions;  // their ratios let go once read
+    std::vector<SeriesReadout> readouts;
+    double nm = 0.0;
+    std::exception_ptr failure;
+};
+
+class Unheard final : public MessageSink {
+public:
+    void message(const std::string&) override {}
+};
+
+// The wavelength the series is read at: given, or the most concentrated
+// standard's peak, worked out ahead of the others.  Nothing when that
+// standard cannot give one: the reading in order tells why.
+std::optional<double> aheadWavelength(const std::vector<Solution>& solutions, const std::vector<Shot>& shots,
+                                      const TSpectrum& reference, const SeriesReading& reading)
+{
+    if (reading.atNm)
+        return reading.atNm;
+    std::size_t strongest = solutions.size();
+    for (std::size_t i = 0; i < solutions.size(); ++i)
+        if (const auto& c = solutions[i].row.concentration;
+            c && (strongest == solutions.size() || *c > *solutions[strongest].row.concentration))
+            strongest = i;
+    if (strongest == solutions.size())
+        return std::nullopt;
+    try {
+        SeriesSolution standard{names(solutions[strongest].row), solutions[strongest].row.concentration, true, {}};
+        Unheard unheard;
+        computeratio(SpectrumPair{solutionBand(solutions[strongest], strongest, shots), reference}, standard.ratio,
+                     unheard);
+        return seriesWavelength({standard}, reading);
+    } catch (const VantrelError&) {
+        return std::nullopt;
+    }
+}
+
+// Reads each solution against the reference in the series' order, keeping
+// one ratio at a time: a long series of large photographs stays small.
+// Throws BadInput and VantrelError as the ratios do; a solution that cannot
+// be read is kept in readings.failure.
+void readSolutionsAt(Readings& readings, const std::vector<Solution>& solutions, const std::vector<Shot>& shots,
+                     const TSpectrum& reference, const SeriesReading& reading, MessageSink& sink)
+{
+    const std::optional<double> nm = aheadWavelength(solutions, shots, reference, reading);
+    if (nm)
+        readings.nm = *nm;
+    for (std::size_t i = 0; i < solutions.size(); ++i) {
+        SeriesSolution solution{names(solutions[i].row), solutions[i].row.concentration, true, {}};
+        computeratio(SpectrumPair{solutionBand(solutions[i], i, shots), reference}, solution.ratio, sink);
+        double absorbance = 0.0;
+        if (!readings.failure) {
+            try {
+                if (!nm)
+                    throw SeriesError("The most concentrated standard has no absorbance to find its peak in: give "
+                                      "the wavelength with --at.");
+                absorbance = seriesAbsorbance(solution, *nm, reading);
+            } catch (const SeriesError&) {
+                readings.failure = std::current_exception();
             }
-        computeratio(SpectrumPair{averagedSpectrum(bands), reference}, solutions[s].ratio, sink);
+        }
+        readings.readouts.push_back({solution.concentration, true, absorbance});
+        solution.ratio = TTA{};
+        readings.solutions.push_back(std::move(solution));
     }
 }
 
@@ -230,10 +306,9 @@ bool writeWholeTable(const std::string& path, const std::string& text)
 // Reads the series file, checks what can be checked before decoding, and
 // measures every solution against the reference.  Throws BadInput, NoMemory
 // and VantrelError.
-void readAndMeasure(const BatchOptions& given, Prepared& run, std::vector<Solution>& solutions, MessageSink& sink,
-                    std::ostream& err)
+void readAndMeasure(const BatchOptions& given, Prepared& run, Readings& readings, MessageSink& sink, std::ostream& err)
 {
-    solutions = readSolutions(given.series.file);
+    const std::vector<Solution> solutions = readSolutions(given.series.file);
     checkStandards(solutions, given.series.throughOrigin);
     checkOutputNotAPhotograph(given.series.outPath, solutions);
     prepare(run, err);
@@ -251,7 +326,7 @@ void readAndMeasure(const BatchOptions& given, Prepared& run, std::vector<Soluti
     run.reference.reset();
     std::vector<Shot> shots;
     readShots(shots, solutions, run, err);
-    measure(solutions, shots, reference, sink);
+    readSolutionsAt(readings, solutions, shots, reference, seriesReading(given), sink);
 }
 
 }  // namespace
@@ -260,32 +335,22 @@ int runSeries(const BatchOptions& given, std::ostream& err)
 {
     Prepared run;
     run.options = given;
-    std::vector<Solution> solutions;
+    run.tail = JpegTail::endOnly;
+    Readings readings;
     StreamSink sink(err);
-    if (const int failed = runSteps([&] { readAndMeasure(given, run, solutions, sink, err); }, err))
+    if (const int failed = runSteps([&] { readAndMeasure(given, run, readings, sink, err); }, err))
         return failed;
 
     try {
-        std::vector<SeriesSolution> measured;
-        for (Solution& s : solutions)
-            measured.push_back({names(s.row), s.row.concentration, true, std::move(s.ratio)});
-        SeriesReading reading;
-        reading.atNm = given.series.atNm;
-        reading.averageNm = given.series.averageNm;
-        reading.throughOrigin = given.series.throughOrigin;
-        try {
-            reading.atNm = seriesWavelength(measured, reading);
-        } catch (const SeriesError&) {
-            throw SeriesError("The most concentrated standard has no absorbance to find its peak in: give the "
-                              "wavelength with --at.");
-        }
-        const SeriesAnalysis analysis = analyseSeries(measured, reading);
+        if (readings.failure)
+            std::rethrow_exception(readings.failure);
+        const SeriesAnalysis analysis = fitSeries(readings.readouts, readings.nm, seriesReading(given));
         err << seriesFitText(analysis) << std::endl;
-        for (std::size_t i = 0; i < measured.size(); ++i)
+        for (std::size_t i = 0; i < readings.solutions.size(); ++i)
             if (analysis.estimate[i])
-                err << seriesUnknownText(measured[i].name, *analysis.estimate[i]) << std::endl;
+                err << seriesUnknownText(readings.solutions[i].name, *analysis.estimate[i]) << std::endl;
         if (!given.series.outPath.empty() &&
-            !writeWholeTable(given.series.outPath, seriesTableText(measured, analysis))) {
+            !writeWholeTable(given.series.outPath, seriesTableText(readings.solutions, analysis))) {
             err << "--series-out: cannot write " << quotedText(given.series.outPath) << std::endl;
             return 1;
         }

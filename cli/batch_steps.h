@@ -69,6 +69,7 @@ struct Prepared {
     std::optional<LampBand> lamp;
     bool sampleFollowsLamp = false;
     bool referenceFollowsLamp = false;
+    JpegTail tail = JpegTail::decoded;  // how much of the sample's and reference's files after their bands is decoded
 };
 
 // Scripts read this line: its wording is fixed.
@@ -83,7 +84,8 @@ BadInput bandTooWide(std::int32_t width, const char* photograph);
 
 // Decodes a photograph, keeping only the rows its band can read (every row
 // when the band is still to be found).  Call it with standard error quiet.
-Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width, bool whole = false);
+Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width, bool whole = false,
+               JpegTail tail = JpegTail::decoded);
 
 // A decoded photograph's band: proposed when asked for and not given, then
 // checked against the picture's size.  Throws BadInput.

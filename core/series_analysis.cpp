@@ -38,28 +38,39 @@ double seriesWavelength(const std::vector<SeriesSolution>& solutions, const Seri
     return *peak;
 }
 
-SeriesAnalysis analyseSeries(const std::vector<SeriesSolution>& solutions, const SeriesReading& reading)
+double seriesAbsorbance(const SeriesSolution& solution, double nm, const SeriesReading& reading)
+{
+    try {
+        return absorbanceAt(solution.ratio, nm, reading.averageNm);
+    } catch (const SeriesError& e) {
+        throw SeriesError(quotedText(solution.name) + ": " + e.what());
+    }
+}
+
+SeriesAnalysis fitSeries(const std::vector<SeriesReadout>& readouts, double nm, const SeriesReading& reading)
 {
     SeriesAnalysis analysis;
-    analysis.nm = seriesWavelength(solutions, reading);
+    analysis.nm = nm;
     std::vector<SeriesStandard> standards;
-    for (const SeriesSolution& s : solutions) {
-        double absorbance = 0.0;
-        try {
-            absorbance = absorbanceAt(s.ratio, analysis.nm, reading.averageNm);
-        } catch (const SeriesError& e) {
-            throw SeriesError(quotedText(s.name) + ": " + e.what());
-        }
-        analysis.absorbance.push_back(absorbance);
-        if (s.concentration && s.inFit)
-            standards.push_back({*s.concentration, absorbance});
+    for (const SeriesReadout& r : readouts) {
+        analysis.absorbance.push_back(r.absorbance);
+        if (r.concentration && r.inFit)
+            standards.push_back({*r.concentration, r.absorbance});
     }
     analysis.fit = fitLine(standards, reading.throughOrigin);
-    for (std::size_t i = 0; i < solutions.size(); ++i)
-        analysis.estimate.push_back(solutions[i].concentration
-                                        ? std::nullopt
-                                        : std::optional(concentrationFor(analysis.fit, analysis.absorbance[i])));
+    for (const SeriesReadout& r : readouts)
+        analysis.estimate.push_back(r.concentration ? std::nullopt
+                                                    : std::optional(concentrationFor(analysis.fit, r.absorbance)));
     return analysis;
+}
+
+SeriesAnalysis analyseSeries(const std::vector<SeriesSolution>& solutions, const SeriesReading& reading)
+{
+    const double nm = seriesWavelength(solutions, reading);
+    std::vector<SeriesReadout> readouts;
+    for (const SeriesSolution& s : solutions)
+        readouts.push_back({s.concentration, s.inFit, seriesAbsorbance(s, nm, reading)});
+    return fitSeries(readouts, nm, reading);
 }
 
 std::string seriesFitText(const SeriesAnalysis& analysis)

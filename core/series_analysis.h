@@ -44,6 +44,19 @@ double seriesWavelength(const std::vector<SeriesSolution>& solutions, const Seri
 // Throws SeriesError, naming the solution when one cannot be read.
 SeriesAnalysis analyseSeries(const std::vector<SeriesSolution>& solutions, const SeriesReading& reading);
 
+// The same in steps, for a series too large to keep every ratio: each
+// solution read at the wavelength as soon as its ratio is known, then the
+// line fitted to what was read.
+struct SeriesReadout {
+    std::optional<double> concentration;
+    bool inFit = true;
+    double absorbance = 0.0;
+};
+// Throws SeriesError naming the solution.
+double seriesAbsorbance(const SeriesSolution& solution, double nm, const SeriesReading& reading);
+// Throws SeriesError.
+SeriesAnalysis fitSeries(const std::vector<SeriesReadout>& readouts, double nm, const SeriesReading& reading);
+
 // The lines scripts read, with a point whatever the locale:
 //   series fit: slope 0.812345, intercept 0.001234, r2 0.99912, at 522.0 nm over 5 standards
 //   series unknown: u1.jpg concentration 0.412 +- 0.008

@@ -1680,6 +1680,10 @@ TEST_F(SeriesRuns, RefusedSeriesSayWhyAndWriteNothing)
 {
     const std::string series = writeSeries("PNG", ".png");
     std::ofstream(path("damaged.png")) << "\x89PNG\r\n\x1a\n not a picture";
+    // Cut short well below its band's rows, which still decode whole.
+    save(seriesPhotograph(0.2, 7), "whole.jpg", "JPEG");
+    const std::string whole = read("whole.jpg");
+    std::ofstream(path("cut.jpg"), std::ios::binary) << whole.substr(0, whole.size() * 9 / 10);
     const auto seriesOf = [&](const std::string& name, const std::string& text) {
         std::ofstream(path(name)) << text;
         return path(name);
@@ -1696,6 +1700,8 @@ TEST_F(SeriesRuns, RefusedSeriesSayWhyAndWriteNothing)
         {seriesOf("missing.csv", "photograph,concentration\ns1.png,0.1\nnone.png,0.2\ns3.png,0.3\n"), {}, "none.png"},
         {seriesOf("damaged.csv", "photograph,concentration\ns1.png,0.1\ndamaged.png,0.2\ns3.png,0.3\n"), {},
          "damaged.png"},
+        {seriesOf("cut.csv", "photograph,concentration\ns1.png,0.1\ncut.jpg,0.2\ns3.png,0.3\n"), {},
+         "cut.jpg\" does not decode as a JPEG picture: the file ends before the picture does"},
         {seriesOf("bad.csv", "photograph,concentration\ns1.png,0,1\n"), {}, "--series: Line 2 of the series file"},
         {series, {"--sample", path("s1.png")}, "--sample: not with --series"},
         {series, {"--export", "-"}, "--export: not with --series"},
