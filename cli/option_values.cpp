@@ -196,7 +196,7 @@ double seriesWavelength(const std::string& option, const std::string& text)
 double averagingHalfWidth(const std::string& option, const std::string& text)
 {
     const auto nm = realNumber(text);
-    if (!nm || *nm < 0.0 || *nm > 50.0)
+    if (!nm || *nm < 0.0 || *nm > kWidestAverageNm)
         refuse(option, quotedText(text) + " is not a number of nm from 0 to 50 (with a point for decimals)");
     return *nm;
 }

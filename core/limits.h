@@ -12,6 +12,8 @@ inline constexpr double kLeastWavelengthGap = 1.0;
 // A band's width across, in pixels.
 inline constexpr std::int32_t kNarrowestBand = 1;
 inline constexpr std::int32_t kWidestBand = 99;
+// A series' absorbance is averaged over +- at most this many nm.
+inline constexpr double kWidestAverageNm = 50.0;
 
 // Whether a band's end wavelengths (already kept to one decimal) lie in
 // range and rise from blue to red by the least gap.

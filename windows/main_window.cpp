@@ -120,13 +120,20 @@ void TForm1::createMenu()
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
 }
 
-// Loading, finding the band, calibrating, printing and leaving.
+// Loading, sessions, finding the band, calibrating, printing and leaving.
 void TForm1::createFileMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     File1 = named(file->menuAction(), "File1");
     LoadSampleLeft1 = named(file->addAction(QStringLiteral("Load Sample (&Left)")), "LoadSampleLeft1");
     LoadReferenceRight1 = named(file->addAction(QStringLiteral("Load Reference (&Right)")), "LoadReferenceRight1");
+    // A lab prepared once, opened by every student.
+    QAction* saveSession = file->addAction(QStringLiteral("Save Sessio&n…"));
+    saveSession->setObjectName(QStringLiteral("saveSession"));
+    connect(saveSession, &QAction::triggered, this, &TForm1::saveSession);
+    QAction* openSession = file->addAction(QStringLiteral("&Open Session…"));
+    openSession->setObjectName(QStringLiteral("openSession"));
+    connect(openSession, &QAction::triggered, this, &TForm1::openSession);
     QAction* findSample = file->addAction(QStringLiteral("Find the Band in the &Sample"));
     findSample->setObjectName(QStringLiteral("findSampleBand"));
     connect(findSample, &QAction::triggered, this, [this] { findBandIn(TSpecImData::sample); });

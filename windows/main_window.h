@@ -8,6 +8,7 @@
 #include "windows/calibration_host.h"
 #include "windows/layout_rule.h"
 #include "windows/prompts.h"
+#include "windows/series_state.h"
 
 #include <QLocale>
 #include <QMainWindow>
@@ -26,6 +27,7 @@
 
 class CalibrationWindow;
 struct BandProposal;
+struct Session;
 class ChartAdapter;
 class DirectoryListBox;
 class DriveComboBox;
@@ -118,6 +120,17 @@ public:
     QString lampNote() const;
     CalibrationWindow* calibrationWindow() const { return calibration_.get(); }
 
+    // The concentration series as its window edits it; a session keeps it.
+    const SeriesState& seriesState() const { return seriesState_; }
+    void setSeriesState(SeriesState state) { seriesState_ = std::move(state); }
+
+    // A lab prepared once and opened by every student: the photographs,
+    // their fields, the lamp calibration, the chart's settings and the
+    // series.  Writing refuses fields that do not read; opening reads and
+    // checks the whole file before anything in the window changes.
+    void writeSession(const QString& path);
+    void openSessionFile(const QString& path);
+
 public slots:
     void TrackBar1Change();
     void FileListBox1DblClick();
@@ -140,6 +153,9 @@ public slots:
     void About1Click();
     void Print1Click();
     void PrintSetup1Click();
+    // File ▸ Save Session… and Open Session…, through the file dialogs.
+    void saveSession();
+    void openSession();
     // Opens the lamp calibration window on the sample pane's band.
     void calibrateFromLamp();
     // Proposes the band of the pane's photograph, shown as its outline, and
@@ -202,6 +218,17 @@ private:
     void connectHandlers();
     void updateGuidance();
     void openFromList(FileListBox* list, TSpecImData which);
+    // The parts of Openfile after decoding: the pane shows the photograph
+    // (the records and outline follow its fields), or shows none.
+    void showPhotograph(Picture loaded, TSpecImData which);
+    void emptyPane(TSpecImData which);
+    // The parts of a session: what the window holds now; the fields'
+    // texts made to read in this window's number format, or a refusal
+    // (`refusal`, the field, `remedy`) naming the one that does not read;
+    // the session put in force.
+    Session currentSession() const;
+    void checkSessionFields(Session& session, const QString& refusal, const QString& remedy) const;
+    void applySession(const Session& session, std::array<std::optional<Picture>, 2> photographs);
     void openFromDialog(TSpecImData which);
     void Markpoint(PictureView* image, TSpectrum& spectrum, TSpecImData Whichone, QPoint position);
     void Drawlocation(TSpecImData which);
@@ -273,6 +300,7 @@ private:
     std::array<bool, 2> followsLamp_{};  // by TSpecImData
     std::array<bool, 2> takesLamp_{};    // by TSpecImData
     QString lampFrom_;
+    SeriesState seriesState_;
     QAction* removeLamp_ = nullptr;
     QAction* linearLight_ = nullptr;  // sums of the light, the sRGB curve undone
     QLabel* lampNote_ = nullptr;

@@ -65,7 +65,6 @@ const Picture& TForm1::workingPicture(TSpecImData which) const
 
 void TForm1::Openfile(const QString& filename, TSpecImData Whichone)
 {
-    Pane p = pane(Whichone);
     std::optional<Picture> read;
     try {
         read = readPictureFile(prompts_, filename);
@@ -73,30 +72,39 @@ void TForm1::Openfile(const QString& filename, TSpecImData Whichone)
         updateGuidance();
         throw;
     }
-    if (!read) {
-        // The pane is empty now, and shows it: no earlier photograph
-        // stays on view that the program no longer uses.
-        *p.loaded = false;
-        *p.scratch = Picture();
-        p.image->setPicture(QImage());
-        zoomOf(Whichone).pictureChanged();
-        p.overlay->reset();
-        updateGuidance();
-        return;
-    }
-    Picture loaded = std::move(*read);
+    if (read)
+        showPhotograph(std::move(*read), Whichone);
+    else
+        emptyPane(Whichone);
+}
 
+// The pane is empty, and shows it: no earlier photograph stays on view that
+// the program no longer uses.
+void TForm1::emptyPane(TSpecImData which)
+{
+    Pane p = pane(which);
+    *p.loaded = false;
+    *p.scratch = Picture();
+    p.image->setPicture(QImage());
+    zoomOf(which).pictureChanged();
+    p.overlay->reset();
+    updateGuidance();
+}
+
+void TForm1::showPhotograph(Picture loaded, TSpecImData which)
+{
+    Pane p = pane(which);
     // The decoder already made the top-left pixel black.  The pane shows
     // the working copy itself (shared, never written), the outline over it.
     p.image->setPicture(loaded.image());
-    zoomOf(Whichone).pictureChanged();
+    zoomOf(which).pictureChanged();
     *p.scratch = std::move(loaded);
     *p.loaded = true;
     p.overlay->reset();
     updateGuidance();
 
     p.record->Speccurrent = false;
-    inputschanged(Whichone);
+    inputschanged(which);
     Button1->setEnabled(true);
     Button2->setEnabled(true);
     p.image->repaint();

@@ -6,13 +6,18 @@
 
 #include <sys/stat.h>
 
+Picture decodePictureFile(const QString& filename)
+{
+    const std::string native = toNativeName(filename).toStdString();
+    struct stat info;
+    const BusyCursor busy(::stat(native.c_str(), &info) == 0 && info.st_size >= kBusyFileBytes);
+    return loadPicture(native);
+}
+
 std::optional<Picture> readPictureFile(Prompts& prompts, const QString& filename)
 {
     try {
-        const std::string native = toNativeName(filename).toStdString();
-        struct stat info;
-        const BusyCursor busy(::stat(native.c_str(), &info) == 0 && info.st_size >= kBusyFileBytes);
-        return loadPicture(native);
+        return decodePictureFile(filename);
     } catch (const PictureError& error) {
         if (error.kind() != PictureFailure::notAPicture)
             throw;

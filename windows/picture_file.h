@@ -13,3 +13,5 @@ class Prompts;
 // under it which file and why) and gives nothing; any other failure is
 // thrown.
 std::optional<Picture> readPictureFile(Prompts& prompts, const QString& filename);
+// Decodes it, the wait cursor shown for a large one; throws PictureError.
+Picture decodePictureFile(const QString& filename);
