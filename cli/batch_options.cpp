@@ -382,7 +382,7 @@ constexpr BatchOption kBatchOptions[] = {
      "encoded); absorbances then follow Beer-Lambert",
      OptionUse::flag, readLinear, nullptr},
     {"--dark", "FILE",
-     "a photograph of the same set-up with the light blocked:\n"
+     "a photograph of the same set-up, the light blocked:\n"
      "taken along each band and subtracted from its\n"
      "intensities before the ratio (with --series too)",
      OptionUse::once, readDark, nullptr},
