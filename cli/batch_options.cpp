@@ -6,6 +6,7 @@
 #include "core/quoting.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -77,12 +78,24 @@ constexpr const char* kUsageTail =
     "Traces are named sample total intensity, reference total intensity,\n"
     "transmittance and absorbance.  No line is printed when the plot stops.\n"
     "\n"
+    "--sample a.jpg,b.jpg,c.jpg (and --reference likewise) averages shots of one\n"
+    "sample through one set-up, at one size: each is extracted along the same band\n"
+    "(with --find-band the one found on the first) and the spectra are averaged\n"
+    "point by point before the ratio.  A name that is a file is one photograph,\n"
+    "commas and all; otherwise every name of the list must be a file.\n"
+    "\n"
+    "--dark FILE, a photograph of the same set-up with the light blocked, is\n"
+    "extracted along each band at the same width (and --linear or not) and\n"
+    "subtracted from that band's intensities before the ratio.  It must reach as\n"
+    "far as every band; a smaller one ends the run with status 2.\n"
+    "\n"
     "A photograph with a channel at 255 inside its band was clipped by the camera:\n"
     "after its extraction one line on standard error names the band points (the\n"
     "export's first column) per channel, for example\n"
     "  warning: the sample photograph is clipped (a channel at 255) at band points:\n"
     "  red 481-528, 700-702; green 301-309\n"
-    "(on one line).  Take the photograph again with a shorter exposure.\n"
+    "(on one line); with several shots, one line for each shot clipped, its name\n"
+    "quoted after \"photograph\".  Take the photograph again with a shorter exposure.\n"
     "\n"
     "Messages of the computation and of the plot go to standard error, one a line,\n"
     "in order.  Exit status: 0 done, 1 the computation, the export or the chart\n"
@@ -156,6 +169,44 @@ void readPhotograph(Reading& r, const BatchOption& option, const std::string& va
     PhotographOptions& photograph = r.options.*option.photograph;
     photograph.file = value;
     photograph.given = true;
+}
+
+// A name that leads to a file is that one photograph, commas and all;
+// otherwise a name with commas lists photographs of one sample (or
+// reference), each of which must be there.  A missing name without a comma
+// is left to the decoding, which says why it cannot be read.
+void readShots(Reading& r, const BatchOption& option, const std::string& value)
+{
+    readPhotograph(r, option, value);
+    std::error_code error;
+    if (value.find(',') == std::string::npos || std::filesystem::exists(value, error))
+        return;
+    std::vector<std::string> names;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = value.find(',', start);
+        names.push_back(value.substr(start, comma - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    for (const std::string& name : names) {
+        if (name.empty())
+            refuse(option.name, quotedText(value) + " is not a file, and as a list of photographs joined by commas "
+                                "it has an empty name");
+        if (!std::filesystem::exists(name, error))
+            refuse(option.name, quotedText(value) + " is not a file, and " + quotedText(name) +
+                                    " of the photographs it lists (joined by commas) is not one either");
+    }
+    PhotographOptions& photograph = r.options.*option.photograph;
+    photograph.file = names.front();
+    photograph.moreFiles.assign(names.begin() + 1, names.end());
+}
+
+void readDark(Reading& r, const BatchOption& option, const std::string& value)
+{
+    if (value.empty())
+        refuse(option.name, "needs a file name");
+    r.options.darkFile = value;
 }
 
 void readBlueEnd(Reading& r, const BatchOption& option, const std::string& value)
@@ -285,8 +336,14 @@ constexpr auto kLamp = &BatchOptions::lamp;
 
 // In the order of the help.
 constexpr BatchOption kBatchOptions[] = {
-    {"--sample", "FILE", "the sample photograph", OptionUse::once, readPhotograph, kSample},
-    {"--reference", "FILE", "the reference photograph", OptionUse::once, readPhotograph, kReference},
+    {"--sample", "FILE",
+     "the sample photograph; several joined by commas\n"
+     "(a.jpg,b.jpg) are shots of one sample through one\n"
+     "set-up, averaged along its band (a name that is a\n"
+     "file is one photograph, commas and all)",
+     OptionUse::once, readShots, kSample},
+    {"--reference", "FILE", "the reference photograph; several as for --sample", OptionUse::once, readShots,
+     kReference},
     {"--sample-blue", "X,Y", "blue end of the sample band, in pixels", OptionUse::once, readBlueEnd, kSample},
     {"--sample-red", "X,Y", "red end of the sample band", OptionUse::once, readRedEnd, kSample},
     {"--reference-blue", "X,Y", "blue end of the reference band", OptionUse::once, readBlueEnd, kReference},
@@ -324,6 +381,11 @@ constexpr BatchOption kBatchOptions[] = {
      "pixel's sRGB curve first (as the camera's JPEGs are\n"
      "encoded); absorbances then follow Beer-Lambert",
      OptionUse::flag, readLinear, nullptr},
+    {"--dark", "FILE",
+     "a photograph of the same set-up, the light blocked:\n"
+     "taken along each band and subtracted from its\n"
+     "intensities before the ratio (with --series too)",
+     OptionUse::once, readDark, nullptr},
     {"--trace", "TRACE",
      "intensity-sample, intensity-reference, intensity-both,\n"
      "transmittance or absorbance (default: the intensities\n"
@@ -594,7 +656,10 @@ std::vector<RunFile> runInputs(const BatchOptions& options)
         inputs.push_back({"--series", options.series.file, "the series file"});
     for (const PhotographRole& role : kPhotographs)
         if (const PhotographOptions& photograph = options.*role.member; photograph.given)
-            inputs.push_back({role.option, photograph.file, std::string("the ") + role.name + " photograph"});
+            for (const std::string& file : shotFiles(photograph))
+                inputs.push_back({role.option, file, std::string("the ") + role.name + " photograph"});
+    if (!options.darkFile.empty())
+        inputs.push_back({"--dark", options.darkFile, "the dark photograph"});
     return inputs;
 }
 
@@ -608,6 +673,13 @@ std::vector<RunFile> runOutputs(const BatchOptions& options)
     if (!options.series.outPath.empty())
         outputs.push_back({"--series-out", options.series.outPath, "the series table"});
     return outputs;
+}
+
+std::vector<std::string> shotFiles(const PhotographOptions& photograph)
+{
+    std::vector<std::string> files = {photograph.file};
+    files.insert(files.end(), photograph.moreFiles.begin(), photograph.moreFiles.end());
+    return files;
 }
 
 bool endsGiven(const PhotographOptions& photograph)

@@ -18,6 +18,10 @@ struct PixelPosition {
 // One photograph's settings, with the window's start-up values.
 struct PhotographOptions {
     std::string file;
+    // Further photographs of the same sample (or reference) through the same
+    // set-up, averaged with the first along its band: the rest of a list
+    // joined by commas.
+    std::vector<std::string> moreFiles;
     bool given = false;
     PixelPosition blue;
     PixelPosition red;
@@ -66,6 +70,9 @@ struct BatchOptions {
     bool peaks = false;
     // Sums of the light, the sRGB curve undone (--linear).
     bool linearLight = false;
+    // A photograph of the same set-up with the light blocked, taken off
+    // every band (--dark); empty for none.
+    std::string darkFile;
     SeriesOptions series;
 };
 
@@ -107,6 +114,9 @@ public:
 // that can be checked before the photographs are decoded is checked here.
 // Throws BadInput.
 BatchOptions parseBatchOptions(const std::vector<std::string>& args);
+
+// The photograph's files: the first, then the rest of its list.
+std::vector<std::string> shotFiles(const PhotographOptions& photograph);
 
 // Whether the photograph's ends were given (--sample-blue, --sample-red).
 bool endsGiven(const PhotographOptions& photograph);

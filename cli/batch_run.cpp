@@ -7,15 +7,16 @@
 #include "cli/stand_in_file.h"
 #include "core/band_finding.h"
 #include "core/calibration.h"
+#include "core/dark_frame.h"
 #include "core/extraction.h"
 #include "core/one_decimal.h"
 #include "core/plot_rules.h"
+#include "core/quoting.h"
 #include "export/decimal_separator.h"
 #include "export/tab_export.h"
 #include "imaging/parallel_reading.h"
 #include "imaging/picture.h"
 
-#include <QThread>
 
 #include <algorithm>
 #include <exception>
@@ -24,12 +25,15 @@
 #include <utility>
 
 
-void warnIfClipped(const char* photograph, const BandClipping& clipping, std::ostream& err)
+void warnIfClipped(const char* photograph, const BandClipping& clipping, std::ostream& err, const std::string& file)
 {
     const std::string points = clippedPointsText(clipping);
-    if (!points.empty())
-        err << "warning: the " << photograph << " photograph is clipped (a channel at 255) at band points: " << points
-            << std::endl;
+    if (points.empty())
+        return;
+    err << "warning: the " << photograph << " photograph ";
+    if (!file.empty())
+        err << quotedText(file) << ' ';
+    err << "is clipped (a channel at 255) at band points: " << points << std::endl;
 }
 
 TSpectrum record(const PhotographOptions& photograph, std::int32_t width)
@@ -53,18 +57,23 @@ BadInput bandTooWide(std::int32_t width, const char* photograph)
                     "ends further from the picture's edges");
 }
 
-Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width, bool whole,
-               JpegTail tail)
+Picture decodeFile(const std::string& file, const std::string& option, const RowChoice& rows, JpegTail tail)
 {
     try {
-        return loadPicture(photograph.file, bandRowChoice(record(photograph, width), width, whole), tail);
+        return loadPicture(file, rows, tail);
     } catch (const PictureError& e) {
         if (e.kind() == PictureFailure::outOfMemory)
             throw NoMemory(option + ": " + e.what());
         if (e.kind() == PictureFailure::unreadable)
             throw BadInput(option + ": " + e.what());
-        throw BadInput(option + ": " + refusalReason(photograph.file, e));
+        throw BadInput(option + ": " + refusalReason(file, e));
     }
+}
+
+Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width, bool whole,
+               JpegTail tail)
+{
+    return decodeFile(photograph.file, option, bandRowChoice(record(photograph, width), width, whole), tail);
 }
 
 // Gives a photograph without ends the band the program proposes, and says
@@ -173,37 +182,62 @@ struct Decoded {
     std::exception_ptr failure;
 };
 
-static Decoded decodeOrFailure(const PhotographOptions& photograph, const std::string& option, const BatchOptions& options,
-                               JpegTail tail)
+namespace {
+
+// A shot of a photograph to decode into its place.
+struct ShotJob {
+    const PhotographOptions* photograph;
+    std::string file;
+    const char* option;
+    bool whole;
+    Decoded* into;
+};
+
+// Whether the photograph's band is still to be found on its first shot.
+bool bandToFind(const PhotographOptions& photograph, const BatchOptions& options)
 {
-    try {
-        return {decode(photograph, option, options.width, options.findBand, tail), nullptr};
-    } catch (...) {
-        return {Picture(), std::current_exception()};
-    }
+    return options.findBand && !endsGiven(photograph);
 }
 
-// The sample and the reference given, decoded at the same time; their
-// failures are for the caller to tell in the order of a decoding one after
-// the other.
-static std::pair<Decoded, Decoded> decodeSampleAndReference(const BatchOptions& options, JpegTail tail)
+// Decodes the shots on both cores, each only in its band's rows (or whole);
+// their failures are kept for the caller to tell in order.
+void decodeShots(const std::vector<ShotJob>& jobs, const BatchOptions& options, JpegTail tail)
 {
-    Decoded sample;
-    Decoded reference;
     const QuietStandardError quiet;
-    // A thread of Qt's own: the decoders' Qt parts then clean up after it.
-    std::unique_ptr<QThread> referenceJob;
-    if (options.reference.given) {
-        referenceJob.reset(
-            QThread::create([&] { reference = decodeOrFailure(options.reference, "--reference", options, tail); }));
-        referenceJob->start();
-    }
-    if (options.sample.given)
-        sample = decodeOrFailure(options.sample, "--sample", options, tail);
-    if (referenceJob)
-        referenceJob->wait();
-    return {std::move(sample), std::move(reference)};
+    runInParallel(jobs.size(), [&](std::size_t i) {
+        const ShotJob& job = jobs[i];
+        PhotographOptions shot = *job.photograph;
+        shot.file = job.file;
+        try {
+            job.into->picture = decode(shot, job.option, options.width, job.whole, tail);
+        } catch (...) {
+            job.into->failure = std::current_exception();
+        }
+    });
 }
+
+// The jobs of a photograph given: its first shot, and the rest unless they
+// wait for the band to be found on the first.
+void addShotJobs(std::vector<ShotJob>& jobs, const PhotographOptions& photograph, const char* option,
+                 std::vector<Decoded>& decoded, const BatchOptions& options)
+{
+    if (!photograph.given)
+        return;
+    const std::vector<std::string> files = shotFiles(photograph);
+    decoded.resize(files.size());
+    const std::size_t decodedNow = bandToFind(photograph, options) ? 1 : files.size();
+    // As before there were several: every row when --find-band is given.
+    jobs.push_back({&photograph, files[0], option, options.findBand, &decoded[0]});
+    for (std::size_t i = 1; i < decodedNow; ++i)
+        jobs.push_back({&photograph, files[i], option, false, &decoded[i]});
+}
+
+std::string sizeText(const Picture& picture)
+{
+    return std::to_string(picture.width()) + " x " + std::to_string(picture.height()) + " pixels";
+}
+
+}  // namespace
 
 void settleBand(PhotographOptions& photograph, const char* name, const std::string& option, const Picture& picture,
                 BatchOptions& options, bool& widthTaken, std::ostream& err)
@@ -229,26 +263,100 @@ static void calibrateFromLamp(Prepared& run, bool& widthTaken, std::ostream& err
     run.referenceFollowsLamp = takeWavelengthsFromLamp(options.reference, "--reference", *run.lamp);
 }
 
+// A photograph's first shot with its band settled, then the rest (those
+// that waited for the band decoded now), each the first's size.  Throws
+// BadInput and NoMemory.
+static void settleShots(PhotographOptions& photograph, const char* name, const std::string& option,
+                        std::vector<Decoded>& decoded, std::optional<Picture>& first, std::vector<Picture>& more,
+                        BatchOptions& options, bool& widthTaken, JpegTail tail, std::ostream& err)
+{
+    if (decoded[0].failure)
+        std::rethrow_exception(decoded[0].failure);
+    first.emplace(std::move(decoded[0].picture));
+    const bool waited = bandToFind(photograph, options);
+    settleBand(photograph, name, option, *first, options, widthTaken, err);
+    const std::vector<std::string> files = shotFiles(photograph);
+    if (waited) {
+        std::vector<ShotJob> jobs;
+        for (std::size_t i = 1; i < files.size(); ++i)
+            jobs.push_back({&photograph, files[i], option.c_str(), false, &decoded[i]});
+        decodeShots(jobs, options, tail);
+    }
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        if (decoded[i].failure)
+            std::rethrow_exception(decoded[i].failure);
+        Picture& shot = decoded[i].picture;
+        if (shot.width() != first->width() || shot.height() != first->height())
+            throw BadInput(option + ": " + quotedText(files[i]) + " is " + sizeText(shot) + " and " +
+                           quotedText(files[0]) + " " + sizeText(*first) +
+                           ": the shots of one photograph come through one set-up, at one size");
+        more.push_back(std::move(shot));
+    }
+}
+
+// The dark photograph, decoded in the rows every band known reads (every
+// row when a series' photographs find their own), checked to hold each
+// band.  Throws BadInput and NoMemory.
+static void decodeDark(Prepared& run)
+{
+    const BatchOptions& options = run.options;
+    const bool series = !options.series.file.empty();
+    std::vector<TSpectrum> bands;
+    for (const PhotographOptions* photograph : {&options.sample, &options.reference})
+        if (photograph->given || (series && photograph == &options.sample))
+            bands.push_back(record(*photograph, options.width));
+    const bool whole = series && bandToFind(options.sample, options);
+    const std::int32_t width = options.width;
+    {
+        const QuietStandardError quiet;
+        run.dark.emplace(decodeFile(options.darkFile, "--dark", [&](std::int32_t, std::int32_t height) {
+            RowRange rows{0, whole ? height - 1 : -1};
+            for (const TSpectrum& band : bands) {
+                const RowRange reads = bandRows(band, width, height);
+                if (reads.empty())
+                    continue;
+                rows = rows.empty() ? reads
+                                    : RowRange{std::min(rows.first, reads.first), std::max(rows.last, reads.last)};
+            }
+            // A band wholly outside the picture reads no row; one is kept all the same.
+            return rows.empty() ? RowRange{0, 0} : rows;
+        }));
+    }
+    const auto check = [&](const std::optional<Picture>& picture, const PhotographOptions& photograph,
+                           const char* name) {
+        if (!picture)
+            return;
+        const std::string problem = darkReachProblem(record(photograph, width), width, picture->width(),
+                                                     picture->height(), run.dark->width(), run.dark->height(), name);
+        if (!problem.empty())
+            throw BadInput("--dark: " + problem);
+    };
+    check(run.sample, options.sample, "sample");
+    check(run.reference, options.reference, "reference");
+}
+
 void prepare(Prepared& run, std::ostream& err)
 {
     BatchOptions& options = run.options;
     checkOutputs(options);
-    auto [sample, reference] = decodeSampleAndReference(options, run.tail);
+    std::vector<Decoded> samples;
+    std::vector<Decoded> references;
+    std::vector<ShotJob> jobs;
+    addShotJobs(jobs, options.sample, "--sample", samples, options);
+    addShotJobs(jobs, options.reference, "--reference", references, options);
+    decodeShots(jobs, options, run.tail);
     bool widthTaken = false;
-    if (options.sample.given) {
-        if (sample.failure)
-            std::rethrow_exception(sample.failure);
-        run.sample.emplace(std::move(sample.picture));
-        settleBand(options.sample, "sample", "--sample", *run.sample, options, widthTaken, err);
-    }
-    if (options.reference.given) {
-        if (reference.failure)
-            std::rethrow_exception(reference.failure);
-        run.reference.emplace(std::move(reference.picture));
-        settleBand(options.reference, "reference", "--reference", *run.reference, options, widthTaken, err);
-    }
+    if (options.sample.given)
+        settleShots(options.sample, "sample", "--sample", samples, run.sample, run.moreSamples, options, widthTaken,
+                    run.tail, err);
+    if (options.reference.given)
+        settleShots(options.reference, "reference", "--reference", references, run.reference, run.moreReferences,
+                    options, widthTaken, run.tail, err);
     if (options.lamp.given)
         calibrateFromLamp(run, widthTaken, err);
+    // After the lamp: a band it finds may set the width the dark is read at.
+    if (!options.darkFile.empty())
+        decodeDark(run);
 }
 
 // What the chart and the export are made of.
@@ -256,9 +364,42 @@ struct Records {
     TSpectrum sample;
     TSpectrum reference;
     TTA ratio;
-    BandClipping sampleClipping;
+    BandClipping sampleClipping;  // of every shot, joined
     BandClipping referenceClipping;
+    std::vector<BandClipping> sampleShotClipping;  // each shot's, when there are several
+    std::vector<BandClipping> referenceShotClipping;
 };
+
+namespace {
+
+// Views of a photograph's further shots, and pointers to them for the plot.
+struct ShotViews {
+    explicit ShotViews(const std::vector<Picture>& pictures)
+    {
+        for (const Picture& picture : pictures)
+            views.push_back(picture.view());
+        for (const RasterView& view : views)
+            pointers.push_back(&view);
+    }
+    std::vector<RasterView> views;
+    std::vector<const RasterView*> pointers;
+};
+
+// The clipping warnings of a photograph: one as before for a single shot,
+// one naming each shot clipped of several.
+void warnOfShots(const char* name, const PhotographOptions& photograph, const BandClipping& clipping,
+                 const std::vector<BandClipping>& shots, std::ostream& err)
+{
+    if (photograph.moreFiles.empty()) {
+        warnIfClipped(name, clipping, err);
+        return;
+    }
+    const std::vector<std::string> files = shotFiles(photograph);
+    for (std::size_t i = 0; i < shots.size() && i < files.size(); ++i)
+        warnIfClipped(name, shots[i], err, files[i]);
+}
+
+}  // namespace
 
 // Extracts the bands and computes the ratio when the trace needs it, as the
 // window's plot request does, the sample first.  Returns the exit status of
@@ -272,23 +413,30 @@ static int extractRecords(const Prepared& run, Records& records, MessageSink& si
     try {
         const RasterView sampleView = run.sample ? run.sample->view() : RasterView{};
         const RasterView referenceView = run.reference ? run.reference->view() : RasterView{};
+        const RasterView darkView = run.dark ? run.dark->view() : RasterView{};
+        const ShotViews moreSamples(run.moreSamples);
+        const ShotViews moreReferences(run.moreReferences);
         PlotComputation plot;
         plot.trace = options.trace;
         plot.width = options.width;
         plot.linearLight = options.linearLight;
-        plot.sample = {&records.sample, run.sample ? &sampleView : nullptr, &records.sampleClipping};
-        plot.reference = {&records.reference, run.reference ? &referenceView : nullptr, &records.referenceClipping};
+        plot.sample = {&records.sample, run.sample ? &sampleView : nullptr, &records.sampleClipping,
+                       moreSamples.pointers, &records.sampleShotClipping};
+        plot.reference = {&records.reference, run.reference ? &referenceView : nullptr, &records.referenceClipping,
+                          moreReferences.pointers, &records.referenceShotClipping};
         plot.ratio = &records.ratio;
+        plot.dark = run.dark ? &darkView : nullptr;
         computePlot(plot, sink, [&](TSpecImData which) {
             // A bent lamp curve gives every band point its own wavelength,
             // before the ratio merges the two bands' wavelengths.
             if (which == TSpecImData::sample) {
                 extracting = "reference";
-                warnIfClipped("sample", records.sampleClipping, err);
+                warnOfShots("sample", options.sample, records.sampleClipping, records.sampleShotClipping, err);
                 if (run.sampleFollowsLamp)
                     followLampCurve(records.sample, *run.lamp);
             } else {
-                warnIfClipped("reference", records.referenceClipping, err);
+                warnOfShots("reference", options.reference, records.referenceClipping,
+                            records.referenceShotClipping, err);
                 if (run.referenceFollowsLamp)
                     followLampCurve(records.reference, *run.lamp);
             }
@@ -358,6 +506,9 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
     // The chart and the export need the records alone.
     run.sample.reset();
     run.reference.reset();
+    run.moreSamples.clear();
+    run.moreReferences.clear();
+    run.dark.reset();
     const int status = writeChartAndPeaks(run.options, records.sample, records.reference, records.ratio,
                                           {run.options.sample.given ? &records.sampleClipping : nullptr,
                                            run.options.reference.given ? &records.referenceClipping : nullptr},

@@ -2,6 +2,7 @@
 
 #include "cli/batch_steps.h"
 #include "core/concentration_series.h"
+#include "core/dark_frame.h"
 #include "core/extraction.h"
 #include "core/linear_light.h"
 #include "core/one_decimal.h"
@@ -107,13 +108,23 @@ void checkOutputNotAPhotograph(const std::string& out, const std::vector<Solutio
         }
 }
 
-void extract(TSpectrum& band, const Picture& picture, std::int32_t width, bool linear, MessageSink& sink,
-             BandClipping& clipping)
+// Extracts a band and takes the dark photograph off it, when there is one.
+// Throws BadInput for a dark photograph that does not hold the band.
+void extract(TSpectrum& band, const Picture& picture, const Prepared& run, const std::string& name,
+             MessageSink& sink, BandClipping& clipping)
 {
-    if (linear)
-        extractLinearLight(band, picture.view(), width, sink, &clipping);
+    const BatchOptions& options = run.options;
+    if (options.linearLight)
+        extractLinearLight(band, picture.view(), options.width, sink, &clipping);
     else
-        extractspectrum(band, picture.view(), width, sink, &clipping);
+        extractspectrum(band, picture.view(), options.width, sink, &clipping);
+    if (!run.dark)
+        return;
+    const std::string problem = darkReachProblem(band, options.width, picture.width(), picture.height(),
+                                                 run.dark->width(), run.dark->height(), name);
+    if (!problem.empty())
+        throw BadInput("--dark: " + problem);
+    subtractDarkFrame(band, picture.view(), run.dark->view(), options.width, options.linearLight, name);
 }
 
 // One photograph of the series read along its band: what it tells standard
@@ -147,7 +158,8 @@ void readShot(Shot& shot, const Solution& solution, const Prepared& run, Message
     shot.band = record(photograph, options.width);
     BandClipping clipping;
     try {
-        extract(shot.band, picture, options.width, options.linearLight, sink, clipping);
+        extract(shot.band, picture, run, "series photograph " + quotedText(solution.row.photographs[shot.photograph]),
+                sink, clipping);
     } catch (const ScanLineError&) {
         throw bandTooWide(options.width, "series");
     }
@@ -315,7 +327,7 @@ void readAndMeasure(const BatchOptions& given, Prepared& run, Readings& readings
     TSpectrum reference = record(run.options.reference, run.options.width);
     BandClipping clipping;
     try {
-        extract(reference, *run.reference, run.options.width, run.options.linearLight, sink, clipping);
+        extract(reference, *run.reference, run, "reference", sink, clipping);
     } catch (const ScanLineError&) {
         throw bandTooWide(run.options.width, "reference");
     }

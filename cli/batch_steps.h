@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -66,14 +67,19 @@ struct Prepared {
     BatchOptions options;  // a lamp or a proposed band may change them
     std::optional<Picture> sample;
     std::optional<Picture> reference;
+    std::vector<Picture> moreSamples;  // the further shots, each the first's size
+    std::vector<Picture> moreReferences;
+    std::optional<Picture> dark;
     std::optional<LampBand> lamp;
     bool sampleFollowsLamp = false;
     bool referenceFollowsLamp = false;
     JpegTail tail = JpegTail::decoded;  // how much of the sample's and reference's files after their bands is decoded
 };
 
-// Scripts read this line: its wording is fixed.
-void warnIfClipped(const char* photograph, const BandClipping& clipping, std::ostream& err);
+// Scripts read this line: its wording is fixed.  A file named (one shot of
+// several) follows the photograph's name, quoted.
+void warnIfClipped(const char* photograph, const BandClipping& clipping, std::ostream& err,
+                   const std::string& file = {});
 
 // The record of a photograph's band as its options give it.
 TSpectrum record(const PhotographOptions& photograph, std::int32_t width);
@@ -81,6 +87,11 @@ TSpectrum record(const PhotographOptions& photograph, std::int32_t width);
 // The extraction met a row the picture does not have: the band's ends lie
 // inside it (checked before), so its width reaches past an edge there.
 BadInput bandTooWide(std::int32_t width, const char* photograph);
+
+// Decodes a picture file, keeping the rows chosen; refused as the option's.
+// Throws BadInput and NoMemory.  Call it with standard error quiet.
+Picture decodeFile(const std::string& file, const std::string& option, const RowChoice& rows,
+                   JpegTail tail = JpegTail::decoded);
 
 // Decodes a photograph, keeping only the rows its band can read (every row
 // when the band is still to be found).  Call it with standard error quiet.

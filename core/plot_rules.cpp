@@ -1,10 +1,13 @@
 #include "plot_rules.h"
 
+#include "core/dark_frame.h"
 #include "core/extraction.h"
 #include "core/linear_light.h"
 #include "core/ratio.h"
 #include "core/rounding.h"
+#include "core/spectrum_average.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool needsSample(Trace trace)
@@ -48,15 +51,48 @@ double intensityAxisMaximum(double imax)
     return roundHalfEven(std::exp(roundHalfEven(std::log(imax) + 0.5)));
 }
 
+namespace {
+
+// Every shot's clipped points, point by point.
+void addClipping(BandClipping& all, const BandClipping& shot)
+{
+    all.points.resize(std::max(all.points.size(), shot.points.size()), 0);
+    for (std::size_t i = 0; i < shot.points.size(); ++i)
+        all.points[i] |= shot.points[i];
+}
+
+}  // namespace
+
 void computePlot(const PlotComputation& plot, MessageSink& sink, const std::function<void(TSpecImData)>& extracted)
 {
+    const auto extractShot = [&](TSpectrum& record, const RasterView& picture, BandClipping* clipping) {
+        if (plot.linearLight)
+            extractLinearLight(record, picture, plot.width, sink, clipping);
+        else
+            extractspectrum(record, picture, plot.width, sink, clipping);
+    };
     const auto extract = [&](const PlotPhotograph& p, TSpecImData which) {
         if (!p.picture)
             return;
-        if (plot.linearLight)
-            extractLinearLight(*p.record, *p.picture, plot.width, sink, p.clipping);
-        else
-            extractspectrum(*p.record, *p.picture, plot.width, sink, p.clipping);
+        extractShot(*p.record, *p.picture, p.clipping);
+        if (!p.moreShots.empty()) {
+            std::vector<TSpectrum> shots = {*p.record};
+            if (p.shotClipping)
+                p.shotClipping->assign(1, p.clipping ? *p.clipping : BandClipping{});
+            for (const RasterView* more : p.moreShots) {
+                shots.push_back(*p.record);
+                BandClipping clipping;
+                extractShot(shots.back(), *more, &clipping);
+                if (p.clipping)
+                    addClipping(*p.clipping, clipping);
+                if (p.shotClipping)
+                    p.shotClipping->push_back(std::move(clipping));
+            }
+            *p.record = averagedSpectrum(shots);
+        }
+        if (plot.dark)
+            subtractDarkFrame(*p.record, *p.picture, *plot.dark, plot.width, plot.linearLight,
+                              which == TSpecImData::sample ? "sample" : "reference");
         if (extracted)
             extracted(which);
     };

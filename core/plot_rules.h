@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // The traces a plot shows, in the order of the trace selection's items.
 enum class Trace { intensitySample, intensityReference, intensityBoth, transmittance, absorbance };
@@ -37,13 +38,22 @@ struct PlotPhotograph {
     TSpectrum* record = nullptr;
     const RasterView* picture = nullptr;
     BandClipping* clipping = nullptr;
+    // More shots of the same band through the same set-up, at the picture's
+    // size: each is extracted like the picture and the record holds the
+    // point-by-point mean of all.  `clipping` then gets the points clipped
+    // in any shot, and shotClipping (when given) each shot's own, the
+    // picture's first.
+    std::vector<const RasterView*> moreShots = {};
+    std::vector<BandClipping>* shotClipping = nullptr;
 };
 
 // The computation of a plot request, the same for the window and the batch
 // tool: every loaded photograph is extracted, the sample first, then the
-// ratio is computed when the trace needs it and both are loaded.  Messages
-// go to the sink in that order; `extracted` hears of each photograph right
-// after its extraction.  Errors of the extraction and the ratio end it.
+// ratio is computed when the trace needs it and both are loaded.  A dark
+// photograph given is taken off each band right after its extraction
+// (subtractDarkFrame), before the ratio.  Messages go to the sink in that
+// order; `extracted` hears of each photograph right after its extraction.
+// Errors of the extraction, the dark photograph and the ratio end it.
 struct PlotComputation {
     Trace trace = Trace::intensityBoth;
     std::int32_t width = 1;
@@ -52,6 +62,8 @@ struct PlotComputation {
     TTA* ratio = nullptr;
     // Sums of the light rather than of the camera's values (extractLinearLight).
     bool linearLight = false;
+    // The same set-up with the light blocked; null for none.
+    const RasterView* dark = nullptr;
 };
 void computePlot(const PlotComputation& plot, MessageSink& sink,
                  const std::function<void(TSpecImData)>& extracted = {});

@@ -143,6 +143,9 @@ void TForm1::createFileMenu()
     QAction* calibrate = file->addAction(QStringLiteral("&Calibrate from Lamp Photograph…"));
     calibrate->setObjectName(QStringLiteral("calibrateFromLamp"));
     connect(calibrate, &QAction::triggered, this, &TForm1::calibrateFromLamp);
+    QAction* dark = file->addAction(QStringLiteral("&Dark Photograph…"));
+    dark->setObjectName(QStringLiteral("darkPhotograph"));
+    connect(dark, &QAction::triggered, this, &TForm1::openDark);
     named(file->addSeparator(), "N1");
     Print1 = named(file->addAction(QStringLiteral("&Print")), "Print1");
     PrintSetup1 = named(file->addAction(QStringLiteral("Print Setup")), "PrintSetup1");
@@ -168,6 +171,10 @@ void TForm1::createEditMenu()
     removeLamp_->setObjectName(QStringLiteral("removeLamp"));
     removeLamp_->setEnabled(false);
     connect(removeLamp_, &QAction::triggered, this, [this] { guarded(prompts_, [this] { removeLamp(); }); });
+    removeDark_ = edit->addAction(QStringLiteral("Remove the Dar&k Photograph"));
+    removeDark_->setObjectName(QStringLiteral("removeDark"));
+    removeDark_->setEnabled(false);
+    connect(removeDark_, &QAction::triggered, this, [this] { guarded(prompts_, [this] { setDark(QString()); }); });
     // One set-up has one band: the two panes' photographs may share it.
     edit->addSeparator();
     QAction* referenceToSample = edit->addAction(QStringLiteral("Use the Reference's Band for the &Sample"));

@@ -131,6 +131,15 @@ public:
     void writeSession(const QString& path);
     void openSessionFile(const QString& path);
 
+    // The dark photograph taken off both bands at each plot (the same set-up
+    // with the light blocked): its file, empty when none.  setDark loads it
+    // whole (an empty path removes it); a file that is not a picture is
+    // reported and the one in force kept; any other failure is thrown.
+    QString darkPath() const { return darkPath_; }
+    void setDark(const QString& path);
+    // What the window says of the dark photograph in force; empty without one.
+    QString darkNote() const;
+
 public slots:
     void TrackBar1Change();
     void FileListBox1DblClick();
@@ -158,6 +167,8 @@ public slots:
     void openSession();
     // Opens the lamp calibration window on the sample pane's band.
     void calibrateFromLamp();
+    // Asks for a dark photograph and puts it in force for the next plot.
+    void openDark();
     // Proposes the band of the pane's photograph, shown as its outline, and
     // marks it when the user accepts.
     void findBandIn(TSpecImData which);
@@ -304,6 +315,13 @@ private:
     QAction* removeLamp_ = nullptr;
     QAction* linearLight_ = nullptr;  // sums of the light, the sRGB curve undone
     QLabel* lampNote_ = nullptr;
+    std::optional<Picture> dark_;
+    QString darkPath_;
+    QAction* removeDark_ = nullptr;
+    QLabel* darkNote_ = nullptr;
+    void showDarkNote();
+    // The foot of the window shows while it has a note to show.
+    void showNotesBar();
     // Gives a band the lamp's wavelengths at its ends when it takes them;
     // says so when they would not run from blue to red.
     void followLamp(TSpecImData which);

@@ -192,7 +192,7 @@ void TForm1::showLampNote()
         statusBar()->addWidget(lampNote_, 1);
     }
     lampNote_->setText(lampNote());
-    statusBar()->setVisible(lamp_.has_value());
+    showNotesBar();
     if (removeLamp_)
         removeLamp_->setEnabled(lamp_.has_value());
 }

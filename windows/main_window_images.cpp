@@ -10,10 +10,12 @@
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QUrl>
 
 namespace {
@@ -108,6 +110,53 @@ void TForm1::showPhotograph(Picture loaded, TSpecImData which)
     Button1->setEnabled(true);
     Button2->setEnabled(true);
     p.image->repaint();
+}
+
+void TForm1::setDark(const QString& path)
+{
+    if (path.isEmpty()) {
+        dark_.reset();
+        darkPath_.clear();
+    } else if (std::optional<Picture> read = readPictureFile(prompts_, path)) {
+        dark_ = std::move(*read);
+        darkPath_ = path;
+    }
+    showDarkNote();
+}
+
+void TForm1::openDark()
+{
+    guarded(prompts_, [this] {
+        const std::optional<QString> name = prompts_.openPicture(dataopendialogFilter);
+        if (name)
+            setDark(*name);
+    });
+}
+
+QString TForm1::darkNote() const
+{
+    if (!dark_)
+        return {};
+    return QStringLiteral("Dark photograph: %1 subtracted").arg(shownName(QFileInfo(darkPath_).fileName()));
+}
+
+void TForm1::showDarkNote()
+{
+    if (!darkNote_) {
+        darkNote_ = new QLabel(this);
+        darkNote_->setObjectName(QStringLiteral("darkNote"));
+        statusBar()->addWidget(darkNote_, 1);
+    }
+    darkNote_->setText(darkNote());
+    darkNote_->setVisible(dark_.has_value());
+    showNotesBar();
+    if (removeDark_)
+        removeDark_->setEnabled(dark_.has_value());
+}
+
+void TForm1::showNotesBar()
+{
+    statusBar()->setVisible(lamp_.has_value() || dark_.has_value());
 }
 
 void TForm1::updateGuidance()

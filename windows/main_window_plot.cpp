@@ -52,6 +52,7 @@ void TForm1::Button1Click()
                               >= kBusyPixels);
         const RasterView sampleView = ScratchPicture1.view();
         const RasterView referenceView = ScratchPicture2.view();
+        const RasterView darkView = dark_ ? dark_->view() : RasterView{};
         PlotComputation computation;
         computation.trace = trace;
         computation.width = bandWidth();
@@ -59,6 +60,7 @@ void TForm1::Button1Click()
         computation.reference = {&ReferenceSpectrum, Pic2Loaded ? &referenceView : nullptr, &referenceClipping_};
         computation.ratio = &RatioSpec;
         computation.linearLight = linearLight_->isChecked();
+        computation.dark = dark_ ? &darkView : nullptr;
         computePlot(computation, sink, [this](TSpecImData which) {
             // A bent lamp curve gives each band point its own wavelength,
             // before the ratio merges the two bands'.
@@ -144,7 +146,7 @@ void TForm1::exportCsv()
             QStringLiteral("width %1 pixels").arg(bandWidth()).toStdString(),
             wavelengths.toStdString(),
             linearLight_->isChecked() ? "linear light: on" : "linear light: off",
-            "dark frame: none",
+            dark_ ? QStringLiteral("dark frame: %1").arg(darkPath_).toStdString() : std::string("dark frame: none"),
         };
         writeWholeFile(toNativeName(*path), csvExport(SampleSpectrum, ReferenceSpectrum, RatioSpec, comments),
                        shownName(*path), "the CSV file");

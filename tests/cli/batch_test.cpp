@@ -269,6 +269,158 @@ TEST_F(BatchRuns, LinearLightGivesTheRatioOfTheLight)
     }
 }
 
+namespace {
+
+// The camera's offset, uneven across the picture, the same with the light blocked.
+int cameraOffset(int x, int y)
+{
+    return 8 + (3 * x + 7 * y) % 13;
+}
+
+// A grey band of the given level across rows 10 to 14, on black, plus the
+// camera's offset everywhere when asked.
+QImage offsetBand(int level, bool withOffset, int width = 80, int height = 30)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int light = y >= 10 && y <= 14 ? level + x : 0;
+            const int o = withOffset ? cameraOffset(x, y) : 0;
+            image.setPixel(x, y, qRgb(light + o, light / 2 + o, light / 3 + o));
+        }
+    return image;
+}
+
+QImage darkOffset(int width = 80, int height = 30)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(cameraOffset(x, y), cameraOffset(x, y), cameraOffset(x, y)));
+    return image;
+}
+
+}  // namespace
+
+// Photographs of signal plus offset, a dark photograph of the offset: with
+// --dark the intensities and the ratio are the signals', on every trace;
+// without it they are not.
+TEST_F(BatchRuns, ADarkPhotographGivesTheRatioOfTheSignals)
+{
+    const std::string sample = save(offsetBand(60, true), "s.png", "PNG");
+    const std::string reference = save(offsetBand(150, true), "r.png", "PNG");
+    const std::string dark = save(darkOffset(), "dark.png", "PNG");
+    const std::string cleanSample = save(offsetBand(60, false), "s0.png", "PNG");
+    const std::string cleanReference = save(offsetBand(150, false), "r0.png", "PNG");
+    const auto args = [&](const std::string& s, const std::string& r, const char* trace, std::vector<std::string> more) {
+        std::vector<std::string> all = {"--sample", s, "--reference", r, "--sample-blue", "5,12", "--sample-red",
+                                        "70,12", "--reference-blue", "5,12", "--reference-red", "70,12", "--width",
+                                        "3", "--trace", trace, "--export", "-"};
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    for (const char* trace : {"intensity-both", "transmittance", "absorbance"}) {
+        SCOPED_TRACE(trace);
+        const Outcome clean = run(args(cleanSample, cleanReference, trace, {}));
+        const Outcome corrected = run(args(sample, reference, trace, {"--dark", dark}));
+        const Outcome plain = run(args(sample, reference, trace, {}));
+        ASSERT_EQ(corrected.exitCode, 0) << corrected.err;
+        EXPECT_EQ(corrected.err, "");
+        EXPECT_EQ(corrected.out, clean.out);
+        EXPECT_NE(plain.out, clean.out);
+    }
+    const auto rows = dataRows(run(args(sample, reference, "transmittance", {"--dark", dark})).out);
+    ASSERT_GT(rows.size(), 60u);
+    // At x = 5 the sample's light is 65, 32, 21 a pixel, the reference's 155, 77, 51.
+    EXPECT_NEAR(number(rows[0][13]), 118.0 / 283.0, 1e-14);
+    const auto plainRows = dataRows(run(args(sample, reference, "transmittance", {})).out);
+    EXPECT_GT(number(plainRows[0][13]), number(rows[0][13]) + 0.01);
+}
+
+// Shots of one sample joined by commas are averaged point by point; a
+// name that is a file is one photograph, commas and all.
+TEST_F(BatchRuns, ShotsJoinedByCommasAreAveraged)
+{
+    const QRect band(QPoint(5, 10), QPoint(74, 14));
+    save(bandImage(80, 30, band, qRgb(60, 30, 90)), "a.png", "PNG");
+    save(bandImage(80, 30, band, qRgb(90, 60, 120)), "b.png", "PNG");
+    save(bandImage(80, 30, band, qRgb(120, 90, 150)), "c.png", "PNG");
+    save(bandImage(80, 30, band, qRgb(90, 60, 120)), "mean.png", "PNG");
+    save(bandImage(80, 30, band, qRgb(40, 40, 40)), "a.png,b.png", "PNG");
+    const auto exportOf = [&](const std::string& sample, std::vector<std::string> more = {}) {
+        std::vector<std::string> args = {"--sample", sample, "--sample-blue", "10,12", "--sample-red", "60,12",
+                                         "--width", "3", "--export", "-"};
+        args.insert(args.end(), more.begin(), more.end());
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.out;
+    };
+    const std::string three = path("a.png") + "," + path("b.png") + "," + path("c.png");
+    EXPECT_EQ(exportOf(three), exportOf(path("mean.png")));
+    EXPECT_NE(exportOf(path("a.png") + "," + path("b.png")), exportOf(path("mean.png")));
+    // The file named with a comma wins over the two it would list.
+    EXPECT_EQ(dataRows(exportOf(path("a.png,b.png"))).at(0)[2], "120");
+    // Each clipped shot is named; the reference averages the same way.
+    QImage clipped = bandImage(80, 30, band, qRgb(90, 60, 120));
+    for (int x = 20; x <= 22; ++x)
+        clipped.setPixel(x, 12, qRgb(255, 60, 120));
+    save(clipped, "clipped.png", "PNG");
+    const Outcome r = run({"--sample", path("a.png") + "," + path("clipped.png"), "--reference",
+                           path("b.png") + "," + path("c.png"), "--sample-blue", "10,12", "--sample-red", "60,12",
+                           "--reference-blue", "10,12", "--reference-red", "60,12", "--trace", "transmittance",
+                           "--export", "-"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "warning: the sample photograph \"" + path("clipped.png") +
+                         "\" is clipped (a channel at 255) at band points: red 10-12\n");
+    const auto rows = dataRows(r.out);
+    EXPECT_EQ(rows.at(0)[2], "75");   // (60 + 90) / 2
+    EXPECT_EQ(rows.at(0)[8], "105");  // (90 + 120) / 2
+}
+
+// A list naming a file that is not there, shots of different sizes and a
+// dark photograph that is damaged or too small are refused, naming them.
+TEST_F(BatchRuns, RefusedShotsAndDarkPhotographsSayWhy)
+{
+    const QRect band(QPoint(5, 10), QPoint(74, 14));
+    const std::string a = save(bandImage(80, 30, band, qRgb(60, 60, 60)), "a.png", "PNG");
+    const std::string wide = save(bandImage(90, 30, band, qRgb(60, 60, 60)), "wide.png", "PNG");
+    const std::string small = save(darkOffset(50, 30), "small.png", "PNG");
+    std::ofstream(path("damaged.png")) << "\x89PNG\r\n\x1a\n not a picture";
+    const struct {
+        std::string sample;
+        std::vector<std::string> more;
+        std::string says;
+    } cases[] = {
+        {a + "," + path("gone.png"), {},
+         "--sample: \"" + a + "," + path("gone.png") + "\" is not a file, and \"" + path("gone.png") +
+             "\" of the photographs it lists (joined by commas) is not one either"},
+        {a + ",", {}, "--sample: \"" + a + ",\" is not a file, and as a list of photographs joined by commas it has "
+                      "an empty name"},
+        {a + "," + wide, {},
+         "--sample: \"" + wide + "\" is 90 x 30 pixels and \"" + a +
+             "\" 80 x 30 pixels: the shots of one photograph come through one set-up, at one size"},
+        {a, {"--dark", path("damaged.png")}, "--dark: Cannot read the picture \"" + path("damaged.png") + "\""},
+        {a, {"--dark", path("none.png")}, "--dark: "},
+        {a, {"--dark", small},
+         "--dark: the dark photograph is 50 x 30 pixels, smaller than the sample's band reaches (column 63, row 15); "
+         "take it through the same set-up, at the photographs' size"},
+        {a, {"--dark", a, "--export", a}, "--export: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        std::vector<std::string> args = {"--sample", c.sample, "--sample-blue", "10,12", "--sample-red", "60,12",
+                                         "--width", "3", "--export", path("out.txt")};
+        args.insert(args.end(), c.more.begin(), c.more.end());
+        if (c.more.size() > 2)
+            args.erase(args.begin() + 8, args.begin() + 10);  // the case's own --export
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_EQ(lines(r.err, "\n").size(), 1u) << r.err;
+        EXPECT_EQ(r.err.rfind(c.says, 0), 0u) << r.err;
+        EXPECT_FALSE(exists("out.txt"));
+    }
+}
+
 TEST_F(BatchRuns, StandardOutputAndAppendingGiveTheSameBlocks)
 {
     const std::string picture =
@@ -1560,7 +1712,8 @@ namespace {
 // reference's (Beer-Lambert over one path), eps peaking at 1 at 520 nm.
 double absorptivity(double nm) { return std::exp(-0.5 * std::pow((nm - 520.0) / 40.0, 2)); }
 
-QImage seriesPhotograph(double concentration, unsigned seed)
+// With an offset, the camera's level in the dark added to every pixel.
+QImage seriesPhotograph(double concentration, unsigned seed, int offset = 0)
 {
     const auto encode = [](double light) {
         const double v = light <= 0.0031308 ? 12.92 * light : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
@@ -1570,7 +1723,7 @@ QImage seriesPhotograph(double concentration, unsigned seed)
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> noise(-1.5, 1.5);
     QImage image(360, 40, QImage::Format_RGB32);
-    image.fill(qRgb(0, 0, 0));
+    image.fill(qRgb(offset, offset, offset));
     for (int x = 20; x <= 340; ++x) {
         const double nm = 400.0 + 300.0 * (x - 20) / 320.0;
         const double lamp = 0.85 * (0.6 + 0.4 * std::sin(nm / 45.0));
@@ -1581,7 +1734,7 @@ QImage seriesPhotograph(double concentration, unsigned seed)
             int level[3];
             for (int c = 0; c < 3; ++c)
                 level[c] = std::clamp(static_cast<int>(std::lround(encode(channel[c]) + noise(random))), 0, 254);
-            image.setPixel(x, y, qRgb(level[0], level[1], level[2]));
+            image.setPixel(x, y, qRgb(level[0] + offset, level[1] + offset, level[2] + offset));
         }
     }
     return image;
@@ -1605,7 +1758,7 @@ class SeriesRuns : public BatchRuns {
 protected:
     // Five standards and two unknowns beside a series file; photographs in
     // the given format.
-    std::string writeSeries(const char* format, const char* extension)
+    std::string writeSeries(const char* format, const char* extension, int offset = 0)
     {
         std::string text = "photograph,concentration\n";
         const struct {
@@ -1617,10 +1770,10 @@ protected:
         unsigned seed = 1;
         for (const auto& s : solutions) {
             const std::string name = std::string(s.name) + extension;
-            save(seriesPhotograph(s.concentration, ++seed), name, format);
+            save(seriesPhotograph(s.concentration, ++seed, offset), name, format);
             text += name + "," + (s.standard ? std::to_string(s.concentration) : std::string()) + "\n";
         }
-        save(seriesPhotograph(0.0, 99), std::string("solvent") + extension, format);
+        save(seriesPhotograph(0.0, 99, offset), std::string("solvent") + extension, format);
         std::ofstream(path("series.csv")) << text;
         return path("series.csv");
     }
@@ -1676,6 +1829,23 @@ TEST_F(SeriesRuns, LinearLightGivesTheAbsorptivityAndTheUnknowns)
     }
 }
 
+// Every photograph of the series and the reference with the camera's
+// offset, and a dark photograph of it: the series reads as without the offset.
+TEST_F(SeriesRuns, ADarkPhotographIsTakenOffEveryPhotograph)
+{
+    const Outcome clean = runSeries(writeSeries("PNG", ".png"), ".png", {"--at", "520"});
+    ASSERT_EQ(clean.exitCode, 0) << clean.err;
+    const std::string series = writeSeries("PNG", ".png", 12);
+    QImage dark(360, 40, QImage::Format_RGB32);
+    dark.fill(qRgb(12, 12, 12));
+    save(dark, "dark.png", "PNG");
+    const Outcome corrected = runSeries(series, ".png", {"--at", "520", "--dark", path("dark.png")});
+    ASSERT_EQ(corrected.exitCode, 0) << corrected.err;
+    EXPECT_EQ(corrected.err, clean.err);
+    const Outcome plain = runSeries(series, ".png", {"--at", "520"});
+    EXPECT_NE(plain.err, clean.err);
+}
+
 TEST_F(SeriesRuns, RefusedSeriesSayWhyAndWriteNothing)
 {
     const std::string series = writeSeries("PNG", ".png");
@@ -1721,4 +1891,31 @@ TEST_F(SeriesRuns, RefusedSeriesSayWhyAndWriteNothing)
                                "--at", "520", "--export", "-"});
     EXPECT_EQ(alone.exitCode, 2);
     EXPECT_EQ(alone.err, "--at: needs --series\n");
+}
+
+// With --find-band the band found on the first shot is every shot's: a
+// second shot with no strip of its own is read along it.
+TEST_F(BatchRuns, TheBandFoundOnTheFirstShotIsEveryShots)
+{
+    save(rainbowStrip(660, 260, 100, 120, 560, 150), "strip.png", "PNG");
+    QImage grey(660, 260, QImage::Format_RGB32);
+    grey.fill(qRgb(20, 20, 20));
+    save(grey, "grey.png", "PNG");
+    const std::string shots = path("strip.png") + "," + path("grey.png");
+    const Outcome found = run({"--sample", shots, "--find-band", "--export", "-"});
+    ASSERT_EQ(found.exitCode, 0) << found.err;
+    const std::vector<std::string> said = lines(found.err, "\n");
+    ASSERT_EQ(said.size(), 1u) << found.err;
+    int xb = 0, yb = 0, xr = 0, yr = 0, width = 0;
+    ASSERT_EQ(std::sscanf(said[0].c_str(), "band: the sample photograph's band runs from blue end %d,%d to red end %d,%d, width %d",
+                          &xb, &yb, &xr, &yr, &width),
+              5)
+        << said[0];
+    const Outcome given = run({"--sample", shots, "--sample-blue", std::to_string(xb) + "," + std::to_string(yb),
+                               "--sample-red", std::to_string(xr) + "," + std::to_string(yr), "--width",
+                               std::to_string(width), "--export", "-"});
+    ASSERT_EQ(given.exitCode, 0) << given.err;
+    EXPECT_EQ(found.out, given.out);
+    const Outcome alone = run({"--sample", path("strip.png"), "--find-band", "--export", "-"});
+    EXPECT_NE(found.out, alone.out);
 }

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -514,6 +515,87 @@ TEST_F(PlotTest, CsvExportHoldsTheLastPlotAndItsSettings)
     ASSERT_GT(header, 0);
     EXPECT_EQ(lines.size() - header, tabLines.size() - 1);
     EXPECT_EQ(lines[header + 1], QByteArray(tabLines[1]).replace('\t', ',').replace(", ", ","));
+}
+
+// File > Dark Photograph... puts one in force for the next plot, as the
+// batch tool's --dark; Edit > Remove the Dark Photograph ends it.
+TEST_F(PlotTest, ADarkPhotographIsSubtractedUntilRemoved)
+{
+    auto* open = form.findChild<QAction*>(QStringLiteral("darkPhotograph"));
+    auto* remove = form.findChild<QAction*>(QStringLiteral("removeDark"));
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(remove, nullptr);
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_TRUE(form.darkPath().isEmpty());
+    loadBoth();
+    plot(Trace::transmittance, Abscissa::wavelength);
+    const TSpectrum plain = form.sampleSpectrum();
+    const std::vector<double> plainTrans = form.ratioSpec().trans;
+    const QByteArray plainExport = windowExport();
+
+    // Larger than both photographs, an even 10 in every channel.
+    QImage dark(80, 40, QImage::Format_RGB32);
+    dark.fill(qRgb(10, 10, 10));
+    const QString darkPath = folder.filePath(QStringLiteral("dark.png"));
+    ASSERT_TRUE(dark.save(darkPath));
+    prompts.openAnswers = {darkPath};
+    open->trigger();
+    EXPECT_EQ(prompts.openFilters.back(), form.openDialogFilter());
+    EXPECT_EQ(form.darkPath(), darkPath);
+    EXPECT_TRUE(remove->isEnabled());
+    auto* note = form.findChild<QLabel*>(QStringLiteral("darkNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("Dark photograph: dark.png subtracted"));
+    EXPECT_TRUE(note->isVisibleTo(&form));
+    EXPECT_EQ(form.sampleSpectrum().redintense.toVector(), plain.redintense.toVector());  // until the next plot
+
+    prompts.messages.clear();
+    plot(Trace::transmittance, Abscissa::wavelength);
+    ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(form.sampleSpectrum().redintense.size(), plain.redintense.size());
+    for (std::size_t i = 0; i < plain.redintense.size(); ++i) {
+        EXPECT_EQ(form.sampleSpectrum().redintense[i], plain.redintense[i] - 10.0) << i;
+        EXPECT_EQ(form.sampleSpectrum().totalintense[i], plain.totalintense[i] - 30.0) << i;
+    }
+    EXPECT_NE(form.ratioSpec().trans, plainTrans);
+    EXPECT_EQ(windowExport(),
+              batchExport({QStringLiteral("--dark"), darkPath, QStringLiteral("--sample"), samplePath,
+                           QStringLiteral("--reference"), referencePath, QStringLiteral("--sample-blue"),
+                           QStringLiteral("5,15"), QStringLiteral("--sample-red"), QStringLiteral("55,15"),
+                           QStringLiteral("--reference-blue"), QStringLiteral("3,15"), QStringLiteral("--reference-red"),
+                           QStringLiteral("66,14"), QStringLiteral("--sample-nm"), QStringLiteral("400,700"),
+                           QStringLiteral("--reference-nm"), QStringLiteral("420,720"), QStringLiteral("--trace"),
+                           QStringLiteral("transmittance")}));
+    const QString csvFile = folder.filePath(QStringLiteral("dark.csv"));
+    prompts.saveAnswers = {csvFile};
+    form.exportCsv();
+    QFile csv(csvFile);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csv.readAll().split('\n').contains(("# dark frame: " + darkPath + "\r").toUtf8()));
+
+    remove->trigger();
+    EXPECT_TRUE(form.darkPath().isEmpty());
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_FALSE(note->isVisibleTo(&form));
+    plot(Trace::transmittance, Abscissa::wavelength);
+    EXPECT_EQ(form.sampleSpectrum().redintense.toVector(), plain.redintense.toVector());
+    EXPECT_EQ(form.ratioSpec().trans, plainTrans);
+    EXPECT_EQ(windowExport(), plainExport);
+
+    // A session gives it back by its name; a dark photograph too small for a
+    // band stops the plot with a message.
+    QImage small(30, 30, QImage::Format_RGB32);
+    small.fill(qRgb(10, 10, 10));
+    const QString smallPath = folder.filePath(QStringLiteral("small.png"));
+    ASSERT_TRUE(small.save(smallPath));
+    form.setDark(smallPath);
+    EXPECT_EQ(form.darkPath(), smallPath);
+    prompts.messages.clear();
+    plot(Trace::transmittance, Abscissa::wavelength);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages.front().startsWith(
+        QStringLiteral("The dark photograph is 30 x 30 pixels, smaller than the sample's band reaches")))
+        << prompts.messages.front().toStdString();
 }
 
 TEST_F(PlotTest, TypedWidthIsTheWidthMeasured)

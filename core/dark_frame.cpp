@@ -1,0 +1,67 @@
+#include "dark_frame.h"
+
+#include "core/extraction.h"
+#include "core/linear_light.h"
+#include "core/spectrum_average.h"
+
+#include <algorithm>
+
+namespace {
+
+class Unheard final : public MessageSink {
+public:
+    void message(const std::string&) override {}
+};
+
+}  // namespace
+
+std::string darkReachProblem(const TSpectrum& band, std::int32_t width, std::int32_t photographWidth,
+                             std::int32_t photographHeight, std::int32_t darkWidth, std::int32_t darkHeight,
+                             const std::string& bandName)
+{
+    // The box reaches half the width from the centre line, two more pixels
+    // for the rounding of its corners (as bandRows counts); the photograph's
+    // extraction skips columns outside it and has no rows outside it.
+    const std::int64_t margin = std::int64_t{std::max(width, 1)} / 2 + 2;
+    const std::int64_t column = std::min<std::int64_t>(
+        std::int64_t{std::max(band.xminpixel, band.xmaxpixel)} + margin, std::int64_t{photographWidth} - 1);
+    const std::int64_t row = std::min<std::int64_t>(std::int64_t{std::max(band.yminpixel, band.ymaxpixel)} + margin,
+                                                    std::int64_t{photographHeight} - 1);
+    if (column < darkWidth && row < darkHeight)
+        return {};
+    std::string text = "the dark photograph is ";
+    text += std::to_string(darkWidth);
+    text += " x ";
+    text += std::to_string(darkHeight);
+    text += " pixels, smaller than the ";
+    text += bandName;
+    text += "'s band reaches (column ";
+    text += std::to_string(column);
+    text += ", row ";
+    text += std::to_string(row);
+    text += "); take it through the same set-up, at the photographs' size";
+    return text;
+}
+
+void subtractDarkFrame(TSpectrum& band, const RasterView& photograph, const RasterView& dark, std::int32_t width,
+                       bool linearLight, const std::string& bandName)
+{
+    std::string problem =
+        darkReachProblem(band, width, photograph.width, photograph.height, dark.width, dark.height, bandName);
+    if (!problem.empty()) {
+        problem[0] = static_cast<char>(problem[0] - 'a' + 'A');
+        throw DarkFrameError(problem + ".");
+    }
+    // Cut to the photograph's size, the dark extraction reads the very
+    // pixels the photograph's did.
+    RasterView cut = dark;
+    cut.width = std::min(dark.width, photograph.width);
+    cut.height = std::min(dark.height, photograph.height);
+    TSpectrum darkBand = band;
+    Unheard unheard;
+    if (linearLight)
+        extractLinearLight(darkBand, cut, width, unheard);
+    else
+        extractspectrum(darkBand, cut, width, unheard);
+    subtractDark(band, darkBand);
+}
