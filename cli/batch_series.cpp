@@ -100,15 +100,6 @@ void checkOutputNotAPhotograph(const std::string& out, const std::vector<Solutio
         }
 }
 
-void extract(TSpectrum& band, const Picture& picture, std::int32_t width, bool linear, MessageSink& sink,
-             BandClipping& clipping)
-{
-    if (linear)
-        extractLinearLight(band, picture.view(), width, sink, &clipping);
-    else
-        extractspectrum(band, picture.view(), width, sink, &clipping);
-}
-
 // One photograph of the series read along its band: what it tells standard
 // error is kept to be told in the series' order, whatever thread read it.
 struct Shot {
@@ -137,7 +128,7 @@ void readShot(Shot& shot, const Solution& solution, const Prepared& run, Message
     shot.band = record(photograph, options.width);
     BandClipping clipping;
     try {
-        extract(shot.band, picture, options.width, options.linearLight, sink, clipping);
+        extractBand(shot.band, picture.view(), options.width, options.linearLight, sink, &clipping);
     } catch (const ScanLineError&) {
         throw bandTooWide(options.width, "series");
     }
@@ -148,16 +139,6 @@ void readShot(Shot& shot, const Solution& solution, const Prepared& run, Message
         followLampCurve(shot.band, *run.lamp);
     shot.said = said.str();
 }
-
-// A sink that keeps the messages of one thread for later.
-class KeptSink final : public MessageSink {
-public:
-    void message(const std::string& text) override { text_ += text + "\n"; }
-    const std::string& text() const { return text_; }
-
-private:
-    std::string text_;
-};
 
 // Reads every photograph of the series, two at a time on two cores, each
 // decoded only in the rows its band reads; tells what each said in the
@@ -173,7 +154,7 @@ void readShots(std::vector<Shot>& shots, const std::vector<Solution>& solutions,
     {
         const QuietStandardError quiet;
         runInParallel(shots.size(), [&](std::size_t i) {
-            KeptSink sink;
+            MessageText sink;
             try {
                 readShot(shots[i], solutions[shots[i].solution], run, sink);
             } catch (...) {
@@ -240,7 +221,7 @@ void readAndMeasure(const BatchOptions& given, Prepared& run, std::vector<Soluti
     TSpectrum reference = record(run.options.reference, run.options.width);
     BandClipping clipping;
     try {
-        extract(reference, *run.reference, run.options.width, run.options.linearLight, sink, clipping);
+        extractBand(reference, run.reference->view(), run.options.width, run.options.linearLight, sink, &clipping);
     } catch (const ScanLineError&) {
         throw bandTooWide(run.options.width, "reference");
     }

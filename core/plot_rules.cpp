@@ -53,10 +53,7 @@ void computePlot(const PlotComputation& plot, MessageSink& sink, const std::func
     const auto extract = [&](const PlotPhotograph& p, TSpecImData which) {
         if (!p.picture)
             return;
-        if (plot.linearLight)
-            extractLinearLight(*p.record, *p.picture, plot.width, sink, p.clipping);
-        else
-            extractspectrum(*p.record, *p.picture, plot.width, sink, p.clipping);
+        extractBand(*p.record, *p.picture, plot.width, plot.linearLight, sink, p.clipping);
         if (extracted)
             extracted(which);
     };
