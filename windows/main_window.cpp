@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "windows/calibration_window.h"
+#include "windows/series_window.h"
 
 #include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
@@ -92,6 +93,24 @@ void TForm1::calibrateFromLamp()
     });
 }
 
+void TForm1::openSeries()
+{
+    guarded(prompts_, [this] {
+        if (!series_)
+            series_ = std::make_unique<SeriesWindow>(*this, prompts_, this);
+        if (pixelInfo_)
+            pixelInfo_->hide();
+        series_->show();
+        series_->raise();
+        series_->activateWindow();
+    });
+}
+
+bool TForm1::sumsLinearLight() const
+{
+    return linearLight_->isChecked();
+}
+
 void TForm1::createMenu()
 {
     createFileMenu();
@@ -136,6 +155,9 @@ void TForm1::createFileMenu()
     QAction* calibrate = file->addAction(QStringLiteral("&Calibrate from Lamp Photograph…"));
     calibrate->setObjectName(QStringLiteral("calibrateFromLamp"));
     connect(calibrate, &QAction::triggered, this, &TForm1::calibrateFromLamp);
+    QAction* series = file->addAction(QStringLiteral("C&oncentration Series…"));
+    series->setObjectName(QStringLiteral("concentrationSeries"));
+    connect(series, &QAction::triggered, this, &TForm1::openSeries);
     named(file->addSeparator(), "N1");
     Print1 = named(file->addAction(QStringLiteral("&Print")), "Print1");
     PrintSetup1 = named(file->addAction(QStringLiteral("Print Setup")), "PrintSetup1");

@@ -8,6 +8,7 @@
 #include "windows/calibration_host.h"
 #include "windows/layout_rule.h"
 #include "windows/prompts.h"
+#include "windows/series_host.h"
 
 #include <QLocale>
 #include <QMainWindow>
@@ -25,6 +26,7 @@
 #include <vector>
 
 class CalibrationWindow;
+class SeriesWindow;
 struct BandProposal;
 class ChartAdapter;
 class DirectoryListBox;
@@ -48,7 +50,7 @@ class UpDown;
 
 // The main window: owns the two spectra, the ratio, the photographs and
 // every control, and runs the event handlers.
-class TForm1 final : public QMainWindow, public CalibrationHost {
+class TForm1 final : public QMainWindow, public CalibrationHost, public SeriesHost {
     Q_OBJECT
 
 public:
@@ -117,6 +119,9 @@ public:
     // What the window says of the calibration in force; empty without one.
     QString lampNote() const;
     CalibrationWindow* calibrationWindow() const { return calibration_.get(); }
+    SeriesWindow* seriesWindow() const { return series_.get(); }
+    SeriesBand paneBand(TSpecImData which) override;
+    bool sumsLinearLight() const override;
 
 public slots:
     void TrackBar1Change();
@@ -142,6 +147,8 @@ public slots:
     void PrintSetup1Click();
     // Opens the lamp calibration window on the sample pane's band.
     void calibrateFromLamp();
+    // Opens the concentration series window (one, kept between openings).
+    void openSeries();
     // Proposes the band of the pane's photograph, shown as its outline, and
     // marks it when the user accepts.
     void findBandIn(TSpecImData which);
@@ -270,6 +277,7 @@ private:
     LocationOverlay overlay2_;
     std::optional<LampBand> lamp_;
     std::unique_ptr<CalibrationWindow> calibration_;
+    std::unique_ptr<SeriesWindow> series_;
     std::array<bool, 2> followsLamp_{};  // by TSpecImData
     std::array<bool, 2> takesLamp_{};    // by TSpecImData
     QString lampFrom_;
