@@ -766,6 +766,32 @@ int ChartAdapter::penWidth(int series) const
     return std::max(1, d_->at(series).curve->pen().width());
 }
 
+void ChartAdapter::setSeriesDots(int series, Dots dots, int diameter)
+{
+    QCPCurve* curve = d_->at(series).curve;
+    curve->setLineStyle(dots == Dots::none ? QCPCurve::lsLine : QCPCurve::lsNone);
+    // A disc takes the pen's colour, a circle is left unfilled.
+    const auto shape = dots == Dots::filled   ? QCPScatterStyle::ssDisc
+                       : dots == Dots::hollow ? QCPScatterStyle::ssCircle
+                                              : QCPScatterStyle::ssNone;
+    curve->setScatterStyle(QCPScatterStyle(shape, diameter));
+    // Dots are drawn smooth; a line stays as the start draws it.
+    curve->setAntialiasedScatters(dots != Dots::none);
+}
+
+ChartAdapter::Dots ChartAdapter::seriesDots(int series) const
+{
+    const QCPCurve* curve = d_->at(series).curve;
+    switch (curve->scatterStyle().shape()) {
+    case QCPScatterStyle::ssDisc:
+        return Dots::filled;
+    case QCPScatterStyle::ssCircle:
+        return Dots::hollow;
+    default:
+        return Dots::none;
+    }
+}
+
 void ChartAdapter::setSeriesTitle(int series, const QString& title)
 {
     d_->at(series).curve->setName(title);

@@ -88,6 +88,11 @@ public:
     bool seriesDrawn(int series) const;
     void setSeriesInLegend(int series, bool listed);
     bool seriesInLegend(int series) const;
+    // A series drawn as its points alone, as round dots, filled or hollow, of
+    // the given diameter in pixels; a line through them (the start) otherwise.
+    enum class Dots { none, filled, hollow };
+    void setSeriesDots(int series, Dots dots, int diameter = 9);
+    Dots seriesDots(int series) const;
     // All points of a series at once: a long spectrum redraws in one go.
     void setSeriesPoints(int series, const std::vector<double>& xs, const std::vector<double>& ys);
     void clearSeries(int series);

@@ -114,10 +114,7 @@ void extract(TSpectrum& band, const Picture& picture, const Prepared& run, const
              MessageSink& sink, BandClipping& clipping)
 {
     const BatchOptions& options = run.options;
-    if (options.linearLight)
-        extractLinearLight(band, picture.view(), options.width, sink, &clipping);
-    else
-        extractspectrum(band, picture.view(), options.width, sink, &clipping);
+    extractBand(band, picture.view(), options.width, options.linearLight, sink, &clipping);
     if (!run.dark)
         return;
     const std::string problem = darkReachProblem(band, options.width, picture.width(), picture.height(),
@@ -171,16 +168,6 @@ void readShot(Shot& shot, const Solution& solution, const Prepared& run, Message
     shot.said = said.str();
 }
 
-// A sink that keeps the messages of one thread for later.
-class KeptSink final : public MessageSink {
-public:
-    void message(const std::string& text) override { text_ += text + "\n"; }
-    const std::string& text() const { return text_; }
-
-private:
-    std::string text_;
-};
-
 // Reads every photograph of the series, two at a time on two cores, each
 // decoded only in the rows its band reads; tells what each said in the
 // series' order, up to the first that failed, whose failure is thrown.
@@ -195,7 +182,7 @@ void readShots(std::vector<Shot>& shots, const std::vector<Solution>& solutions,
     {
         const QuietStandardError quiet;
         runInParallel(shots.size(), [&](std::size_t i) {
-            KeptSink sink;
+            MessageText sink;
             try {
                 readShot(shots[i], solutions[shots[i].solution], run, sink);
             } catch (...) {

@@ -12,18 +12,6 @@ namespace {
 
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
-// The ratio's absorbance at entry i when it is a measured one; the export's
-// placeholders for failed points are not absorbances.
-std::optional<double> measuredAbsorbance(const TTA& ratio, std::size_t i)
-{
-    if (i >= ratio.trans.size() || i >= ratio.abs.size())
-        return std::nullopt;
-    const double trans = ratio.trans[i];
-    if (!(trans > 0.0 && trans < 10.0) || !std::isfinite(ratio.abs[i]))
-        return std::nullopt;
-    return ratio.abs[i];
-}
-
 std::size_t entriesOf(const TTA& ratio)
 {
     return std::min({static_cast<std::size_t>(std::max(ratio.numlambda, 0)), ratio.wavelength.size(),
@@ -45,6 +33,16 @@ std::string significant(double value, int digits)
 }
 
 }  // namespace
+
+std::optional<double> measuredAbsorbance(const TTA& ratio, std::size_t i)
+{
+    if (i >= ratio.trans.size() || i >= ratio.abs.size())
+        return std::nullopt;
+    const double trans = ratio.trans[i];
+    if (!(trans > 0.0 && trans < 10.0) || !std::isfinite(ratio.abs[i]))
+        return std::nullopt;
+    return ratio.abs[i];
+}
 
 LineFit fitLine(const std::vector<SeriesStandard>& standards, bool throughOrigin)
 {

@@ -53,6 +53,10 @@ struct ConcentrationEstimate {
 };
 ConcentrationEstimate concentrationFor(const LineFit& fit, double absorbance);
 
+// The ratio's absorbance at entry i when it is a measured one; the
+// export's placeholders for failed points are not absorbances.
+std::optional<double> measuredAbsorbance(const TTA& ratio, std::size_t i);
+
 // The absorbance of a ratio averaged over the points within halfWidth nm of
 // nm.  Refuses when no point lies there or one of them has no absorbance
 // (the sample brighter than ten times the reference, or no light), rather

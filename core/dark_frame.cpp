@@ -59,9 +59,6 @@ void subtractDarkFrame(TSpectrum& band, const RasterView& photograph, const Rast
     cut.height = std::min(dark.height, photograph.height);
     TSpectrum darkBand = band;
     Unheard unheard;
-    if (linearLight)
-        extractLinearLight(darkBand, cut, width, unheard);
-    else
-        extractspectrum(darkBand, cut, width, unheard);
+    extractBand(darkBand, cut, width, linearLight, unheard);
     subtractDark(band, darkBand);
 }

@@ -118,3 +118,12 @@ void extractLinearLight(TSpectrum& spectrum, const RasterView& image, std::int32
         total[i] = spectrum.redintense[i] + spectrum.greenintense[i] + spectrum.blueintense[i];
     spectrum.totalintense = SpectrumArray(total);
 }
+
+void extractBand(TSpectrum& spectrum, const RasterView& image, std::int32_t width, bool linearLight, MessageSink& sink,
+                 BandClipping* clipping)
+{
+    if (linearLight)
+        extractLinearLight(spectrum, image, width, sink, clipping);
+    else
+        extractspectrum(spectrum, image, width, sink, clipping);
+}

@@ -17,3 +17,8 @@ double linearLevel(std::uint8_t value);
 // 1/257 of a level.
 void extractLinearLight(TSpectrum& spectrum, const RasterView& image, std::int32_t width, MessageSink& sink,
                         BandClipping* clipping = nullptr);
+
+// The band extracted with extractspectrum, or with extractLinearLight when
+// the light is to be summed.
+void extractBand(TSpectrum& spectrum, const RasterView& image, std::int32_t width, bool linearLight, MessageSink& sink,
+                 BandClipping* clipping = nullptr);

@@ -18,6 +18,17 @@ public:
     std::vector<std::string> messages;
 };
 
+// Keeps the messages as one text, a line each: for a thread whose
+// messages are told later, in an order of the caller's.
+class MessageText final : public MessageSink {
+public:
+    void message(const std::string& text) override { text_ += text + "\n"; }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
 // An error that ends the current operation; its text is shown to the user.
 class VantrelError : public std::runtime_error {
 public:

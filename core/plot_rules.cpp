@@ -66,10 +66,7 @@ void addClipping(BandClipping& all, const BandClipping& shot)
 void computePlot(const PlotComputation& plot, MessageSink& sink, const std::function<void(TSpecImData)>& extracted)
 {
     const auto extractShot = [&](TSpectrum& record, const RasterView& picture, BandClipping* clipping) {
-        if (plot.linearLight)
-            extractLinearLight(record, picture, plot.width, sink, clipping);
-        else
-            extractspectrum(record, picture, plot.width, sink, clipping);
+        extractBand(record, picture, plot.width, plot.linearLight, sink, clipping);
     };
     const auto extract = [&](const PlotPhotograph& p, TSpecImData which) {
         if (!p.picture)

@@ -27,7 +27,6 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -305,12 +304,7 @@ void CalibrationWindow::selectPeakNear(double x)
 void CalibrationWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!fittedToScreen_) {
-        fittedToScreen_ = true;
-        fitOnScreen(*this, size());
-        // Once more when the window manager has framed the window.
-        QTimer::singleShot(0, this, [this] { fitOnScreen(*this, size()); });
-    }
+    fitOnFirstShow(*this, fittedToScreen_);
 }
 
 LampKind CalibrationWindow::lampKind() const

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "windows/calibration_window.h"
+#include "windows/series_window.h"
 
 #include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
@@ -92,6 +93,41 @@ void TForm1::calibrateFromLamp()
     });
 }
 
+void TForm1::openSeries()
+{
+    guarded(prompts_, [this] {
+        if (!series_) {
+            series_ = std::make_unique<SeriesWindow>(*this, prompts_, this);
+            // A series kept (from a session) is the window's; otherwise it
+            // starts with the main window's choices.
+            if (!(seriesState_ == SeriesState{}))
+                series_->setState(seriesState_);
+        }
+        if (pixelInfo_)
+            pixelInfo_->hide();
+        series_->show();
+        series_->raise();
+        series_->activateWindow();
+    });
+}
+
+SeriesState TForm1::seriesState() const
+{
+    return series_ ? series_->state() : seriesState_;
+}
+
+void TForm1::setSeriesState(SeriesState state)
+{
+    seriesState_ = std::move(state);
+    if (series_)
+        series_->setState(seriesState_);
+}
+
+bool TForm1::sumsLinearLight() const
+{
+    return linearLight_->isChecked();
+}
+
 void TForm1::createMenu()
 {
     createFileMenu();
@@ -146,6 +182,9 @@ void TForm1::createFileMenu()
     QAction* dark = file->addAction(QStringLiteral("&Dark Photograph…"));
     dark->setObjectName(QStringLiteral("darkPhotograph"));
     connect(dark, &QAction::triggered, this, &TForm1::openDark);
+    QAction* series = file->addAction(QStringLiteral("C&oncentration Series…"));
+    series->setObjectName(QStringLiteral("concentrationSeries"));
+    connect(series, &QAction::triggered, this, &TForm1::openSeries);
     named(file->addSeparator(), "N1");
     Print1 = named(file->addAction(QStringLiteral("&Print")), "Print1");
     PrintSetup1 = named(file->addAction(QStringLiteral("Print Setup")), "PrintSetup1");

@@ -9,6 +9,7 @@
 #include "windows/layout_rule.h"
 #include "windows/prompts.h"
 #include "windows/series_state.h"
+#include "windows/series_host.h"
 
 #include <QLocale>
 #include <QMainWindow>
@@ -26,6 +27,7 @@
 #include <vector>
 
 class CalibrationWindow;
+class SeriesWindow;
 struct BandProposal;
 struct Session;
 class ChartAdapter;
@@ -50,7 +52,7 @@ class UpDown;
 
 // The main window: owns the two spectra, the ratio, the photographs and
 // every control, and runs the event handlers.
-class TForm1 final : public QMainWindow, public CalibrationHost {
+class TForm1 final : public QMainWindow, public CalibrationHost, public SeriesHost {
     Q_OBJECT
 
 public:
@@ -119,10 +121,15 @@ public:
     // What the window says of the calibration in force; empty without one.
     QString lampNote() const;
     CalibrationWindow* calibrationWindow() const { return calibration_.get(); }
+    SeriesWindow* seriesWindow() const { return series_.get(); }
+    SeriesBand paneBand(TSpecImData which) override;
+    bool sumsLinearLight() const override;
+    std::optional<Picture> darkPicture() const override { return dark_; }
 
     // The concentration series as its window edits it; a session keeps it.
-    const SeriesState& seriesState() const { return seriesState_; }
-    void setSeriesState(SeriesState state) { seriesState_ = std::move(state); }
+    // The series window's own while it is open.
+    SeriesState seriesState() const;
+    void setSeriesState(SeriesState state);
 
     // A lab prepared once and opened by every student: the photographs,
     // their fields, the lamp calibration, the chart's settings and the
@@ -169,6 +176,8 @@ public slots:
     void calibrateFromLamp();
     // Asks for a dark photograph and puts it in force for the next plot.
     void openDark();
+    // Opens the concentration series window (one, kept between openings).
+    void openSeries();
     // Proposes the band of the pane's photograph, shown as its outline, and
     // marks it when the user accepts.
     void findBandIn(TSpecImData which);
@@ -308,6 +317,7 @@ private:
     LocationOverlay overlay2_;
     std::optional<LampBand> lamp_;
     std::unique_ptr<CalibrationWindow> calibration_;
+    std::unique_ptr<SeriesWindow> series_;
     std::array<bool, 2> followsLamp_{};  // by TSpecImData
     std::array<bool, 2> takesLamp_{};    // by TSpecImData
     QString lampFrom_;

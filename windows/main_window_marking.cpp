@@ -153,6 +153,21 @@ void writeEndFields(const TSpectrum& record, std::int32_t xBlue, std::int32_t yB
 
 }  // namespace
 
+SeriesBand TForm1::paneBand(TSpecImData which)
+{
+    readinputs(which);
+    SeriesBand band;
+    band.record = *pane(which).record;
+    band.width = bandWidth();
+    band.marked = bandMarked(band.record);
+    // As the plot reads it: the lamp's wavelengths, and its curve when bent.
+    if (lamp_ && (takesLamp(which) || followsLamp(which))) {
+        band.lamp = lamp_;
+        band.followsCurve = followsLamp(which);
+    }
+    return band;
+}
+
 QRect TForm1::onScreen(TSpecImData which, const QRect& pictureArea)
 {
     const Pane p = pane(which);

@@ -27,6 +27,14 @@ public:
     // The open-picture dialog; empty when the user cancels.
     virtual std::optional<QString> openPicture(const QString& filter) = 0;
 
+    // The open-picture dialog choosing any number of files; empty when the
+    // user cancels.  Without a dialog of its own, one file at a time.
+    virtual QStringList openPictures(const QString& filter)
+    {
+        const std::optional<QString> one = openPicture(filter);
+        return one ? QStringList{*one} : QStringList{};
+    }
+
     // An open dialog for any other file, with a Qt filter ("Name (*.ext)");
     // empty when the user cancels.
     virtual std::optional<QString> openFile(const QString& filter) = 0;

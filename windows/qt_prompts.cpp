@@ -73,12 +73,15 @@ TSpecButVal QtPrompts::pointMeaning()
     return pointDialog_->whichbut();
 }
 
-std::optional<QString> QtPrompts::openPicture(const QString& filter)
+namespace {
+
+// The open-picture dialog with its preview; the files chosen, none when cancelled.
+QStringList choosePictures(const QString& filter, QFileDialog::FileMode mode)
 {
     const OrdinaryCursor waiting;
     QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Open Picture"), QDir::currentPath(),
                        dialogFilter(filter));
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFileMode(mode);
     dialog.setOption(QFileDialog::DontUseNativeDialog);  // the preview needs Qt's own dialog
 
     // A preview of the picture under the cursor beside the list.
@@ -99,9 +102,24 @@ std::optional<QString> QtPrompts::openPicture(const QString& filter)
         preview->setPixmap(QPixmap::fromImage(reader.read()));
     });
 
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+}  // namespace
+
+std::optional<QString> QtPrompts::openPicture(const QString& filter)
+{
+    const QStringList chosen = choosePictures(filter, QFileDialog::ExistingFile);
+    if (chosen.isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().front();
+    return chosen.front();
+}
+
+QStringList QtPrompts::openPictures(const QString& filter)
+{
+    return choosePictures(filter, QFileDialog::ExistingFiles);
 }
 
 bool QtPrompts::ask(const QString& question)

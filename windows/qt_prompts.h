@@ -18,6 +18,7 @@ public:
     void detailedMessage(const QString& text, const QString& detail) override;
     TSpecButVal pointMeaning() override;
     std::optional<QString> openPicture(const QString& filter) override;
+    QStringList openPictures(const QString& filter) override;
     std::optional<QString> openFile(const QString& filter) override;
     bool ask(const QString& question) override;
     int choose(const QString& question, const QStringList& answers, const QRect& beside) override;

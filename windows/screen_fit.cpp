@@ -1,6 +1,7 @@
 #include "screen_fit.h"
 
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -21,4 +22,13 @@ void fitOnScreen(QWidget& window, QSize wanted)
     const int y = std::clamp(outer.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
     if (x != outer.x() || y != outer.y())
         window.move(x, y);
+}
+
+void fitOnFirstShow(QWidget& window, bool& fitted)
+{
+    if (fitted)
+        return;
+    fitted = true;
+    fitOnScreen(window, window.size());
+    QTimer::singleShot(0, &window, [&window] { fitOnScreen(window, window.size()); });
 }

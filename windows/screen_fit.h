@@ -8,3 +8,7 @@ class QWidget;
 // screen leaves for windows (its frame included), and moves it onto that
 // area.
 void fitOnScreen(QWidget& window, QSize wanted);
+
+// At a window's first showing (`fitted` false, and then set): fitOnScreen
+// at its size, and once more when the window manager has framed it.
+void fitOnFirstShow(QWidget& window, bool& fitted);

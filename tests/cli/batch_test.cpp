@@ -1,5 +1,6 @@
 #include "support/drawn_chart.h"
 #include "support/lamp_picture.h"
+#include "support/series_photographs.h"
 
 #include <gtest/gtest.h>
 
@@ -1705,41 +1706,6 @@ TEST_F(BatchRuns, PeaksNamesTheFeaturesTheChartLabels)
 
 namespace {
 
-// A band of light from 400 nm at column 20 to 700 nm at column 340, as a
-// camera records it: the light of each wavelength split over the three
-// channels by their sensitivities, then sRGB-encoded, with a little noise.
-// Through a sample of concentration c the light is 10^(-c eps) of the
-// reference's (Beer-Lambert over one path), eps peaking at 1 at 520 nm.
-double absorptivity(double nm) { return std::exp(-0.5 * std::pow((nm - 520.0) / 40.0, 2)); }
-
-// With an offset, the camera's level in the dark added to every pixel.
-QImage seriesPhotograph(double concentration, unsigned seed, int offset = 0)
-{
-    const auto encode = [](double light) {
-        const double v = light <= 0.0031308 ? 12.92 * light : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
-        return 255.0 * v;
-    };
-    const auto sensitivity = [](double nm, double centre) { return std::exp(-0.5 * std::pow((nm - centre) / 50.0, 2)); };
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<double> noise(-1.5, 1.5);
-    QImage image(360, 40, QImage::Format_RGB32);
-    image.fill(qRgb(offset, offset, offset));
-    for (int x = 20; x <= 340; ++x) {
-        const double nm = 400.0 + 300.0 * (x - 20) / 320.0;
-        const double lamp = 0.85 * (0.6 + 0.4 * std::sin(nm / 45.0));
-        const double light = lamp * std::pow(10.0, -concentration * absorptivity(nm));
-        const double channel[3] = {light * sensitivity(nm, 610), light * sensitivity(nm, 540),
-                                   light * sensitivity(nm, 460)};
-        for (int y = 14; y <= 26; ++y) {
-            int level[3];
-            for (int c = 0; c < 3; ++c)
-                level[c] = std::clamp(static_cast<int>(std::lround(encode(channel[c]) + noise(random))), 0, 254);
-            image.setPixel(x, y, qRgb(level[0] + offset, level[1] + offset, level[2] + offset));
-        }
-    }
-    return image;
-}
-
 // The numbers of a "series ..." line after each of the given words.
 std::vector<double> numbersAfter(const std::string& line, const std::vector<std::string>& words)
 {
@@ -1760,20 +1726,8 @@ protected:
     // the given format.
     std::string writeSeries(const char* format, const char* extension, int offset = 0)
     {
-        std::string text = "photograph,concentration\n";
-        const struct {
-            const char* name;
-            double concentration;
-            bool standard;
-        } solutions[] = {{"s1", 0.1, true},  {"s2", 0.2, true},  {"u1", 0.25, false}, {"s3", 0.3, true},
-                         {"s4", 0.4, true},  {"u2", 0.45, false}, {"s5", 0.5, true}};
-        unsigned seed = 1;
-        for (const auto& s : solutions) {
-            const std::string name = std::string(s.name) + extension;
-            save(seriesPhotograph(s.concentration, ++seed, offset), name, format);
-            text += name + "," + (s.standard ? std::to_string(s.concentration) : std::string()) + "\n";
-        }
-        save(seriesPhotograph(0.0, 99, offset), std::string("solvent") + extension, format);
+        const std::string text = saveSeriesPhotographs(QDir(dir.path()), format, extension, offset);
+        EXPECT_FALSE(text.empty());
         std::ofstream(path("series.csv")) << text;
         return path("series.csv");
     }

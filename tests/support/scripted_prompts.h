@@ -42,6 +42,12 @@ public:
         return take(openAnswers, std::optional<QString>());
     }
 
+    QStringList openPictures(const QString& filter) override
+    {
+        openFilters << filter;
+        return take(openManyAnswers, QStringList());
+    }
+
     bool ask(const QString& question) override
     {
         questions << question;
@@ -128,6 +134,7 @@ public:
     std::deque<TSpecButVal> pointAnswers;
     QStringList openFilters;
     std::deque<std::optional<QString>> openAnswers;
+    std::deque<QStringList> openManyAnswers;  // the files each multi-file open chooses
     QStringList saveRequests;
     QStringList appendRequests;  // save dialogs that ask nothing of an existing file
     std::deque<std::optional<QString>> saveAnswers;

@@ -1,0 +1,354 @@
+#include "series_window.h"
+
+#include "core/band_finding.h"
+#include "core/dark_frame.h"
+#include "core/extraction.h"
+#include "core/limits.h"
+#include "core/linear_light.h"
+#include "core/one_decimal.h"
+#include "core/quoting.h"
+#include "core/ratio.h"
+#include "core/spectrum_average.h"
+#include "imaging/parallel_reading.h"
+#include "imaging/picture.h"
+#include "widgets/native_names.h"
+#include "windows/prompts.h"
+#include "windows/series_host.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <new>
+
+// Measure: every row's photographs read on a worker thread, as the batch
+// tool's --series run reads them.
+
+namespace {
+
+// A photograph that cannot be read; the text says why.
+class ShotError final : public VantrelError {
+public:
+    using VantrelError::VantrelError;
+};
+
+QString fileName(const QString& path)
+{
+    return shownName(QFileInfo(path).fileName());
+}
+
+// The ends of a band lie in the picture, and are two.
+void checkEnds(const TSpectrum& band, const Picture& picture)
+{
+    const auto inside = [&](std::int32_t x, std::int32_t y) {
+        return x >= 0 && y >= 0 && x < picture.width() && y < picture.height();
+    };
+    if (!inside(band.xminpixel, band.yminpixel) || !inside(band.xmaxpixel, band.ymaxpixel))
+        throw ShotError(QStringLiteral("the band's ends, %1,%2 and %3,%4, do not both lie in it (%5 \u00d7 %6 pixels)")
+                            .arg(band.xminpixel)
+                            .arg(band.yminpixel)
+                            .arg(band.xmaxpixel)
+                            .arg(band.ymaxpixel)
+                            .arg(picture.width())
+                            .arg(picture.height())
+                            .toStdString());
+    if (band.xminpixel == band.xmaxpixel && band.yminpixel == band.ymaxpixel)
+        throw ShotError("its band's two ends are one point");
+}
+
+// Takes the dark photograph, when there is one, off a band just extracted,
+// as the batch tool does.  Throws DarkFrameError when it does not hold the
+// band.
+void takeDark(TSpectrum& band, const Picture& picture, const std::optional<Picture>& dark, std::int32_t width,
+              bool linearLight, const std::string& name)
+{
+    if (dark)
+        subtractDarkFrame(band, picture.view(), dark->view(), width, linearLight, name);
+}
+
+}  // namespace
+
+// One run of Measure: what it reads, shared with the worker thread, which
+// writes only its shots' results and the counters.
+struct SeriesWindow::Run {
+    struct Shot {
+        int row = 0;
+        QString path;
+        TSpectrum band;
+        QString failure;  // empty when read
+        std::string said;
+    };
+    std::vector<Shot> shots;
+    SeriesBand sample;
+    TSpectrum reference;
+    std::optional<Picture> dark;  // a copy: the main window may change its own meanwhile
+    bool linearLight = false;
+    bool ownBands = false;
+    std::atomic<bool> cancelled{false};
+    std::atomic<int> done{0};
+
+    // Reads a photograph along the sample's band (or its own found band) as
+    // the batch tool's series run does; a failure is kept, not thrown.
+    void read(Shot& shot) const;
+};
+
+void SeriesWindow::Run::read(Shot& shot) const
+{
+    MessageText sink;
+    try {
+        const std::int32_t width = sample.width;
+        TSpectrum band = sample.record;
+        band.Filename = toNativeName(shot.path).toStdString();
+        band.pixheight = width;
+        Picture picture = loadPicture(band.Filename, bandRowChoice(band, width, ownBands));
+        bool followsCurve = sample.followsCurve;
+        if (ownBands) {
+            std::optional<BandProposal> found = findBand(picture.view());
+            if (!found)
+                throw ShotError("no bright strip stands out of it to find its band");
+            // The run's width is the one extracted: the band must fit the picture at it.
+            if (found->width != width)
+                found = fittedBand(*found, width, picture.width(), picture.height());
+            if (!found)
+                throw ShotError("the band found does not fit in it at width " + std::to_string(width));
+            band.xminpixel = found->xBlue;
+            band.yminpixel = found->yBlue;
+            band.xmaxpixel = found->xRed;
+            band.ymaxpixel = found->yRed;
+            if (sample.lamp) {
+                // Its own ends take their wavelengths from the lamp, as the sample's did.
+                const double blue = oneDecimalValue(lampWavelength(*sample.lamp, band.xminpixel, band.yminpixel));
+                const double red = oneDecimalValue(lampWavelength(*sample.lamp, band.xmaxpixel, band.ymaxpixel));
+                const LampSpan span = lampSpanAlong(
+                    *sample.lamp, band.xminpixel, band.yminpixel, band.xmaxpixel, band.ymaxpixel,
+                    bandPointsBetween(band.xminpixel, band.yminpixel, band.xmaxpixel, band.ymaxpixel));
+                if (!wavelengthsInRange(blue, red) || !span.usable())
+                    throw ShotError("the lamp calibration cannot give its band wavelengths");
+                band.MinLambda = blue;
+                band.MaxLambda = red;
+                followsCurve = sample.lamp->fit.quadratic();
+            }
+        }
+        checkEnds(band, picture);
+        extractBand(band, picture.view(), width, linearLight, sink);
+        takeDark(band, picture, dark, width, linearLight, "series photograph " + quotedText(band.Filename));
+        if (followsCurve && sample.lamp)
+            followLampCurve(band, *sample.lamp);
+        shot.band = std::move(band);
+    } catch (const ScanLineError&) {
+        shot.failure = QStringLiteral("the band, %1 pixels wide, reaches past its edge").arg(sample.width);
+    } catch (const PictureError& e) {
+        shot.failure = e.kind() == PictureFailure::notAPicture
+                           ? QString::fromStdString(refusalReason(fileName(shot.path).toStdString(), e))
+                           : QString::fromStdString(e.what());
+    } catch (const VantrelError& e) {
+        shot.failure = QString::fromStdString(e.what());
+    } catch (const std::bad_alloc&) {
+        shot.failure = QStringLiteral("it is too large for the memory there is");
+    }
+    shot.said = sink.text();
+}
+
+SeriesWindow::~SeriesWindow()
+{
+    if (worker_) {
+        run_->cancelled = true;
+        worker_->wait();
+    }
+}
+
+bool SeriesWindow::running() const
+{
+    return worker_ != nullptr;
+}
+
+QString SeriesWindow::refusal()
+{
+    if (state_.entries.empty())
+        return QStringLiteral("Add the solutions' photographs with Add Photographs… first: one row for each solution, "
+                              "a concentration for each standard.");
+    for (const SeriesEntry& entry : state_.entries)
+        if (entry.photographs.isEmpty())
+            return QStringLiteral("The row \u201c%1\u201d has no photograph: add its photographs to it or remove it.")
+                .arg(entry.name);
+    std::vector<SeriesStandard> standards;
+    for (const SeriesEntry& entry : state_.entries)
+        if (entry.concentration && entry.inFit)
+            standards.push_back({*entry.concentration, *entry.concentration});
+    try {
+        fitLine(standards, state_.throughOrigin);
+    } catch (const SeriesError& e) {
+        return QString::fromStdString(e.what()) +
+               (standards.size() < 2 ? QString() : QStringLiteral("  Type the standards' concentrations in the table."));
+    }
+    if (!host_.paneLoaded(TSpecImData::reference))
+        return QStringLiteral("Load the reference photograph (the solvent alone) into the main window's reference pane "
+                              "and mark its band, then Measure.");
+    if (!host_.paneBand(TSpecImData::reference).marked)
+        return QStringLiteral("Mark both ends of the reference band in the main window, then Measure.");
+    if (!state_.ownBands && !host_.paneBand(TSpecImData::sample).marked)
+        return QStringLiteral("Mark both ends of the sample band in the main window (every photograph of the series is "
+                              "read along it), or tick \u201cFind each photograph's own band\u201d, then Measure.");
+    return {};
+}
+
+void SeriesWindow::measure()
+{
+    if (worker_)
+        return;
+    if (const QString refused = refusal(); !refused.isEmpty()) {
+        prompts_.message(refused);
+        return;
+    }
+    auto run = std::make_shared<Run>();
+    run->sample = host_.paneBand(TSpecImData::sample);
+    run->linearLight = state_.linearLight;
+    run->ownBands = state_.ownBands;
+    // The reference, one band of a picture already decoded, is read here.
+    const SeriesBand reference = host_.paneBand(TSpecImData::reference);
+    run->reference = reference.record;
+    run->reference.pixheight = reference.width;
+    const Picture& picture = host_.workingPicture(TSpecImData::reference);
+    MessageText said;
+    try {
+        checkEnds(run->reference, picture);
+        extractBand(run->reference, picture.view(), reference.width, run->linearLight, said);
+        run->dark = host_.darkPicture();
+        takeDark(run->reference, picture, run->dark, reference.width, run->linearLight, "reference");
+    } catch (const ScanLineError&) {
+        prompts_.message(QStringLiteral("The band, %1 pixels wide, does not fit the reference photograph at its ends: "
+                                        "make the width smaller or mark the band further from the edges.")
+                             .arg(reference.width));
+        return;
+    } catch (const ShotError& e) {
+        prompts_.message(QStringLiteral("In the reference photograph %1: mark its band again.")
+                             .arg(QString::fromStdString(e.what())));
+        return;
+    }
+    if (reference.lamp && reference.followsCurve)
+        followLampCurve(run->reference, *reference.lamp);
+    for (int row = 0; row < int(state_.entries.size()); ++row)
+        for (const QString& path : state_.entries[std::size_t(row)].photographs)
+            run->shots.push_back({row, path, {}, {}, {}});
+    if (!said.text().empty())
+        run->shots.front().said.insert(0, said.text());
+    run_ = run;
+    startRun();
+}
+
+void SeriesWindow::startRun()
+{
+    const std::shared_ptr<Run> run = run_;
+    progress_->setRange(0, int(run->shots.size()));
+    progress_->setValue(0);
+    setRunning(true);
+    // The shots keep their own records; the reference is shared, never written.
+    worker_.reset(QThread::create([this, run] {
+        runInParallel(
+            run->shots.size(), [run](std::size_t i) { run->read(run->shots[i]); },
+            [run] { return run->cancelled.load(); },
+            [this, run](std::size_t) {
+                const int done = ++run->done;
+                QMetaObject::invokeMethod(
+                    this, [this, run, done] {
+                        if (run_ == run)
+                            progress_->setValue(std::max(progress_->value(), done));
+                    },
+                    Qt::QueuedConnection);
+            });
+    }));
+    connect(worker_.get(), &QThread::finished, this, [this] { guarded(prompts_, [this] { endRun(); }); });
+    worker_->start();
+}
+
+void SeriesWindow::cancel()
+{
+    if (!run_)
+        return;
+    run_->cancelled = true;
+    cancel_->setEnabled(false);
+}
+
+void SeriesWindow::waitForRun()
+{
+    if (worker_)
+        endRun();
+}
+
+void SeriesWindow::setRunning(bool running)
+{
+    for (QWidget* control : editing_)
+        control->setEnabled(!running);
+    cancel_->setEnabled(running);
+    progress_->setVisible(running);
+    if (running)
+        summary_->setText(QStringLiteral("Reading the photographs…"));
+}
+
+void SeriesWindow::endRun()
+{
+    if (!worker_)
+        return;
+    worker_->wait();
+    worker_.reset();
+    const std::shared_ptr<Run> run = std::move(run_);
+    run_.reset();
+    setRunning(false);
+    if (run->cancelled) {
+        showResults();
+        summary_->setText(summary_->text() + QStringLiteral("  (Measuring was cancelled: the rows are as they were.)"));
+        return;
+    }
+
+    QStringList failures;
+    std::string said;
+    for (int row = 0; row < int(state_.entries.size()); ++row) {
+        std::vector<TSpectrum> bands;
+        bool failed = false;
+        for (const Run::Shot& shot : run->shots) {
+            if (shot.row != row)
+                continue;
+            said += shot.said;
+            if (!shot.failure.isEmpty()) {
+                failures << QStringLiteral("\u2022 %1: %2").arg(fileName(shot.path), shot.failure);
+                failed = true;
+            }
+            bands.push_back(shot.band);
+        }
+        Measurement& m = measurements_[std::size_t(row)];
+        m = {};
+        m.failed = failed;
+        if (failed)
+            continue;
+        MessageText sink;
+        try {
+            TTA ratio;
+            computeratio(SpectrumPair{averagedSpectrum(bands), run->reference}, ratio, sink);
+            m.ratio = std::move(ratio);
+        } catch (const ShotsError&) {
+            failures << QStringLiteral("\u2022 %1: its photographs have bands of different lengths; photograph one "
+                                       "solution through one set-up")
+                            .arg(state_.entries[std::size_t(row)].name);
+            m.failed = true;
+        }
+        said += sink.text();
+    }
+    analyse();
+    showRows();
+    showResults();
+    const QString notes = QString::fromStdString(said).trimmed();
+    if (!failures.isEmpty())
+        prompts_.detailedMessage(QStringLiteral("These photographs could not be read, so their rows are not measured "
+                                                "and are left out; every other row is measured:\n%1")
+                                     .arg(failures.join(QLatin1Char('\n'))),
+                                 notes);
+    else if (!notes.isEmpty())
+        prompts_.detailedMessage(QStringLiteral("The photographs were read, with the notes below."), notes);
+    if (!analysis_ && !problem_.isEmpty())
+        prompts_.message(problem_);
+}
+
