@@ -163,17 +163,13 @@ bool takeWavelengthsFromLamp(PhotographOptions& photograph, const char* option, 
 {
     if (!photograph.given || wavelengthsGiven(photograph))
         return false;
-    takeLampWavelengths(photograph, option, lampWavelength(lamp, photograph.blue.x, photograph.blue.y),
-                        lampWavelength(lamp, photograph.red.x, photograph.red.y));
-    // Every point of the band, not its ends alone: a curve may turn back or
-    // leave the range between them.
-    const LampSpan span =
-        lampSpanAlong(lamp, photograph.blue.x, photograph.blue.y, photograph.red.x, photograph.red.y,
-                      bandPointsBetween(photograph.blue.x, photograph.blue.y, photograph.red.x, photograph.red.y));
-    if (!span.usable())
+    const LampEnds ends = lampEnds(lamp, photograph.blue.x, photograph.blue.y, photograph.red.x, photograph.red.y);
+    // Its words name the option: the ends first, then the points between.
+    takeLampWavelengths(photograph, option, ends.blue, ends.red);
+    if (ends.problem == LampEnds::Problem::span)
         throw BadInput(std::string(option) + ": the lamp calibration cannot give this band its wavelengths: " +
-                       span.problem() + "; mark the band within the lamp's band, or give " + option + "-nm");
-    return lamp.fit.quadratic();
+                       ends.span.problem() + "; mark the band within the lamp's band, or give " + option + "-nm");
+    return ends.followsCurve;
 }
 
 // A photograph decoded, or why it could not be.

@@ -40,6 +40,22 @@ std::int64_t bandPointsBetween(double xBlue, double yBlue, double xRed, double y
     return std::isfinite(length) ? std::max<std::int64_t>(2, std::int64_t(std::ceil(length)) + 1) : 2;
 }
 
+LampEnds lampEnds(const LampBand& lamp, double xBlue, double yBlue, double xRed, double yRed)
+{
+    LampEnds ends;
+    ends.blue = oneDecimalValue(lampWavelength(lamp, xBlue, yBlue));
+    ends.red = oneDecimalValue(lampWavelength(lamp, xRed, yRed));
+    if (!wavelengthsInRange(ends.blue, ends.red)) {
+        ends.problem = LampEnds::Problem::endsOutOfRange;
+        return ends;
+    }
+    ends.span = lampSpanAlong(lamp, xBlue, yBlue, xRed, yRed, bandPointsBetween(xBlue, yBlue, xRed, yRed));
+    if (!ends.span.usable())
+        ends.problem = LampEnds::Problem::span;
+    ends.followsCurve = lamp.fit.quadratic();
+    return ends;
+}
+
 void followLampCurve(TSpectrum& band, const LampBand& lamp)
 {
     const auto n = static_cast<std::size_t>(std::max(band.numlambda, 0));

@@ -35,6 +35,19 @@ LampSpan lampSpanAlong(const LampBand& lamp, double xBlue, double yBlue, double 
 // The points a band of a photograph has between these ends, at least two.
 std::int64_t bandPointsBetween(double xBlue, double yBlue, double xRed, double yRed);
 
+// What a lamp calibration gives a photograph's band between these ends:
+// the ends' wavelengths to one decimal, whether every band point is to
+// follow the lamp's bent curve, and why it cannot give them when it cannot.
+struct LampEnds {
+    enum class Problem { none, endsOutOfRange, span };
+    double blue = 0.0;
+    double red = 0.0;
+    bool followsCurve = false;
+    Problem problem = Problem::none;
+    LampSpan span;  // along every band point: a curve may turn back or leave the range between the ends
+};
+LampEnds lampEnds(const LampBand& lamp, double xBlue, double yBlue, double xRed, double yRed);
+
 // Gives each point of an extracted band the wavelength of the lamp's curve
 // where it falls (for a quadratic fit, which the straight model between the
 // ends cannot follow).

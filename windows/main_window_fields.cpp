@@ -142,31 +142,28 @@ void TForm1::followLamp(TSpecImData which)
     // A band still a point (one end marked) waits for its other end.
     if (record.xminpixel == record.xmaxpixel && record.yminpixel == record.ymaxpixel)
         return;
-    const double blue = oneDecimalValue(lampWavelength(*lamp_, record.xminpixel, record.yminpixel));
-    const double red = oneDecimalValue(lampWavelength(*lamp_, record.xmaxpixel, record.ymaxpixel));
-    if (!wavelengthsInRange(blue, red)) {
+    const LampEnds ends = lampEnds(*lamp_, record.xminpixel, record.yminpixel, record.xmaxpixel, record.ymaxpixel);
+    const double blue = ends.blue;
+    const double red = ends.red;
+    if (ends.problem == LampEnds::Problem::endsOutOfRange) {
         prompts_.message(QStringLiteral("The lamp gives the %1 band's ends %2 and %3 nm: mark the band from its blue "
                                         "end to its red end, between 200 and 999.9 nm, and apply again.")
                              .arg(which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference"),
                                   formatF(blue, VantrelFormatSettings), formatF(red, VantrelFormatSettings)));
         return;
     }
-    // Every point of the band, not its ends alone: a curve may turn back or
-    // leave the range between them.
-    const LampSpan span =
-        lampSpanAlong(*lamp_, record.xminpixel, record.yminpixel, record.xmaxpixel, record.ymaxpixel,
-                      bandPointsBetween(record.xminpixel, record.yminpixel, record.xmaxpixel, record.ymaxpixel));
-    if (!span.usable()) {
+    if (ends.problem == LampEnds::Problem::span) {
         prompts_.message(QStringLiteral("The lamp calibration cannot give the %1 band its wavelengths: %2.  Mark the "
                                         "band within the lamp's band, or type its wavelengths.")
                              .arg(which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference"),
-                                  QString::fromStdString(span.problem(VantrelFormatSettings.decimalPoint().toStdString()))));
+                                  QString::fromStdString(
+                                      ends.span.problem(VantrelFormatSettings.decimalPoint().toStdString()))));
         return;
     }
     record.SpecInputs[SpecInput::blueWavelength]->setText(formatF(blue, VantrelFormatSettings));
     record.SpecInputs[SpecInput::redWavelength]->setText(formatF(red, VantrelFormatSettings));
     readinputs(which);
-    followsLamp_[static_cast<int>(which)] = lamp_->fit.quadratic();
+    followsLamp_[static_cast<int>(which)] = ends.followsCurve;
 }
 
 QString TForm1::lampNote() const

@@ -121,16 +121,13 @@ void SeriesWindow::Run::read(Shot& shot) const
             band.ymaxpixel = found->yRed;
             if (sample.lamp) {
                 // Its own ends take their wavelengths from the lamp, as the sample's did.
-                const double blue = oneDecimalValue(lampWavelength(*sample.lamp, band.xminpixel, band.yminpixel));
-                const double red = oneDecimalValue(lampWavelength(*sample.lamp, band.xmaxpixel, band.ymaxpixel));
-                const LampSpan span = lampSpanAlong(
-                    *sample.lamp, band.xminpixel, band.yminpixel, band.xmaxpixel, band.ymaxpixel,
-                    bandPointsBetween(band.xminpixel, band.yminpixel, band.xmaxpixel, band.ymaxpixel));
-                if (!wavelengthsInRange(blue, red) || !span.usable())
+                const LampEnds ends =
+                    lampEnds(*sample.lamp, band.xminpixel, band.yminpixel, band.xmaxpixel, band.ymaxpixel);
+                if (ends.problem != LampEnds::Problem::none)
                     throw ShotError("the lamp calibration cannot give its band wavelengths");
-                band.MinLambda = blue;
-                band.MaxLambda = red;
-                followsCurve = sample.lamp->fit.quadratic();
+                band.MinLambda = ends.blue;
+                band.MaxLambda = ends.red;
+                followsCurve = ends.followsCurve;
             }
         }
         checkEnds(band, picture);
