@@ -104,7 +104,8 @@ void SeriesWindow::Run::read(Shot& shot) const
         TSpectrum band = sample.record;
         band.Filename = toNativeName(shot.path).toStdString();
         band.pixheight = width;
-        Picture picture = loadPicture(band.Filename, bandRowChoice(band, width, ownBands));
+        // As the batch tool reads a series: its band's rows, the rest searched for its end.
+        Picture picture = loadPicture(band.Filename, bandRowChoice(band, width, ownBands), JpegTail::endOnly);
         bool followsCurve = sample.followsCurve;
         if (ownBands) {
             std::optional<BandProposal> found = findBand(picture.view());
