@@ -13,12 +13,15 @@
 #include "core/spectrum_average.h"
 #include "imaging/parallel_reading.h"
 
+#include <QThread>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -168,33 +171,43 @@ void readShot(Shot& shot, const Solution& solution, const Prepared& run, Message
     shot.said = said.str();
 }
 
+// The series' photographs read, with what each said and its failure, for
+// telling in the series' order.
+struct ReadShots {
+    std::vector<Shot> shots;
+    std::vector<std::exception_ptr> failures;
+    std::vector<std::string> messages;
+};
+
 // Reads every photograph of the series, two at a time on two cores, each
-// decoded only in the rows its band reads; tells what each said in the
-// series' order, up to the first that failed, whose failure is thrown.
-void readShots(std::vector<Shot>& shots, const std::vector<Solution>& solutions, const Prepared& run,
-               std::ostream& err)
+// decoded only in the rows its band reads.  Call it with standard error
+// quiet.
+void readShots(ReadShots& read, const std::vector<Solution>& solutions, const Prepared& run)
 {
     for (std::size_t s = 0; s < solutions.size(); ++s)
         for (std::size_t p = 0; p < solutions[s].paths.size(); ++p)
-            shots.push_back({s, p, {}, {}});
-    std::vector<std::exception_ptr> failures(shots.size());
-    std::vector<std::string> messages(shots.size());
-    {
-        const QuietStandardError quiet;
-        runInParallel(shots.size(), [&](std::size_t i) {
-            MessageText sink;
-            try {
-                readShot(shots[i], solutions[shots[i].solution], run, sink);
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-            messages[i] = sink.text();
-        });
-    }
-    for (std::size_t i = 0; i < shots.size(); ++i) {
-        err << messages[i] << shots[i].said;
-        if (failures[i])
-            std::rethrow_exception(failures[i]);
+            read.shots.push_back({s, p, {}, {}});
+    read.failures.resize(read.shots.size());
+    read.messages.resize(read.shots.size());
+    runInParallel(read.shots.size(), [&](std::size_t i) {
+        MessageText sink;
+        try {
+            readShot(read.shots[i], solutions[read.shots[i].solution], run, sink);
+        } catch (...) {
+            read.failures[i] = std::current_exception();
+        }
+        read.messages[i] = sink.text();
+    });
+}
+
+// Tells what each photograph said in the series' order, up to the first
+// that failed, whose failure is thrown.
+void tellShots(const ReadShots& read, std::ostream& err)
+{
+    for (std::size_t i = 0; i < read.shots.size(); ++i) {
+        err << read.messages[i] << read.shots[i].said;
+        if (read.failures[i])
+            std::rethrow_exception(read.failures[i]);
     }
 }
 
@@ -302,15 +315,10 @@ bool writeWholeTable(const std::string& path, const std::string& text)
     return true;
 }
 
-// Reads the series file, checks what can be checked before decoding, and
-// measures every solution against the reference.  Throws BadInput, NoMemory
-// and VantrelError.
-void readAndMeasure(const BatchOptions& given, Prepared& run, Readings& readings, MessageSink& sink, std::ostream& err)
+// The reference extracted along its band, its clipping told.  Throws
+// BadInput and VantrelError.
+TSpectrum referenceBand(Prepared& run, MessageSink& sink, std::ostream& err)
 {
-    const std::vector<Solution> solutions = readSolutions(given.series.file);
-    checkStandards(solutions, given.series.throughOrigin);
-    checkOutputNotAPhotograph(given.series.outPath, solutions);
-    prepare(run, err);
     TSpectrum reference = record(run.options.reference, run.options.width);
     BandClipping clipping;
     try {
@@ -323,9 +331,65 @@ void readAndMeasure(const BatchOptions& given, Prepared& run, Readings& readings
         followLampCurve(reference, *run.lamp);
     // The reference's picture is done with: the series' photographs need the memory.
     run.reference.reset();
-    std::vector<Shot> shots;
-    readShots(shots, solutions, run, err);
-    readSolutionsAt(readings, solutions, shots, reference, seriesReading(given), sink);
+    return reference;
+}
+
+// Prepares the run and reads the series' photographs.  When nothing of the
+// photographs' reading waits for the preparation (their band and
+// wavelengths given, no lamp, no dark photograph), the reference is decoded
+// on one core while the photographs start on the other; what each says is
+// told in the order of one step after the other.  Throws BadInput, NoMemory
+// and VantrelError.
+TSpectrum prepareAndRead(Prepared& run, ReadShots& read, const std::vector<Solution>& solutions, MessageSink& sink,
+                         std::ostream& err)
+{
+    const BatchOptions& options = run.options;
+    if (options.findBand || options.lamp.given || !options.darkFile.empty()) {
+        prepare(run, err);
+        const TSpectrum reference = referenceBand(run, sink, err);
+        {
+            const QuietStandardError quiet;
+            readShots(read, solutions, run);
+        }
+        tellShots(read, err);
+        return reference;
+    }
+    const Prepared ahead = run;
+    std::ostringstream prepared;
+    std::exception_ptr failure;
+    {
+        // One quiet for both: each step's own would restore the other's.
+        const QuietStandardError quiet;
+        std::unique_ptr<QThread> preparing(QThread::create([&] {
+            try {
+                prepare(run, prepared);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }));
+        preparing->start();
+        readShots(read, solutions, ahead);
+        preparing->wait();
+    }
+    err << prepared.str();
+    if (failure)
+        std::rethrow_exception(failure);
+    const TSpectrum reference = referenceBand(run, sink, err);
+    tellShots(read, err);
+    return reference;
+}
+
+// Reads the series file, checks what can be checked before decoding, and
+// measures every solution against the reference.  Throws BadInput, NoMemory
+// and VantrelError.
+void readAndMeasure(const BatchOptions& given, Prepared& run, Readings& readings, MessageSink& sink, std::ostream& err)
+{
+    const std::vector<Solution> solutions = readSolutions(given.series.file);
+    checkStandards(solutions, given.series.throughOrigin);
+    checkOutputNotAPhotograph(given.series.outPath, solutions);
+    ReadShots read;
+    const TSpectrum reference = prepareAndRead(run, read, solutions, sink, err);
+    readSolutionsAt(readings, solutions, read.shots, reference, seriesReading(given), sink);
 }
 
 }  // namespace
