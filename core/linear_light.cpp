@@ -3,7 +3,9 @@
 #include "core/extraction.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -35,8 +37,8 @@ public:
 // light's sums, since a sum of 256 h + l is 256 times the sum of h plus the
 // sum of l.
 struct LightBytes {
-    std::vector<std::uint8_t> high;
-    std::vector<std::uint8_t> low;
+    std::unique_ptr<std::uint8_t[]> high;  // left uninitialised: every byte is written
+    std::unique_ptr<std::uint8_t[]> low;
     RasterView highView;
     RasterView lowView;
 };
@@ -44,25 +46,31 @@ struct LightBytes {
 LightBytes lightBytes(const RasterView& image, RowRange rows)
 {
     LightBytes bytes;
-    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    const std::size_t pixels = static_cast<std::size_t>(image.width);
+    const std::size_t rowBytes = pixels * 4;
     const std::size_t count = rows.empty() ? 0 : static_cast<std::size_t>(rows.last - rows.first + 1);
-    bytes.high.resize(rowBytes * count);
-    bytes.low.resize(rowBytes * count);
+    bytes.high.reset(new std::uint8_t[std::max<std::size_t>(rowBytes * count, 1)]);
+    bytes.low.reset(new std::uint8_t[std::max<std::size_t>(rowBytes * count, 1)]);
     const std::array<std::uint16_t, 256>& light = sixteenBitLight();
     for (std::size_t r = 0; r < count; ++r) {
         const std::uint8_t* from = image.row(rows.first + static_cast<std::int32_t>(r));
         std::uint8_t* high = &bytes.high[r * rowBytes];
         std::uint8_t* low = &bytes.low[r * rowBytes];
-        for (std::size_t i = 0; i < rowBytes; ++i) {
-            // The fourth byte of a pixel is not a colour: kept as it is.
-            const std::uint16_t l = i % 4 == 3 ? static_cast<std::uint16_t>(from[i] * 257) : light[from[i]];
-            high[i] = static_cast<std::uint8_t>(l >> 8);
-            low[i] = static_cast<std::uint8_t>(l & 0xFF);
+        for (std::size_t i = 0; i < rowBytes; i += 4) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                const std::uint16_t l = light[from[i + c]];
+                high[i + c] = static_cast<std::uint8_t>(l >> 8);
+                low[i + c] = static_cast<std::uint8_t>(l & 0xFF);
+            }
+            // The fourth byte of a pixel is not a colour: kept as it is (its
+            // value times 257 has it for both bytes).
+            high[i + 3] = from[i + 3];
+            low[i + 3] = from[i + 3];
         }
     }
     const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(rowBytes);
-    bytes.highView = {bytes.high.data(), image.width, image.height, stride, rows.first};
-    bytes.lowView = {bytes.low.data(), image.width, image.height, stride, rows.first};
+    bytes.highView = {bytes.high.get(), image.width, image.height, stride, rows.first};
+    bytes.lowView = {bytes.low.get(), image.width, image.height, stride, rows.first};
     return bytes;
 }
 
