@@ -248,7 +248,8 @@ private:
     // the session put in force.
     Session currentSession() const;
     void checkSessionFields(Session& session, const QString& refusal, const QString& remedy) const;
-    void applySession(const Session& session, std::array<std::optional<Picture>, 2> photographs);
+    void applySession(const Session& session, std::array<std::optional<Picture>, 2> photographs,
+                      std::optional<Picture> dark);
     void openFromDialog(TSpecImData which);
     void Markpoint(PictureView* image, TSpectrum& spectrum, TSpecImData Whichone, QPoint position);
     void Drawlocation(TSpecImData which);

@@ -79,7 +79,8 @@ Session TForm1::currentSession() const
         session.types[i] = checkboxlist[i]->isChecked();
     session.fontSize = TrackBar1->value();
     session.linearLight = linearLight_->isChecked();
-    session.series = seriesState_;
+    session.series = seriesState();
+    session.dark = darkPath_.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(darkPath_));
     return session;
 }
 
@@ -139,38 +140,44 @@ void TForm1::openSessionFile(const QString& path)
     const auto notThere = [&notLoaded](const QString& owner, const QString& photograph) {
         notLoaded << QStringLiteral("%1: \"%2\" is not there.").arg(owner, shownName(photograph));
     };
-    std::array<std::optional<Picture>, 2> photographs;
-    for (const TSpecImData which : kPanes) {
-        const QString& photograph = (which == TSpecImData::sample ? session.sample : session.reference).photograph;
-        const QString owner = which == TSpecImData::sample ? QStringLiteral("Sample") : QStringLiteral("Reference");
+    const auto decoded = [&](const QString& owner, const QString& photograph) -> std::optional<Picture> {
         if (photograph.isEmpty())
-            continue;
+            return std::nullopt;
         if (!exists(photograph)) {
             notThere(owner, photograph);
-            continue;
+            return std::nullopt;
         }
         try {
-            photographs[static_cast<int>(which)] = decodePictureFile(photograph);
+            return decodePictureFile(photograph);
         } catch (const PictureError& error) {
             const std::string why = error.kind() == PictureFailure::notAPicture
                                         ? refusalReason(shownName(photograph).toStdString(), error)
                                         : std::string(error.what());
             notLoaded << QStringLiteral("%1: %2.").arg(owner, QString::fromStdString(why));
+            return std::nullopt;
         }
+    };
+    std::array<std::optional<Picture>, 2> photographs;
+    for (const TSpecImData which : kPanes) {
+        const QString& photograph = (which == TSpecImData::sample ? session.sample : session.reference).photograph;
+        const QString owner = which == TSpecImData::sample ? QStringLiteral("Sample") : QStringLiteral("Reference");
+        photographs[static_cast<int>(which)] = decoded(owner, photograph);
     }
+    std::optional<Picture> dark = decoded(QStringLiteral("Dark photograph"), session.dark);
     for (const SeriesEntry& entry : session.series.entries)
         for (const QString& photograph : entry.photographs)
             if (!exists(photograph))
                 notThere(QStringLiteral("Series \"%1\"").arg(entry.name), photograph);
 
-    applySession(session, std::move(photographs));
+    applySession(session, std::move(photographs), std::move(dark));
     if (!notLoaded.isEmpty())
         prompts_.message(QStringLiteral("The session is open without these photographs.  Put them back beside the "
                                         "session file, or load others in their place:\n") +
                          notLoaded.join(QLatin1Char('\n')));
 }
 
-void TForm1::applySession(const Session& session, std::array<std::optional<Picture>, 2> photographs)
+void TForm1::applySession(const Session& session, std::array<std::optional<Picture>, 2> photographs,
+                          std::optional<Picture> dark)
 {
     for (std::size_t i = 0; i < checkboxlist.size(); ++i)
         checkboxlist[i]->setChecked(session.types[i]);
@@ -219,7 +226,10 @@ void TForm1::applySession(const Session& session, std::array<std::optional<Pictu
     RadioGroup2->setItemIndex(static_cast<int>(session.abscissa));
     TrackBar1->setValue(session.fontSize);
     linearLight_->setChecked(session.linearLight);
-    seriesState_ = session.series;
+    setSeriesState(session.series);
+    dark_ = std::move(dark);
+    darkPath_ = dark_ ? session.dark : QString();
+    showDarkNote();
     // The marks of the photographs before are not this session's to undo.
     marks_.clear();
     undoMark_->setEnabled(false);

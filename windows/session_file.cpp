@@ -305,6 +305,7 @@ QByteArray sessionText(const Session& session, const QString& folder)
     top.insert(QStringLiteral("lamp"), lamp);
     top.insert(QStringLiteral("chart"), chart);
     top.insert(QStringLiteral("series"), seriesObject(session.series, dir));
+    top.insert(QStringLiteral("dark"), storedName(dir, session.dark));
     return QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
 
@@ -350,6 +351,9 @@ Session readSessionText(const QByteArray& text, const QString& folder)
     session.fontSize = chart.whole("fontSize", kSmallestFont, kLargestFont);
     session.linearLight = chart.flag("linearLight");
     session.series = readSeries(top.object("series"), dir);
+    // Files saved before a dark photograph could be kept have no such key.
+    if (document.object().contains(QStringLiteral("dark")))
+        session.dark = photographOf(top.value("dark"), top.at("dark"), dir);
     return session;
 }
 

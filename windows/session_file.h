@@ -58,6 +58,7 @@ struct Session {
     int fontSize = 14;
     bool linearLight = false;
     SeriesState series;
+    QString dark;  // the dark photograph, a whole path; empty when none
 };
 
 // The session as its file's text (UTF-8 JSON), each photograph named

@@ -113,6 +113,7 @@ QStringList stateOf(const TForm1& form)
     state << QStringLiteral("filter ") + form.openDialogFilter();
     state << QStringLiteral("font %1").arg(control<QSlider>(form, "TrackBar1")->value());
     state << QStringLiteral("linear light %1").arg(control<QAction>(form, "linearLight")->isChecked());
+    state << QStringLiteral("dark ") + form.darkPath();
     state << QStringLiteral("can undo %1").arg(form.canUndoMark());
     return state;
 }
@@ -127,6 +128,7 @@ protected:
         write(QStringLiteral("reference.png"), pattern(200));
         for (const char* name : {"s0.png", "s2a.png", "s2b.png", "u.png"})
             write(QString::fromLatin1(name), pattern(50));
+        write(QStringLiteral("dark.png"), pattern(3));
         form.show();
     }
 
@@ -190,6 +192,7 @@ protected:
         control<QSlider>(form, "TrackBar1")->setValue(20);
         control<QAction>(form, "linearLight")->trigger();
         form.setSeriesState(twoStandardsAndAnUnknown(photos()));
+        form.setDark(photos() + QStringLiteral("/dark.png"));
         ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
         ASSERT_TRUE(form.canUndoMark());
         ASSERT_TRUE(form.takesLamp(TSpecImData::sample));
@@ -254,6 +257,8 @@ TEST_F(SessionTest, ALabSavedOpensInAnotherWindowWithEverythingAfterItsFolderMov
     EXPECT_EQ(student.form1.seriesState(), twoStandardsAndAnUnknown(moved + QStringLiteral("/photos")));
     for (const TSpecImData which : {TSpecImData::sample, TSpecImData::reference})
         EXPECT_EQ(student.form1.workingPicture(which).image(), form.workingPicture(which).image());
+    EXPECT_EQ(student.form1.darkPath(), moved + QStringLiteral("/photos/dark.png"));
+    EXPECT_EQ(student.form1.darkNote(), QStringLiteral("Dark photograph: dark.png subtracted"));
     ASSERT_TRUE(student.form1.lamp().has_value());
     EXPECT_EQ(student.form1.lamp()->fit.coefficients, straightLamp().fit.coefficients);
     // The outline is drawn over the sample's photograph as it was.
@@ -329,6 +334,28 @@ TEST_P(MissingPhotographs, AreNamedInOneMessageAndTheRestIsRestored)
     EXPECT_EQ(stateOf(form), expected);
     EXPECT_EQ(form.seriesState(), twoStandardsAndAnUnknown(photos()));
     EXPECT_TRUE(form.paneLoaded(c.lost == TSpecImData::sample ? TSpecImData::reference : TSpecImData::sample));
+}
+
+// A dark photograph gone is named like the others, and the session opens
+// without one rather than with the window's own.
+TEST_F(SessionTest, AMissingDarkPhotographIsNamedAndNotSubtracted)
+{
+    prepare();
+    save();
+    QFile::remove(photos() + QStringLiteral("/dark.png"));
+    ScriptedPrompts studentPrompts;
+    ProgramWindows student(studentPrompts);
+    student.form1.show();
+    write(QStringLiteral("other-dark.png"), pattern(4));
+    student.form1.setDark(photos() + QStringLiteral("/other-dark.png"));
+    open(student.form1, studentPrompts, sessionPath());
+    ASSERT_EQ(studentPrompts.messages.size(), 1) << studentPrompts.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(studentPrompts.messages.front().contains(QStringLiteral("Dark photograph: \"")))
+        << studentPrompts.messages.front().toStdString();
+    EXPECT_TRUE(student.form1.darkPath().isEmpty());
+    EXPECT_TRUE(student.form1.darkNote().isEmpty());
+    EXPECT_TRUE(student.form1.paneLoaded(TSpecImData::sample));
+    EXPECT_TRUE(student.form1.paneLoaded(TSpecImData::reference));
 }
 
 INSTANTIATE_TEST_SUITE_P(Session, MissingPhotographs, ::testing::ValuesIn(kHarms),
