@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wiring only: the real dialogs, the four windows in their order, the loop.
 #include "core/identity.h"
 #include "windows/program_windows.h"

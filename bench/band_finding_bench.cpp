@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the band on a 24-megapixel photograph against the floor of
 // `--find-band`: libjpeg-turbo decoding the same photograph into memory
 // that is already there.  The band tool decodes and then finds, so the

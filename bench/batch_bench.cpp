@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-batch on two 24-megapixel JPEGs against its floor: djpeg decoding
 // the same two files at the same time (on two cores).  Each round runs the
 // floor and each band once, interleaved, and reports the median wall time,

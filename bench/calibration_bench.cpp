@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lamp calibration on a 6000-point band (a 24-megapixel photograph's band):
 // finding the peaks alone (the floor: one pass over the band), then the
 // whole identification and fit, of the total alone and of the camera's

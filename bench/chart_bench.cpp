@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Redraw of a full chart: eight series of 6000 points each, as after a plot
 // request with both spectra of a wide photograph.  Target: under 50 ms.
 #include "chart/chart_adapter.h"

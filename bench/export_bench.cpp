@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One export of two 6000-point spectra and their 12000-entry ratio: the
 // block alone, and the block written to a new file in the temporary folder.
 // Argument 0 holds intensities as an extraction makes them (whole sums);

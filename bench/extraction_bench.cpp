@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extraction from a 6000 x 4000 picture against the memory-bound floor: a
 // plain sum of as many pixels as the band covers, read row by row from as
 // many rows as the band crosses, each row's run shifted along like the band.

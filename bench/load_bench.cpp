@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a 24-megapixel JPEG into a pane, from the double-click to the
 // picture shown with its band outline, against the floor: libjpeg-turbo
 // decoding the same file into memory that is already there.  Then, with

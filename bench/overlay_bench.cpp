@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Band outline on a 50-megapixel photograph (8660 x 5773): a click moves the
 // red end, the outline is worked out again and the visible part of the pane
 // repainted.  The floor is painting that part of the picture without outline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole plot request on two 24-megapixel photographs with width-99
 // bands, from the click to the chart's redraw, for each trace.
 #include "chart/chart_filling.h"

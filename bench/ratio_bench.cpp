@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ratio of two spectra as long as a 6000-pixel band gives, with different
 // calibrations so that most entries are interpolated and some merged.
 #include "core/ratio.h"

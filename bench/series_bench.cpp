@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-batch reading a concentration series of twenty 24-megapixel JPEGs
 // (and the reference) against its floor: djpeg decoding the same files in
 // the band's rows only, on both cores (two lists of files, one after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long use of the main window: photographs loaded, marked, plotted and
 // exported over and over, with the resident memory watched.  Exits non-zero
 // when the memory keeps growing after the first cycles or a step fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time: the four windows created as the program creates them, the
 // main window shown, and the program ending as soon as the main window is
 // exposed.  Prints the milliseconds from entering main to the exposure; run

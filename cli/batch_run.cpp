@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch_run.h"
 
 #include "cli/batch_steps.h"

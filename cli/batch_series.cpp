@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch_series.h"
 
 #include "cli/batch_steps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch_options.h"
 #include "cli/batch_run.h"
 #include "cli/batch_series.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Lamp calibration: the lamps' lines, the peaks of a band, naming the lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "linear_light.h"
 
 #include "core/extraction.h"

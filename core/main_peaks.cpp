@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/main_peaks.h"
 
 #include "core/plot_model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot_rules.h"
 
 #include "core/dark_frame.h"

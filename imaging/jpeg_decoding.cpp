@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "jpeg_decoding.h"
 
 #include "pixel_memory.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks with optimisation and runs them all; extra arguments
 # go to every benchmark program (for example --benchmark_filter=Extract).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the window's main road through the accessibility tree alone, as a
 screen reader user's tools would: each control is found by its role and
 spoken name, fields are filled through their editable text, buttons, menu

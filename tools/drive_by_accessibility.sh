@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the window's main road through the accessibility tree (AT-SPI)
 # alone: tools/drive_by_accessibility.py does the driving.  Needs a built
 # window (tools/run.sh or tools/test.sh builds one) and Debian's xvfb,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the example photographs of examples/: a fluorescent lamp, white
 // light through an empty cell and through a coloured solution, as a webcam
 // behind a grating would take them.  Same bytes on every run.

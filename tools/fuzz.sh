@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and libFuzzer in build-fuzz and runs
 # each for the given number of seconds (default 60), two at a time.  New
 # inputs go to build-fuzz/corpus-work/<target>, seeded from tests/fuzz/corpus;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures lamp calibration on random hard bands from the tests' lamp
 // generator: every dispersion, range, blur, noise, clipping, glow and curve
 // a photograph may bring.  Prints each case as right, wrong (sure with a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the lamp calibration and the band finding on real photographs:
 # every photograph of a folder that has a hand-marked truth file
 # (truth.json: the band's ends with the range each may fairly lie in, the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing: those needed to build, run
 # and package the program, and with --tests also those the tests, benchmarks
 # and fuzz targets need.

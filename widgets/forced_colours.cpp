@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/forced_colours.h"
 
 QPalette forcedColours(QPalette palette, const QColor& background, const QColor& text)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/picture_zoom.h"
 
 #include "widgets/controls.h"

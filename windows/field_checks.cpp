@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "field_checks.h"
 
 #include "widgets/field_text.h"

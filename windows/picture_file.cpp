@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_file.h"
 
 #include "widgets/busy_cursor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "point_meaning_dialog.h"
 
 #include "widgets/controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both programs answer --version and --help without a display.
 #include <gtest/gtest.h>
 

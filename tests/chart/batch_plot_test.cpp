@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch tool's figure against the window's chart built here from the
 // same photographs: the two pictures must agree pixel for pixel.
 #include "chart/chart_adapter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/drawn_chart.h"
 #include "support/lamp_picture.h"
 #include "support/series_photographs.h"

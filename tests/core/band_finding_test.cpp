@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/band_finding.h"
 #include "core/extraction.h"
 #include "core/geometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/calibration.h"
 #include "core/limits.h"
 #include "support/lamp_band.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/dark_frame.h"
 #include "core/linear_light.h"
 #include "core/plot_rules.h"

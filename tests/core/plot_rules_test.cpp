@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/plot_rules.h"
 #include "support/test_raster.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/extraction.h"
 #include "core/spectrum.h"
 #include "support/test_raster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/tab_export.h"
 #include "support/file_size_limit.h"
 

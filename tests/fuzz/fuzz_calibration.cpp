@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lamp band's trace made of peaks at arbitrary places and heights over an
 // arbitrary ground, with or without its colours, and lines pinned anywhere.
 // Whatever it is, a calibration is either offered as sure, with a fit that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text read as a calibration file.  What is read is usable: a whole
 // number of band points no band exceeds, a finite fit giving every point of
 // its own band a wavelength in range and rising; and written out again it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary records and ratio, their arrays of any length, through the
 // export block; and arbitrary doubles through the general number format.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A band with arbitrary ends, width and kept class over a small picture.
 // The record must come out consistent whether the walk finished or met a
 // row outside the picture, and an extraction must not depend on the one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary text through the field conversions, under a point and a comma
 // number format, compared with a plain reading of the same grammar: blanks,
 // sign, digits with one separator, exponent, blanks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a picture file: the first byte picks the extension,
 // the rest is the file.  A refusal is fine; anything else must be a
 // well-formed raster with its top-left pixel black.

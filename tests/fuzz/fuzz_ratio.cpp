@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two arbitrary spectra, odd wavelengths and intensities included, and
 // arrays that may be shorter than the record claims.  A refused
 // computation leaves the ratio as it was; an accepted one gives one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The example lamp photograph, as a user would calibrate with it: its band
 // marked where the example's notes say, its lines found and named.
 #include "core/calibration.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the installed desktop entry and AppStream metadata, and checks
 # that they, the icon and the programs agree on the application id, the
 # binaries and the version.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh DESTDIR with the prefix a package uses and
 # checks that exactly the expected files are there and the programs run.
 # Usage: check_install.sh BUILD_DIR STAGE_DIR
@@ -12,6 +13,7 @@ expected=(
   usr/bin/vantrel
   usr/bin/vantrel-batch
   usr/share/applications/org.vantrel.spectrometer.desktop
+  usr/share/doc/vantrel/copyright
   usr/share/icons/hicolor/scalable/apps/org.vantrel.spectrometer.svg
   usr/share/man/man1/vantrel-batch.1
   usr/share/man/man1/vantrel.1

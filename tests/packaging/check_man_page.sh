@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a man page against its program: the page lints clean, its OPTIONS
 # section has an entry for every option the program's --help lists and none
 # that the program lacks, and each standard-error line given (by how it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs GoogleTest inside a QApplication, so that widget tests can create
 // windows.  Without a display setting of its own the test uses the offscreen
 // platform: the build lists the tests by running them, display or not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears: every control of every window has a name, the
 // main window's names tell its controls apart, and Tab follows the reading
 // order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/scripted_prompts.h"
 #include "widgets/field_text.h"
 #include "windows/field_checks.h"

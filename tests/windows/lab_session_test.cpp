@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The README's calibration walkthrough on the example photographs, through
 // the window's own controls from start to end: the lamp's band marked by
 // clicks, its calibration applied, the sample and the reference loaded and

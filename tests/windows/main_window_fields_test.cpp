@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/scripted_prompts.h"
 #include "widgets/controls.h"
 #include "windows/program_windows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs with a German system locale: the calibration fields use the
 // system's decimal separator.
 #include "support/scripted_prompts.h"

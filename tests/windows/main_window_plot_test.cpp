@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
 #include "core/main_peaks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window reads well in a dark palette: no widget keeps light text on a
 // background it forces light, or dark text on a dark one.
 #include "support/scripted_prompts.h"

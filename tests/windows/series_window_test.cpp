@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_adapter.h"
 #include "support/scripted_prompts.h"
 #include "support/series_photographs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session file: a lab prepared in one window, saved, and opened in
 // another (the folder moved first); photographs missing; files refused.
 #include "core/calibration.h"

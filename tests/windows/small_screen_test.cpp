@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs on a 1366 x 768 screen, once at 100 % and once at 200 % scaling
 // (683 x 384 logical pixels): the build registers it for both.
 #include "chart/chart_adapter.h"
