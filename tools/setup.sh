@@ -13,7 +13,7 @@ if [[ "${1:-}" == "--tests" ]]; then
     clang libclang-rt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libjpeg-turbo-progs
-    desktop-file-utils appstream libxml2-utils groff-base mandoc
+    desktop-file-utils appstream libxml2-utils groff-base mandoc lintian
     xvfb xauth dbus dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
   )
 fi

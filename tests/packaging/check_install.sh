@@ -13,12 +13,17 @@ expected=(
   usr/bin/vantrel
   usr/bin/vantrel-batch
   usr/share/applications/org.vantrel.spectrometer.desktop
+  usr/share/doc/vantrel/changelog.Debian.gz
   usr/share/doc/vantrel/copyright
   usr/share/icons/hicolor/scalable/apps/org.vantrel.spectrometer.svg
-  usr/share/man/man1/vantrel-batch.1
-  usr/share/man/man1/vantrel.1
+  usr/share/lintian/overrides/vantrel
+  usr/share/man/man1/vantrel-batch.1.gz
+  usr/share/man/man1/vantrel.1.gz
   usr/share/metainfo/org.vantrel.spectrometer.metainfo.xml
 )
+for example in README.md {lamp,reference,sample}.{jpg,png}; do
+  expected+=("usr/share/vantrel/examples/$example")
+done
 actual=$(cd "$stage" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
 if [[ "$actual" != "$wanted" ]]; then
@@ -33,5 +38,12 @@ for program in vantrel vantrel-batch; do
   version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$stage/usr/bin/$program" --version)
   [[ "$version" =~ ^$program\ [0-9]+\.[0-9]+\.[0-9]+$ ]] \
     || { echo "$program --version printed \"$version\""; exit 1; }
+done
+# Compressed as Debian wants: gzip -9 with no name or time stamp kept.
+for gzipped in usr/share/man/man1/vantrel.1.gz usr/share/man/man1/vantrel-batch.1.gz \
+    usr/share/doc/vantrel/changelog.Debian.gz; do
+  header=$(od -An -tx1 -N10 "$stage/$gzipped" | tr -d ' \n')
+  # Bytes 3 to 8: no flags (no name), a zero time, "best compression".
+  [[ "${header:6:12}" == 000000000002 ]] || { echo "$gzipped is not gzip -9n: header $header"; exit 1; }
 done
 echo "installed: ${#expected[@]} files"

@@ -8,9 +8,17 @@
 set -euo pipefail
 program=$1
 page=$2
+name=$(basename "$page")
 shift 2
+# An installed page is gzipped; the tools below read it plain.
+if [[ "$page" == *.gz ]]; then
+  plain=$(mktemp --suffix=.1)
+  trap 'rm -f "$plain"' EXIT
+  gzip -dc "$page" > "$plain"
+  page=$plain
+fi
 failed=0
-fail() { echo "$(basename "$page"): $*"; failed=1; }
+fail() { echo "$name: $*"; failed=1; }
 
 lint=$(LC_ALL=C groff -man -ww -z "$page" 2>&1; mandoc -Tlint "$page" 2>&1) || true
 [[ -z "$lint" ]] || fail "lint: $lint"
