@@ -164,6 +164,10 @@ void TForm1::createFileMenu()
     File1 = named(file->menuAction(), "File1");
     LoadSampleLeft1 = named(file->addAction(QStringLiteral("Load Sample (&Left)")), "LoadSampleLeft1");
     LoadReferenceRight1 = named(file->addAction(QStringLiteral("Load Reference (&Right)")), "LoadReferenceRight1");
+    // Both file lists at the photographs installed to try the program with.
+    QAction* examples = file->addAction(QStringLiteral("Open the Ex&ample Photographs"));
+    examples->setObjectName(QStringLiteral("openExamples"));
+    connect(examples, &QAction::triggered, this, &TForm1::openExamples);
     // A lab prepared once, opened by every student.
     QAction* saveSession = file->addAction(QStringLiteral("Save Sessio&n…"));
     saveSession->setObjectName(QStringLiteral("saveSession"));

@@ -95,6 +95,12 @@ public:
     // Loads a picture file into a pane; a file rejected as a picture is
     // reported and the pane marked not loaded, any other failure is thrown.
     void Openfile(const QString& filename, TSpecImData Whichone);
+    // The photographs named on the command line, the sample's first and the
+    // reference's second, each loaded (or reported) as from a file list.
+    void openPhotographs(const QStringList& files);
+    // The folder File ▸ Open the Example Photographs shows in both file
+    // lists; empty when the program found none.
+    void setExamplesFolder(const QString& folder) { examplesFolder_ = folder; }
     // Reads a spectrum's seven fields into its record; throws on text that
     // does not convert, keeping the fields read before it.
     void readinputs(TSpecImData which);
@@ -239,6 +245,9 @@ private:
     void connectHandlers();
     void updateGuidance();
     void openFromList(FileListBox* list, TSpecImData which);
+    // Openfile, the record keeping the name as the file system holds it.
+    void loadPhotograph(const QString& name, TSpecImData which);
+    void openExamples();
     // The parts of Openfile after decoding: the pane shows the photograph
     // (the records and outline follow its fields), or shows none.
     void showPhotograph(Picture loaded, TSpecImData which);
@@ -329,6 +338,7 @@ private:
     QLabel* lampNote_ = nullptr;
     std::optional<Picture> dark_;
     QString darkPath_;
+    QString examplesFolder_;
     QAction* removeDark_ = nullptr;
     QLabel* darkNote_ = nullptr;
     void showDarkNote();

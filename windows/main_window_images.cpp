@@ -173,12 +173,35 @@ void TForm1::updateGuidance()
     }
 }
 
+void TForm1::loadPhotograph(const QString& name, TSpecImData which)
+{
+    Openfile(name, which);
+    pane(which).record->Filename = toNativeName(name).toStdString();
+}
+
 void TForm1::openFromList(FileListBox* list, TSpecImData which)
 {
-    guarded(prompts_, [&] {
-        const QString name = list->selectedPath();
-        Openfile(name, which);
-        pane(which).record->Filename = toNativeName(name).toStdString();
+    guarded(prompts_, [&] { loadPhotograph(list->selectedPath(), which); });
+}
+
+void TForm1::openPhotographs(const QStringList& files)
+{
+    const TSpecImData panes[] = {TSpecImData::sample, TSpecImData::reference};
+    for (qsizetype i = 0; i < files.size() && i < 2; ++i)
+        guarded(prompts_, [&] { loadPhotograph(files[i], panes[i]); });
+}
+
+void TForm1::openExamples()
+{
+    guarded(prompts_, [this] {
+        if (examplesFolder_.isEmpty() || !isNativeFolder(examplesFolder_)) {
+            prompts_.message(QStringLiteral("The example photographs are not installed with this copy of the "
+                                            "program (they belong in share/vantrel/examples beside its bin "
+                                            "folder)."));
+            return;
+        }
+        DirectoryListBox1->setDirectory(examplesFolder_);
+        DirectoryListBox2->setDirectory(examplesFolder_);
     });
 }
 
@@ -196,10 +219,8 @@ void TForm1::openFromDialog(TSpecImData which)
 {
     guarded(prompts_, [&] {
         const std::optional<QString> name = prompts_.openPicture(dataopendialogFilter);
-        if (!name)
-            return;
-        Openfile(*name, which);
-        pane(which).record->Filename = toNativeName(*name).toStdString();
+        if (name)
+            loadPhotograph(*name, which);
     });
 }
 
@@ -255,10 +276,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             return true;
         drop->acceptProposedAction();
         const TSpecImData which = onSample ? TSpecImData::sample : TSpecImData::reference;
-        guarded(prompts_, [&] {
-            Openfile(name, which);
-            pane(which).record->Filename = toNativeName(name).toStdString();
-        });
+        guarded(prompts_, [&] { loadPhotograph(name, which); });
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -51,7 +51,7 @@ TEST(CommandLine, VersionAndHelpNeedNoDisplay)
     const Case cases[] = {
         {VANTREL_APP_PATH, "--version", std::string("vantrel ") + VANTREL_VERSION + "\n"},
         {VANTREL_BATCH_PATH, "--version", std::string("vantrel-batch ") + VANTREL_VERSION + "\n"},
-        {VANTREL_APP_PATH, "--help", "Usage: vantrel [--help | --version]\n"},
+        {VANTREL_APP_PATH, "--help", "Usage: vantrel [options] [sample [reference]]\n"},
         {VANTREL_BATCH_PATH, "--help", "Usage: vantrel-batch "},
     };
     for (const Case& c : cases) {
@@ -64,16 +64,30 @@ TEST(CommandLine, VersionAndHelpNeedNoDisplay)
     EXPECT_EQ(run(VANTREL_APP_PATH, {QStringLiteral("--version")}).out, cases[0].starts);
 }
 
-TEST(CommandLine, TheWindowTakesNoOtherArgument)
+TEST(CommandLine, QtsOwnOptionsAreTakenAndOthersRefused)
 {
-    for (const char* argument : {"photo.jpg", "-platform", "--verbose"}) {
-        const Outcome r = run(VANTREL_APP_PATH, {QString::fromLatin1(argument)});
-        EXPECT_EQ(r.exitCode, 2) << argument;
-        EXPECT_EQ(r.out, "") << argument;
-        EXPECT_NE(r.err.find("try vantrel --help"), std::string::npos) << r.err;
+    // -platform, one of Qt's own options, gives the window a screen here.
+    const QStringList offscreen{QStringLiteral("-platform"), QStringLiteral("offscreen")};
+    struct Case {
+        QStringList arguments;
+        const char* errorHolds;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--verbose")}, "verbose"},
+        {{QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")}, "3 photographs"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(VANTREL_APP_PATH, offscreen + c.arguments);
+        EXPECT_EQ(r.exitCode, 2) << c.errorHolds;
+        EXPECT_EQ(r.out, "") << c.errorHolds;
+        EXPECT_NE(r.err.find(c.errorHolds), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("(see vantrel --help)"), std::string::npos) << r.err;
     }
+    // --help is answered beside them too, and lists the photographs taken.
+    const Outcome help = run(VANTREL_APP_PATH, offscreen + QStringList{QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("Usage: vantrel [options] [sample [reference]]\n", 0), 0u) << help.out;
 }
-
 
 TEST(CommandLine, AWritePastTheFileSizeLimitFailsInsteadOfKillingTheProgram)
 {

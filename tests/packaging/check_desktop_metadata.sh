@@ -38,7 +38,9 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 xmllint --noout "$icon" || fail "the icon is not well-formed XML"
 grep -q '<svg[ >]' "$icon" || fail "the icon is not an SVG picture"
 exec_line=$(entry Exec)
-[[ "$exec_line" != *%* ]] || fail "Exec=$exec_line takes field codes; the window takes no files"
+# The window takes a sample's and a reference's photograph from a file manager.
+[[ " $exec_line " == *" %F "* ]] || fail "Exec=$exec_line does not take the files opened with it (%F)"
+[[ "$(entry MimeType)" == *image/jpeg\;* ]] || fail "MimeType=$(entry MimeType) does not offer JPEG photographs"
 [[ -x "$usr/bin/${exec_line%% *}" ]] || fail "Exec=$exec_line names no installed program"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
   || fail "the metainfo does not launch $id.desktop"

@@ -777,3 +777,94 @@ TEST_F(PaneTest, ZoomedClicksMarkPicturePixelsAndUndoTakesMarksBackOneByOne)
     EXPECT_FALSE(form.findChild<QAction*>(QStringLiteral("undoMark"))->isEnabled());
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
 }
+
+TEST_F(PaneTest, PhotographsFromTheCommandLineLoadAsFromTheFileLists)
+{
+    const QString sample = write(QStringLiteral("s.png"), pattern(30, 20));
+    const QString reference = write(QStringLiteral("r.png"), pattern(16, 12));
+    form.openPhotographs({sample, reference});
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('/')).toStdString();
+    EXPECT_EQ(form.workingPicture(TSpecImData::sample).image().size(), QSize(30, 20));
+    EXPECT_EQ(form.workingPicture(TSpecImData::reference).image().size(), QSize(16, 12));
+    EXPECT_EQ(form.sampleSpectrum().Filename, sample.toStdString());
+    EXPECT_EQ(form.referenceSpectrum().Filename, reference.toStdString());
+    EXPECT_FALSE(control(form, "Label22")->isVisible());
+}
+
+TEST_F(PaneTest, OnePhotographFromTheCommandLineIsTheSample)
+{
+    form.openPhotographs({write(QStringLiteral("only.png"), pattern(8, 8))});
+    EXPECT_TRUE(form.pic1Loaded());
+    EXPECT_FALSE(form.pic2Loaded());
+    EXPECT_EQ(control<QLabel>(form, "Label22")->text(), QStringLiteral("Load Reference Image"));
+}
+
+TEST_F(PaneTest, ACommandLinePhotographThatDoesNotLoadIsReportedAsTheFileListWould)
+{
+    // Each failing file, loaded first from the list and then from the
+    // command line as the sample, with a good reference after it.
+    writeBytes(QStringLiteral("garbage.jpg"), QByteArray(300, 'x'));
+    writeBytes(QStringLiteral("damaged.png"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(40, 'z'));
+    const QString reference = write(QStringLiteral("r.png"), pattern(16, 12));
+    for (const QString& name : {QStringLiteral("garbage.jpg"), QStringLiteral("damaged.png")}) {
+        SCOPED_TRACE(name.toStdString());
+        prompts.messages.clear();
+        prompts.details.clear();
+        openFromList("FileListBox1", name);
+        const QStringList listMessages = prompts.messages;
+        const QStringList listDetails = prompts.details;
+        ASSERT_EQ(listMessages.size(), 1);
+
+        prompts.messages.clear();
+        prompts.details.clear();
+        form.openPhotographs({folder.filePath(name), reference});
+        EXPECT_EQ(prompts.messages, listMessages);
+        EXPECT_EQ(prompts.details, listDetails);
+        EXPECT_FALSE(form.pic1Loaded());
+        // The reference after it loads all the same.
+        EXPECT_TRUE(form.pic2Loaded());
+    }
+
+    // A file that is not there: one message naming it.
+    prompts.messages.clear();
+    form.openPhotographs({folder.filePath(QStringLiteral("missing.jpg"))});
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages.front().contains(QStringLiteral("missing.jpg"))) << prompts.messages.front().toStdString();
+    EXPECT_FALSE(form.pic1Loaded());
+}
+
+TEST_F(PaneTest, TheExamplePhotographsOpenInBothFileLists)
+{
+    const QString examples = folder.filePath(QStringLiteral("examples"));
+    ASSERT_TRUE(QDir().mkpath(examples));
+    ASSERT_TRUE(pattern(10, 10).save(examples + QStringLiteral("/sample.jpg")));
+    ASSERT_TRUE(pattern(10, 10).save(examples + QStringLiteral("/reference.jpg")));
+    auto* open = form.findChild<QAction*>(QStringLiteral("openExamples"));
+    ASSERT_NE(open, nullptr);
+
+    // None found: a message, and the lists stay where they were.
+    form.setExamplesFolder(QString());
+    open->trigger();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages.front().contains(QStringLiteral("share/vantrel/examples")));
+    EXPECT_NE(control<FileListBox>(form, "FileListBox1")->directory(), examples);
+
+    prompts.messages.clear();
+    form.setExamplesFolder(examples);
+    open->trigger();
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    for (const char* name : {"FileListBox1", "FileListBox2"}) {
+        auto* list = control<FileListBox>(form, name);
+        EXPECT_EQ(list->directory(), examples) << name;
+        EXPECT_EQ(list->findItems(QStringLiteral("sample.jpg"), Qt::MatchExactly).size(), 1) << name;
+    }
+    for (const char* name : {"DirectoryListBox1", "DirectoryListBox2"}) {
+        EXPECT_EQ(control<DirectoryListBox>(form, name)->directory(), examples) << name;
+    }
+    // And the example loads from there as any photograph would.
+    auto* references = control<FileListBox>(form, "FileListBox2");
+    references->setCurrentItem(references->findItems(QStringLiteral("reference.jpg"), Qt::MatchExactly).value(0));
+    emit references->fileDoubleClicked();
+    EXPECT_TRUE(form.pic2Loaded());
+    EXPECT_EQ(form.referenceSpectrum().Filename, (examples + QStringLiteral("/reference.jpg")).toStdString());
+}
