@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "widgets/accessible_controls.h"
 #include "widgets/field_text.h"
 
 #include <QKeyEvent>
@@ -8,11 +9,28 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+EntryField::EntryField(QWidget* parent) : QLineEdit(parent)
+{
+    installControlAccessibility();
+}
+
+void EntryField::enterText(const QString& text)
+{
+    // Inserted over a selection of everything, as typing is: textEdited
+    // follows, and so does the undo history.
+    selectAll();
+    insert(text);
+    // Queued: a failed check opens a message box, which must not hold up the
+    // screen reader's call that set the text.
+    QTimer::singleShot(0, this, [this] { emit exited(); });
+}
 
 bool EntryField::event(QEvent* event)
 {
@@ -141,6 +159,7 @@ void UpDown::resizeEvent(QResizeEvent*)
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent)
 {
+    installControlAccessibility();
     setMouseTracking(true);
 }
 
