@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart_adapter.h"
 
+#include "chart/chart_accessible.h"
+
 #include <qcustomplot.h>
 
 #include <QBuffer>
@@ -620,8 +622,9 @@ ChartAdapter::ChartAdapter(QWidget* parent) : QWidget(parent), d_(std::make_uniq
     d_->plot = new PlotWidget(this);
     layout->addWidget(d_->plot);
 
+    installChartAccessibility();
     QCustomPlot* plot = d_->plot;
-    plot->setAccessibleName(QStringLiteral("Chart"));
+    setSpokenName(QStringLiteral("Chart"));
     plot->setBackground(Qt::white);
     plot->setAutoAddPlottableToLegend(false);
     // Segments drawn one by one and without smoothing, as a fast line chart
@@ -1106,6 +1109,8 @@ std::vector<ShownLabel> ChartAdapter::shownLabels() const
 
 void ChartAdapter::setSpokenName(const QString& name)
 {
+    setAccessibleName(name);
+    // The library's widget takes the focus on a click, and is heard then.
     d_->plot->setAccessibleName(name);
 }
 
@@ -1154,6 +1159,7 @@ std::pair<double, double> ChartAdapter::visibleRange(Axis axis) const
 void ChartAdapter::replot()
 {
     d_->plot->replot(QCustomPlot::rpRefreshHint);
+    emit redrawn();
 }
 
 namespace {

@@ -166,7 +166,8 @@ public:
     std::vector<ShownLabel> shownLabels() const;
     QRect legendArea() const;
 
-    // What a screen reader calls the chart ("Chart" unless set).
+    // What a screen reader calls the chart ("Chart" unless set); what it
+    // is told besides is in chart_accessible.h.
     void setSpokenName(const QString& name);
 
     // Redraws now.
@@ -191,6 +192,8 @@ public:
 signals:
     // A left click in the plot, at this value of the bottom axis.
     void clickedAt(double x);
+    // After each replot(): what the chart shows may have changed.
+    void redrawn();
 
 private:
     void setupReadOut();

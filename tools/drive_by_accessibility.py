@@ -6,6 +6,8 @@ spoken name, fields are filled through their editable text, buttons, menu
 items and radio buttons through their actions.  Loads both example
 photographs, sets the ends, wavelengths and width, plots the transmittance,
 exports it and checks the export against vantrel-batch's for the same band.
+Then reads the chart as a screen reader would, its description and its
+tables of points and labelled peaks, and checks them against the export.
 
 Run it through tools/drive_by_accessibility.sh, which starts the window on
 its own display and accessibility bus.
@@ -115,6 +117,55 @@ def closed(node, wait=10.0):
         sys.exit(f"{node.get_name()!r} did not close")
 
 
+def children(node):
+    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+
+
+def table_of(node):
+    """A table's column headers and its cells' texts, row by row."""
+    table = node.get_table_iface()
+    rows, columns = table.get_n_rows(), table.get_n_columns()
+    headers = [table.get_column_description(c) for c in range(columns)]
+    cells = [[table.get_accessible_at(r, c).get_name() for c in range(columns)] for r in range(rows)]
+    return headers, cells
+
+
+def close_to(spoken, exact):
+    """The chart speaks six significant digits."""
+    return abs(float(spoken) - exact) <= 1e-5 * max(abs(exact), 1e-9)
+
+
+def check_chart(app, exported):
+    """The chart's points and labelled peaks, read through AT-SPI, against
+    the export's wavelength and transmittance columns."""
+    rows = [line.split("\t") for line in exported.decode().split("\r\n")[1:]]
+    ratio = [(float(r[12]), float(r[13])) for r in rows if len(r) > 13 and r[12].strip()]
+    chart = find(app, "chart", "Chart")
+    description = chart.get_description()
+    if f"Transmittance against Wavelength (nm), {len(ratio)} points." not in description:
+        sys.exit(f"the chart is described as {description!r}, not as {len(ratio)} points of transmittance")
+    tables = {t.get_name(): t for t in children(chart) if t.get_role_name() == "table"}
+    if sorted(tables) != ["Labelled peaks", "Transmittance"]:
+        sys.exit(f"the chart holds the tables {sorted(tables)}")
+    headers, points = table_of(tables["Transmittance"])
+    if headers != ["Wavelength (nm)", "Transmittance"] or len(points) != len(ratio):
+        sys.exit(f"the points table has columns {headers} and {len(points)} rows, the export {len(ratio)}")
+    for i, ((x, y), (wavelength, trans)) in enumerate(zip(points, ratio)):
+        if not (close_to(x, wavelength) and close_to(y, trans)):
+            sys.exit(f"point {i} is heard as {x}, {y}; the export has {wavelength}, {trans}")
+    say(f"the chart's {len(points)} points are heard as the export has them")
+    headers, peaks = table_of(tables["Labelled peaks"])
+    if headers != ["Label", "Wavelength (nm)", "Transmittance", "Trace"] or not peaks:
+        sys.exit(f"the peaks table has columns {headers} and {len(peaks)} rows")
+    for label, x, y, trace in peaks:
+        at = [(w, t) for w, t in ratio if close_to(x, w) and close_to(y, t)]
+        if not at or label != f"{at[0][0]:.1f}" or trace != "Transmittance":
+            sys.exit(f"the peak {label} at {x}, {y} ({trace}) is no point of the export")
+        if label not in description:
+            sys.exit(f"the chart's description leaves out the peak {label}: {description!r}")
+    say(f"its {len(peaks)} labelled dips are points of the export: {', '.join(p[0] for p in peaks)}")
+
+
 def choose_file(app, title, path, button):
     dialog = window(app, "dialog", title)
     type_into(find(dialog, "text", "File name:"), path)
@@ -149,6 +200,12 @@ for menu_item, path in (("Load Sample (Left)", "sample.jpg"), ("Load Reference (
     act(find(app, "menu item", menu_item), "Press", modal=True)
     choose_file(app, "Open Picture", os.path.join(EXAMPLES, path), "Open")
     say(f"{menu_item}: {path}")
+for pane, path in (("Sample", "sample.jpg"), ("Reference", "reference.jpg")):
+    image = find(app, "image", f"{pane} photograph")
+    if not image.get_description().startswith(f"{path}, "):
+        sys.exit(f"the {pane.lower()} photograph is described as {image.get_description()!r}")
+    find(app, "combo box", f"{pane} drive")
+say("the photographs are images described by their files; the drive boxes speak their names")
 
 fields = {
     "Sample blue end wavelength (nm)": "400.0", "Sample blue end x (pixels)": "97",
@@ -188,5 +245,6 @@ if exported != expected:
     sys.exit(f"the window's export ({len(exported)} bytes) differs from vantrel-batch's ({len(expected)} bytes)")
 lines = exported.count(b"\r\n")
 say(f"the window's export, {lines} lines, is byte for byte vantrel-batch's")
+check_chart(app, exported)
 act(find(app, "menu item", "Exit"), "Press", modal=True)
 say("done")

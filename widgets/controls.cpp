@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls.h"
 
+#include "widgets/accessible_controls.h"
 #include "widgets/field_text.h"
 
 #include <QKeyEvent>
@@ -9,11 +10,28 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+EntryField::EntryField(QWidget* parent) : QLineEdit(parent)
+{
+    installControlAccessibility();
+}
+
+void EntryField::enterText(const QString& text)
+{
+    // Inserted over a selection of everything, as typing is: textEdited
+    // follows, and so does the undo history.
+    selectAll();
+    insert(text);
+    // Queued: a failed check opens a message box, which must not hold up the
+    // screen reader's call that set the text.
+    QTimer::singleShot(0, this, [this] { emit exited(); });
+}
 
 bool EntryField::event(QEvent* event)
 {
@@ -142,6 +160,7 @@ void UpDown::resizeEvent(QResizeEvent*)
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent)
 {
+    installControlAccessibility();
     setMouseTracking(true);
 }
 

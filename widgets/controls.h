@@ -20,7 +20,13 @@ class EntryField final : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit EntryField(QWidget* parent = nullptr) : QLineEdit(parent) {}
+    explicit EntryField(QWidget* parent = nullptr);
+
+    // Text put in by other means than the keyboard (a screen reader's
+    // editing, through the accessible interface): it replaces the field's
+    // text as typing over all of it would, and the exit check follows once
+    // the caller has its answer, as when the user leaves the field.
+    void enterText(const QString& text);
 
 signals:
     // The field lost the input focus, whether or not its text changed.

@@ -2,6 +2,7 @@
 #include "file_lists.h"
 
 #include "native_names.h"
+#include "widgets/accessible_controls.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,6 +149,7 @@ DriveComboBox::DriveComboBox(QWidget* parent) : QComboBox(parent)
 {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(3);
+    speakNameFirst(this);
     folder_ = QDir::currentPath();
     refreshDrives();
     connect(this, &QComboBox::activated, this, &DriveComboBox::chooseDrive);

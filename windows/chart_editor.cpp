@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart_editor.h"
 
+#include "chart/chart_accessible.h"
 #include "core/identity.h"
+#include "widgets/accessible_controls.h"
 #include "windows/chart_dialogs.h"
 
 #include <QCheckBox>
@@ -271,6 +273,21 @@ QWidget* ChartEditor::buildAxisPage(ChartAdapter::Axis axis, AxisFields& fields)
         applyChange([this, axis, points] { chart_.setAxisTitleFontSize(axis, points); });
     });
     form->addRow(QStringLiteral("Title font size:"), fields.titleSize);
+
+    // Both axis pages have the same captions: each field names its axis.
+    const QString which = axis == ChartAdapter::Axis::left ? QStringLiteral("Left axis") : QStringLiteral("Bottom axis");
+    const std::pair<QWidget*, const char*> spoken[] = {
+        {fields.title, "title"},
+        {fields.titleShown, "title shown"},
+        {fields.automatic, "automatic scaling"},
+        {fields.minimum, "minimum"},
+        {fields.maximum, "maximum"},
+        {fields.increment, "increment (0: automatic)"},
+        {fields.labelSize, "label font size"},
+        {fields.titleSize, "title font size"},
+    };
+    for (const auto& [field, what] : spoken)
+        field->setAccessibleName(QStringLiteral("%1 %2").arg(which, QLatin1String(what)));
     return page;
 }
 
@@ -281,6 +298,9 @@ QWidget* ChartEditor::buildSeriesPage()
 
     series_ = new QComboBox;
     series_->setObjectName(QStringLiteral("series"));
+    // Heard as "Series", each choice by the series' legend text.
+    speakNameFirst(series_);
+    series_->setAccessibleName(QStringLiteral("Series"));
     connect(series_, &QComboBox::currentIndexChanged, this, [this] { loadSeries(); });
     form->addRow(QStringLiteral("Series:"), series_);
 
@@ -378,6 +398,7 @@ void ChartEditor::loadFromChart()
     for (int i = 0; i < chart_.seriesCount(); ++i) {
         const QString title = chart_.seriesTitle(i);
         series_->addItem(QStringLiteral("%1: %2").arg(i).arg(title.isEmpty() ? QStringLiteral("(untitled)") : title));
+        series_->setItemData(i, spokenSeriesName(chart_, i), Qt::AccessibleTextRole);
     }
     series_->setCurrentIndex(chosen >= 0 && chosen < series_->count() ? chosen : 0);
     loading_ = false;

@@ -7,6 +7,7 @@
 #include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
 #include "core/identity.h"
+#include "widgets/accessible_controls.h"
 #include "widgets/controls.h"
 #include "widgets/file_lists.h"
 #include "widgets/forced_colours.h"
@@ -277,13 +278,16 @@ void TForm1::nameForScreenReaders()
 {
     const auto name = [](QWidget* w, const char* text) { w->setAccessibleName(QString::fromUtf8(text)); };
     name(centralWidget(), "Spectrometer controls");
-    name(ScrollBox1, "Sample photograph");
-    name(ScrollBox2, "Reference photograph");
-    name(Image1, "Sample photograph: click the band's blue and red ends");
-    name(Image2, "Reference photograph: click the band's blue and red ends");
-    // A combo box is heard by its current choice; its name comes after.
-    DriveComboBox1->setAccessibleDescription(QStringLiteral("Sample drive"));
-    DriveComboBox2->setAccessibleDescription(QStringLiteral("Reference drive"));
+    name(ScrollBox1, "Sample pane");
+    name(ScrollBox2, "Reference pane");
+    // The photographs are images; the file shown is in the description.
+    name(Image1, "Sample photograph");
+    name(Image2, "Reference photograph");
+    describePhotograph(TSpecImData::sample, QString());
+    describePhotograph(TSpecImData::reference, QString());
+    // The side names and the red strips only guide the eye.
+    for (QLabel* decoration : {Label1, Label2, Label3, Label4, Label5})
+        hideFromScreenReaders(decoration);
     name(DriveComboBox1, "Sample drive");
     name(DirectoryListBox1, "Sample folders");
     name(FileListBox1, "Sample photographs");
@@ -327,7 +331,7 @@ void TForm1::createControls()
 {
     // The controls sit on one client widget; when the window is smaller than
     // they need (a small screen, large scaling) the client scrolls in it.
-    auto* client = named(new QWidget, "client");
+    auto* client = named(new ControlPanel, "client");
     client->setAutoFillBackground(true);
     auto* scroller = named(new QScrollArea(this), "clientScroll");
     scroller->setFrameShape(QFrame::NoFrame);

@@ -252,6 +252,9 @@ private:
     // (the records and outline follow its fields), or shows none.
     void showPhotograph(Picture loaded, TSpecImData which);
     void emptyPane(TSpecImData which);
+    // What a screen reader hears of a pane's photograph: its file (empty for
+    // none), its size and what a click does.
+    void describePhotograph(TSpecImData which, const QString& filename);
     // The parts of a session: what the window holds now; the fields'
     // texts made to read in this window's number format, or a refusal
     // (`refusal`, the field, `remedy`) naming the one that does not read;

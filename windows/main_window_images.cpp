@@ -75,10 +75,25 @@ void TForm1::Openfile(const QString& filename, TSpecImData Whichone)
         updateGuidance();
         throw;
     }
-    if (read)
+    if (read) {
         showPhotograph(std::move(*read), Whichone);
-    else
+        describePhotograph(Whichone, filename);
+    } else {
         emptyPane(Whichone);
+    }
+}
+
+void TForm1::describePhotograph(TSpecImData which, const QString& filename)
+{
+    PictureView* image = pane(which).image;
+    const QString instruction = QStringLiteral("Click the band's blue and red ends.");
+    image->setAccessibleDescription(
+        filename.isEmpty() ? QStringLiteral("No photograph loaded.")
+                           : QStringLiteral("%1, %2 by %3 pixels. %4")
+                                 .arg(shownName(QFileInfo(filename).fileName()))
+                                 .arg(image->picture().width())
+                                 .arg(image->picture().height())
+                                 .arg(instruction));
 }
 
 // The pane is empty, and shows it: no earlier photograph stays on view that
@@ -89,6 +104,7 @@ void TForm1::emptyPane(TSpecImData which)
     *p.loaded = false;
     *p.scratch = Picture();
     p.image->setPicture(QImage());
+    describePhotograph(which, QString());
     zoomOf(which).pictureChanged();
     p.overlay->reset();
     updateGuidance();

@@ -198,6 +198,7 @@ void TForm1::applySession(const Session& session, std::array<std::optional<Pictu
         TSpectrum& record = *pane(which).record;
         if (photograph) {
             showPhotograph(std::move(*photograph), which);
+            describePhotograph(which, panes[static_cast<int>(which)]->photograph);
             record.Filename = toNativeName(panes[static_cast<int>(which)]->photograph).toStdString();
         } else {
             emptyPane(which);
