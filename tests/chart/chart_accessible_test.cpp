@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of a chart: a description of what is plotted,
 // and tables of each trace's points and of the labelled peaks, which follow
 // the chart at every redraw.
