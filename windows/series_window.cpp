@@ -73,10 +73,18 @@ SeriesWindow::SeriesWindow(SeriesHost& host, Prompts& prompts, QWidget* parent)
 
 void SeriesWindow::buildControls()
 {
-    auto* layout = new QVBoxLayout(this);
+    // Everything scrolls as one when the screen is smaller than the window
+    // can be (a small screen, a large scale): no button is ever out of reach.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* contents = new QScrollArea(this);
+    contents->setWidgetResizable(true);
+    contents->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget(contents);
+    auto* layout = new QVBoxLayout(inner);
     // The table and the options beside the charts; either side gives way
     // to the other, and scrolls on a small screen.
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    auto* splitter = new QSplitter(Qt::Horizontal, inner);
     auto* left = new QScrollArea(splitter);
     left->setWidgetResizable(true);
     left->setFrameShape(QFrame::NoFrame);
@@ -118,6 +126,8 @@ void SeriesWindow::buildControls()
     buttons->addWidget(saveCalibration);
     buttons->addWidget(close);
     layout->addLayout(buttons);
+    contents->setWidget(inner);
+    outer->addWidget(contents);
 
     connect(measure_, &QPushButton::clicked, this, [this] { guarded(prompts_, [this] { measure(); }); });
     connect(cancel_, &QPushButton::clicked, this, [this] { guarded(prompts_, [this] { cancel(); }); });

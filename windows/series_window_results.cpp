@@ -184,6 +184,8 @@ void SeriesWindow::showCalibration()
         calibration_->setSeriesPoints(s, xs[s], ys[s]);
         calibration_->setSeriesInLegend(s, !xs[s].empty());
     }
+    // An empty legend would be a stray box on the empty chart.
+    calibration_->setLegendVisible(analysis_.has_value());
     // From zero, with room around the highest point so that none sits on the frame.
     double top = 0.0;
     double bottom = 0.0;
