@@ -4,6 +4,7 @@
 // Argument 0 holds intensities as an extraction makes them (whole sums);
 // argument 1 makes every intensity fractional, the slow path of the format.
 #include "export/tab_export.h"
+#include "support/records.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,15 +37,9 @@ TSpectrum spectrumof(double minLambda, double maxLambda, double peak, bool fract
         blue[i] = channel(-1.2);
         total[i] = red[i] + green[i] + blue[i];
     }
-    TSpectrum s;
+    TSpectrum s = spectrumOf(red, green, blue, total, wavelength);
     s.MinLambda = minLambda;
     s.MaxLambda = maxLambda;
-    s.numlambda = kPoints;
-    s.wavelength = SpectrumArray(wavelength);
-    s.redintense = SpectrumArray(red);
-    s.greenintense = SpectrumArray(green);
-    s.blueintense = SpectrumArray(blue);
-    s.totalintense = SpectrumArray(total);
     return s;
 }
 

@@ -2,6 +2,7 @@
 #include "core/calibration.h"
 #include "core/limits.h"
 #include "support/lamp_band.h"
+#include "support/records.h"
 
 #include <gtest/gtest.h>
 
@@ -518,10 +519,7 @@ TEST(LampCalibration, ReportIsOneLinePerLineAndOneForTheFit)
 // band: each point across from the lamp band point it lies against.
 TEST(LampCalibration, OtherBandsTakeTheWavelengthsOfTheLampBandAcrossFromThem)
 {
-    LampBand lamp;
-    lamp.xBlue = 100, lamp.yBlue = 50, lamp.xRed = 700, lamp.yRed = 50;
-    lamp.points = 601;
-    lamp.fit.coefficients = {400, 0.5};
+    const LampBand lamp = lampAlongRow(100, 700, 50, {400, 0.5});
     const struct {
         double x, y, nm;
     } points[] = {{100, 50, 400}, {700, 50, 700}, {150, 200, 425}, {650, -30, 675}, {90, 10, 395}};
@@ -613,10 +611,7 @@ TEST(LampCalibration, AFileGivesBackTheSameBandAndFit)
 // in range and each rises above the one before, not its ends alone.
 TEST(LampCalibration, EveryPointOfABandIsCheckedNotItsEndsAlone)
 {
-    LampBand lamp;
-    lamp.xBlue = 100, lamp.yBlue = 50, lamp.xRed = 700, lamp.yRed = 50;
-    lamp.points = 601;
-    lamp.fit.coefficients = {400, 0.5};  // 400 nm at the blue end, 700 at the red
+    const LampBand lamp = lampAlongRow(100, 700, 50, {400, 0.5});  // 400 nm at the blue end, 700 at the red
     LampBand turning = lamp;             // 400 nm, up to 850 at point 450, back to 800
     turning.fit.coefficients = {400, 2.0, -2.0 / 900};
     turning.fit.first = 0, turning.fit.last = 600;

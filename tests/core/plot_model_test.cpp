@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/plot_model.h"
+#include "support/records.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,9 @@ using Roles = std::vector<SeriesRole>;
 
 TSpectrum photograph(std::int32_t numlambda, std::vector<double> wavelength, double level)
 {
-    TSpectrum s;
+    TSpectrum s = spectrumOf({level + 1, level + 2, level + 3}, {level + 4, level + 5, level + 6},
+                             {level + 7, level + 8, level + 9}, {level + 12, level + 15, level + 18}, wavelength);
     s.numlambda = numlambda;
-    s.wavelength = SpectrumArray(wavelength);
-    s.redintense = SpectrumArray({level + 1, level + 2, level + 3});
-    s.greenintense = SpectrumArray({level + 4, level + 5, level + 6});
-    s.blueintense = SpectrumArray({level + 7, level + 8, level + 9});
-    s.totalintense = SpectrumArray({level + 12, level + 15, level + 18});
     return s;
 }
 

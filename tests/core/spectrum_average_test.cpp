@@ -2,6 +2,7 @@
 #include "core/plot_rules.h"
 #include "core/spectrum_average.h"
 #include "support/test_raster.h"
+#include "support/records.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,7 @@ namespace {
 TSpectrum intensities(const std::vector<double>& red, const std::vector<double>& green,
                       const std::vector<double>& blue)
 {
-    TSpectrum s;
-    s.numlambda = static_cast<std::int32_t>(red.size());
-    s.redintense = SpectrumArray(red);
-    s.greenintense = SpectrumArray(green);
-    s.blueintense = SpectrumArray(blue);
-    std::vector<double> total(red.size());
-    for (std::size_t i = 0; i < total.size(); ++i)
-        total[i] = red[i] + green[i] + blue[i];
-    s.totalintense = SpectrumArray(total);
-    return s;
+    return spectrumOf(red, green, blue);
 }
 
 // xorshift64 and the Box-Muller transform: normal noise the same on every

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/csv_export.h"
 #include "export/tab_export.h"
+#include "support/records.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +12,13 @@ namespace {
 
 TSpectrum spectrum(std::vector<double> total, double minNm, double maxNm)
 {
-    TSpectrum s;
-    s.numlambda = static_cast<std::int32_t>(total.size());
     std::vector<double> nm(total.size());
     std::vector<double> third(total.size());
     for (std::size_t i = 0; i < total.size(); ++i) {
         nm[i] = minNm + (maxNm - minNm) * static_cast<double>(i) / static_cast<double>(total.size() - 1);
         third[i] = total[i] / 3;
     }
-    s.wavelength = SpectrumArray(nm);
-    s.redintense = SpectrumArray(third);
-    s.greenintense = SpectrumArray(third);
-    s.blueintense = SpectrumArray(third);
-    s.totalintense = SpectrumArray(total);
-    return s;
+    return spectrumOf(third, third, third, std::move(total), nm);
 }
 
 std::vector<std::string> split(const std::string& text, const std::string& by)

@@ -7,6 +7,7 @@
 #include "widgets/native_names.h"
 #include "windows/calibration_window.h"
 #include "windows/program_windows.h"
+#include "support/records.h"
 
 #include <QAction>
 #include <QFile>
@@ -716,12 +717,8 @@ TEST_F(CalibrationTest, EveryPeakThatStandsClearlyOutIsARowAndLabelledTheTallest
 // rows (used or not, pinned or not), and the list shows its lamp.
 TEST_F(CalibrationTest, ACalibrationLoadedAndSavedAgainIsTheSameFile)
 {
-    LampBand neon;
+    LampBand neon = lampAlongRow(0, 599, 30, {560.0, 0.25}, 0.12);
     neon.lamp = LampKind::neon;
-    neon.xBlue = 0, neon.yBlue = 30, neon.xRed = 599, neon.yRed = 30;
-    neon.points = 600;
-    neon.fit.coefficients = {560.0, 0.25};
-    neon.fit.rms = 0.12;
     const std::vector<LampLine>& table = lampLines(LampKind::neon);
     ASSERT_GE(table.size(), 3u);
     std::vector<IdentifiedLine> lines;

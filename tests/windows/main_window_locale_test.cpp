@@ -6,6 +6,7 @@
 #include "core/calibration.h"
 #include "windows/calibration_window.h"
 #include "windows/program_windows.h"
+#include "support/records.h"
 
 #include <QAction>
 #include <QFile>
@@ -63,11 +64,7 @@ TEST(MainWindowLocale, TheLampCalibrationSpeaksTheFieldsSeparator)
     ScriptedPrompts prompts;
     ProgramWindows windows(prompts);
     TForm1& form = windows.form1;
-    LampBand lamp;
-    lamp.xBlue = 0, lamp.yBlue = 20, lamp.xRed = 100, lamp.yRed = 20;
-    lamp.points = 101;
-    lamp.fit.coefficients = {390, 2.5};
-    lamp.fit.rms = 0.04;
+    const LampBand lamp = lampAlongRow(0, 100, 20, {390, 2.5}, 0.04);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("lamp.calibration"));
     {

@@ -7,6 +7,7 @@
 #include "widgets/controls.h"
 #include "widgets/native_names.h"
 #include "windows/program_windows.h"
+#include "support/records.h"
 
 #include <QAction>
 #include <QApplication>
@@ -792,10 +793,7 @@ TEST_F(PlotTest, LargePicturesPlotUnderTheWaitCursor)
 TEST_F(PlotTest, ALampCalibrationSetsTheWavelengthsAndABentOneEveryPoint)
 {
     loadBoth();  // sample 5,15 to 55,15; reference 3,15 to 66,14
-    LampBand lamp;
-    lamp.xBlue = 0, lamp.yBlue = 20, lamp.xRed = 100, lamp.yRed = 20;
-    lamp.points = 101;
-    lamp.fit.coefficients = {390, 2.5};
+    LampBand lamp = lampAlongRow(0, 100, 20, {390, 2.5});
     form.applyLamp(lamp);
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
     const auto text = [&](const char* name) { return form.findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
@@ -843,10 +841,8 @@ TEST_F(PlotTest, ALampCurveThatTurnsBackAlongABandIsRefusedForIt)
     loadBoth();  // sample 5,15 to 55,15; reference 3,15 to 66,14
     const auto text = [&](const char* name) { return form.findChild<QLineEdit*>(QString::fromLatin1(name))->text(); };
     const QString sampleBlue = text("Edit1");
-    LampBand lamp;
-    lamp.xBlue = 0, lamp.yBlue = 20, lamp.xRed = 40, lamp.yRed = 20;
-    lamp.points = 41;
-    lamp.fit.coefficients = {400, 10, -0.1};  // rises to 650 nm at point 50, beyond the lamp's band
+    // Rises to 650 nm at point 50, beyond the lamp's band.
+    LampBand lamp = lampAlongRow(0, 40, 20, {400, 10, -0.1});
     form.applyLamp(lamp);
     ASSERT_EQ(prompts.messages.size(), 2) << prompts.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(prompts.messages[0], QStringLiteral("The lamp calibration cannot give the sample band its wavelengths: "

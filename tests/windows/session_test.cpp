@@ -8,6 +8,7 @@
 #include "widgets/native_names.h"
 #include "windows/program_windows.h"
 #include "windows/session_file.h"
+#include "support/records.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -60,12 +61,7 @@ QImage pattern(int tint)
 // A straight lamp fit along the photographs' rows: 400 nm at x = 0, 1.5 nm a pixel.
 LampBand straightLamp()
 {
-    LampBand lamp;
-    lamp.xBlue = 0, lamp.yBlue = 60, lamp.xRed = 199, lamp.yRed = 60;
-    lamp.points = 200;
-    lamp.fit.coefficients = {400, 1.5};
-    lamp.fit.rms = 0.04;
-    return lamp;
+    return lampAlongRow(0, 199, 60, {400, 1.5}, 0.04);
 }
 
 SeriesState twoStandardsAndAnUnknown(const QString& photos)
