@@ -210,33 +210,53 @@ void cmykRowToBgrx(const JSAMPLE* in, std::uint8_t* out, JDIMENSION width)
     }
 }
 
+[[noreturn]] void failDamaged(Session& s)
+{
+    s.errors.msg_code = JWRN_HIT_MARKER;
+    fail(reinterpret_cast<j_common_ptr>(&s.info));
+}
+
+// Whether a marker may stand inside a scan's coded data: a restart, or the
+// end that closes it.
+bool allowedInScan(int marker) { return (marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7) || marker == JPEG_EOI; }
+
 // Reads the coded bytes left on to the end marker without decoding them.
 // A file cut short runs out of bytes first, and the source's warning about
-// it fails the decoding.
+// it fails the decoding; any marker but a restart before the end (the
+// start of another file spliced in, a table) fails it too.  Damage that
+// keeps the markers whole is not seen: only decoding finds it.
 void findEndMarker(Session& s)
 {
+    if (s.info.unread_marker != 0 && !allowedInScan(s.info.unread_marker))
+        failDamaged(s);
     jpeg_source_mgr& source = *s.info.src;
-    bool afterFF = false;  // the last byte of the piece before was 0xFF
+    bool afterFF = false;  // the last byte read was 0xFF
     for (;;) {
         if (source.bytes_in_buffer == 0 && !(*source.fill_input_buffer)(&s.info))
             fail(reinterpret_cast<j_common_ptr>(&s.info));  // a suspending source: none of ours
         const JOCTET* at = source.next_input_byte;
         const JOCTET* const end = at + source.bytes_in_buffer;
-        if (afterFF && *at == JPEG_EOI) {
-            source.next_input_byte = at + 1;
-            source.bytes_in_buffer = static_cast<std::size_t>(end - at - 1);
-            return;
-        }
-        afterFF = false;
-        while (const void* ff = std::memchr(at, 0xFF, static_cast<std::size_t>(end - at))) {
-            at = static_cast<const JOCTET*>(ff) + 1;
-            if (at == end) {
+        while (at < end) {
+            if (!afterFF) {
+                const void* ff = std::memchr(at, 0xFF, static_cast<std::size_t>(end - at));
+                if (!ff) {
+                    at = end;
+                    break;
+                }
+                at = static_cast<const JOCTET*>(ff) + 1;
                 afterFF = true;
-                break;
+                continue;
             }
-            if (*at == JPEG_EOI) {
-                source.next_input_byte = at + 1;
-                source.bytes_in_buffer = static_cast<std::size_t>(end - at - 1);
+            const int next = *at++;
+            // 0x00 is a stuffed 0xFF of the data; more 0xFF are fill before a marker.
+            afterFF = next == 0xFF;
+            if (next == 0x00 || next == 0xFF)
+                continue;
+            if (!allowedInScan(next))
+                failDamaged(s);
+            if (next == JPEG_EOI) {
+                source.next_input_byte = at;
+                source.bytes_in_buffer = static_cast<std::size_t>(end - at);
                 return;
             }
         }

@@ -33,11 +33,13 @@ struct JpegResult {
 };
 
 // How much of the coded data after the rows kept is decoded.  `decoded`:
-// every byte, so damage anywhere refuses the file.  `endOnly`: the decoding
-// stops after the rows kept and the rest is only searched for the end
-// marker, so a file cut short is still refused, but damage inside the rest
-// (which no kept row depends on) is not seen; it costs a fraction of the
-// decoding when the rows kept lie early in a large file.
+// every byte, so damage anywhere refuses the file; reading the rest costs
+// about what skipping the rows before did (the entropy decoding of each
+// byte).  `endOnly`: the decoding stops after the rows kept and the rest is
+// only searched for the end marker, at memory speed, so a file cut short
+// or holding a stray marker (another file spliced in) is still refused, but
+// damage that keeps the markers whole (which no kept row depends on) is not
+// seen.
 enum class JpegTail { decoded, endOnly };
 
 // Decodes a JPEG file held in memory into 32 bits a pixel: every row, or

@@ -330,3 +330,35 @@ TEST_F(JpegFiles, ChosenRowsAreThoseOfTheWholePictureAndDamageAnywhereCounts)
         }
     }
 }
+
+// A marker that has no place inside coded data, far after the rows kept:
+// the start of another file spliced in where this one was cut, or a table.
+// Searching the rest for its end sees it as surely as decoding the rest.
+TEST_F(JpegFiles, StrayMarkersAfterTheRowsKeptRefuseTheFileEitherWay)
+{
+    const std::size_t limit = std::size_t{1} << 30;
+    const auto firstRowsOnly = [](std::int32_t, std::int32_t) { return RowRange{0, 1}; };
+    const struct {
+        const char* name;
+        std::uint8_t marker;
+    } strays[] = {{"another file's start", 0xD8}, {"a Huffman table", 0xC4}, {"a frame header", 0xC0}};
+    for (const Encoding& e : encodings) {
+        // Arithmetic coding takes a marker inside its data as zeros to follow.
+        if (e.arithmetic)
+            continue;
+        const std::vector<std::uint8_t> bytes = encode(e, 83, 61);
+        const std::size_t lastScan = scanStarts(bytes).back();
+        const std::size_t at = lastScan + (bytes.size() - 2 - lastScan) * 3 / 4;
+        for (const auto& stray : strays) {
+            std::vector<std::uint8_t> damaged = bytes;
+            damaged[at] = 0xFF;
+            damaged[at + 1] = stray.marker;
+            for (const JpegTail tail : {JpegTail::decoded, JpegTail::endOnly}) {
+                SCOPED_TRACE(std::string(e.name) + ", " + stray.name + (tail == JpegTail::endOnly ? ", end only" : ""));
+                const JpegResult result = decodeJpeg(damaged.data(), damaged.size(), limit, firstRowsOnly, tail);
+                EXPECT_EQ(result.outcome, JpegOutcome::damaged);
+                EXPECT_TRUE(result.image.isNull());
+            }
+        }
+    }
+}
