@@ -30,22 +30,24 @@ constexpr int kHeight = 4000;
 // Colour across noise, as a camera gives it, unclipped.  A solution of
 // the given absorbance at its peak (a band of light absorbed around the
 // middle of the spectrum, Beer-Lambert) dims it; 0 for the reference.
-inline void photograph(const std::string& path, unsigned seed, double absorbance = 0.0)
+// Of the benchmarks' 24-megapixel size unless given another.
+inline void photograph(const std::string& path, unsigned seed, double absorbance = 0.0, int width = kWidth,
+                       int height = kHeight)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     std::mt19937 rng(seed);
-    std::vector<double> transmitted(kWidth);
-    for (int x = 0; x < kWidth; ++x) {
-        const double across = (x - kWidth / 2.0) / (kWidth / 8.0);
+    std::vector<double> transmitted(width);
+    for (int x = 0; x < width; ++x) {
+        const double across = (x - width / 2.0) / (width / 8.0);
         transmitted[x] = std::pow(10.0, -absorbance * std::exp(-across * across));
     }
-    for (int y = 0; y < kHeight; ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kWidth; ++x) {
+        for (int x = 0; x < width; ++x) {
             const int noise = static_cast<int>(rng() & 0x1F);
             const double t = transmitted[x];
-            row[x] = qRgb(static_cast<int>((x * 200 / kWidth / 2 + noise) * t), static_cast<int>((100 + noise) * t),
-                          static_cast<int>((200 - x * 200 / kWidth / 2 + noise) * t));
+            row[x] = qRgb(static_cast<int>((x * 200 / width / 2 + noise) * t), static_cast<int>((100 + noise) * t),
+                          static_cast<int>((200 - x * 200 / width / 2 + noise) * t));
         }
     }
     image.save(QString::fromStdString(path), "JPEG", 90);
