@@ -399,7 +399,6 @@ int runSeries(const BatchOptions& given, std::ostream& err)
 {
     Prepared run;
     run.options = given;
-    run.tail = JpegTail::endOnly;
     Readings readings;
     StreamSink sink(err);
     if (const int failed = runSteps([&] { readAndMeasure(given, run, readings, sink, err); }, err))

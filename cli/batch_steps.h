@@ -74,7 +74,10 @@ struct Prepared {
     std::optional<LampBand> lamp;
     bool sampleFollowsLamp = false;
     bool referenceFollowsLamp = false;
-    JpegTail tail = JpegTail::decoded;  // how much of the sample's and reference's files after their bands is decoded
+    // After its band's rows each file is only searched for its end and for
+    // stray markers: decoding the rest would double the time of a band at
+    // mid height, and no result depends on those rows.
+    JpegTail tail = JpegTail::endOnly;
 };
 
 // Scripts read this line: its wording is fixed.  A file named (one shot of

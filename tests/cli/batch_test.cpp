@@ -881,15 +881,25 @@ TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
         EXPECT_EQ(r.err.rfind(s.named + ": ", 0), 0u) << r.err;
     }
 
-    // A damaged picture's line says what is wrong with it.
+    // A damaged picture's line says what is wrong with it, also when the
+    // damage lies in rows after the band's, which are not decoded: a file
+    // cut short there, or cut and another file's start spliced in.
     {
         QFile whole(QString::fromStdString(path("s.jpg")));
         ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
-        QFile cut(QString::fromStdString(path("cut.jpg")));
-        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-        cut.write(whole.readAll().chopped(40));
+        const QByteArray bytes = whole.readAll();
+        const auto write = [&](const char* name, const QByteArray& content) {
+            QFile file(QString::fromStdString(path(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        };
+        write("cut.jpg", bytes.chopped(40));
+        write("cut-below.jpg", bytes.left(bytes.size() * 8 / 10));
+        write("spliced.jpg", bytes.left(bytes.size() * 8 / 10) + bytes);
     }
     for (const auto& [name, why] : {std::pair{"cut.jpg", "the file ends before the picture does"},
+                                    {"cut-below.jpg", "the file ends before the picture does"},
+                                    {"spliced.jpg", "its compressed data is damaged"},
                                     {"garbage.jpg", "it is not a JPEG file"}}) {
         const Outcome r = run({"--sample", path(name), "--sample-blue", "0,12", "--sample-red", "63,12", "--export", "-"});
         EXPECT_EQ(r.exitCode, 2);
