@@ -833,7 +833,7 @@ void CalibrationWindow::saveCalibration()
         return;
     // The name as the file system holds it, byte for byte.
     writeWholeFile(toNativeName(*path), calibrationFileText(band_, identifiedLines()), shownName(*path),
-                   "the calibration");
+                   tr("Cannot write the calibration to \"%1\": %2; the file there, if any, is unchanged."));
 }
 
 void CalibrationWindow::loadCalibration()

@@ -258,7 +258,8 @@ void SeriesWindow::saveTable()
                                                           QStringLiteral("CSV files (*.csv *.CSV);;All files (*)"));
     if (!path)
         return;
-    writeWholeFile(toNativeName(*path), seriesTableText(solutions(), *analysis_), shownName(*path), "the series table");
+    writeWholeFile(toNativeName(*path), seriesTableText(solutions(), *analysis_), shownName(*path),
+                   tr("Cannot write the series table to \"%1\": %2; the file there, if any, is unchanged."));
 }
 
 void SeriesWindow::saveSpectraChart()
