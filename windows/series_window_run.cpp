@@ -10,6 +10,7 @@
 #include "core/quoting.h"
 #include "core/ratio.h"
 #include "core/spectrum_average.h"
+#include "core/translatable.h"
 #include "imaging/parallel_reading.h"
 #include "imaging/picture.h"
 #include "widgets/native_names.h"
@@ -136,7 +137,9 @@ void SeriesWindow::Run::read(Shot& shot) const
         }
         checkEnds(band, picture);
         extractBand(band, picture.view(), width, linearLight, sink);
-        takeDark(band, picture, dark, width, linearLight, "series photograph " + quotedText(band.Filename));
+        //: Names a band in "smaller than the %3's band reaches"; %1 is the photograph's file in quotes
+        takeDark(band, picture, dark, width, linearLight,
+                 SeriesWindow::tr("series photograph %1").arg(QString::fromStdString(quotedText(band.Filename))).toStdString());
         if (followsCurve && sample.lamp)
             followLampCurve(band, *sample.lamp);
         shot.band = std::move(band);
@@ -220,7 +223,8 @@ void SeriesWindow::measure()
         checkEnds(run->reference, picture);
         extractBand(run->reference, picture.view(), reference.width, run->linearLight, said);
         run->dark = host_.darkPicture();
-        takeDark(run->reference, picture, run->dark, reference.width, run->linearLight, "reference");
+        takeDark(run->reference, picture, run->dark, reference.width, run->linearLight,
+                 filled(VANTREL_TEXT("DarkFrame", "reference")));
     } catch (const ScanLineError&) {
         prompts_.message(SeriesWindow::tr("The band, %1 pixels wide, does not fit the reference photograph at its ends: "
                                         "make the width smaller or mark the band further from the edges.")
