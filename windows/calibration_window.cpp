@@ -498,7 +498,7 @@ void CalibrationWindow::openLampPhotograph()
         refit();
         showPhotograph(own_.picture.image(), proposal);
         if (prompts_.ask(tr("Use the band shown on the lamp photograph: blue end at %1,%2, red end at %3,%4, "
-                                        "%5 pixels wide?")
+                            "%5 pixels wide?")
                              .arg(found->xBlue)
                              .arg(found->yBlue)
                              .arg(found->xRed)
@@ -669,7 +669,7 @@ QString CalibrationWindow::fitText() const
         return problem_;
     if (unsure())
         return tr("Not sure of these lines, a best guess only: %1  Click a peak you know in the chart, "
-                              "choose its line, and the others are named around it.  %2")
+                  "choose its line, and the others are named around it.  %2")
             .arg(doubt_, fitSummary());
     return fitSummary();
 }
@@ -699,10 +699,10 @@ QString CalibrationWindow::guide() const
     const bool own = from == Source::openedHere;
     if (own && own_.picture.isNull())
         return tr("Open the lamp photograph with Open Lamp Photograph…, or choose a pane's photograph as "
-                              "the lamp photograph.");
+                  "the lamp photograph.");
     if (!own && !host_.paneLoaded(from == Source::samplePane ? TSpecImData::sample : TSpecImData::reference))
         return tr("Load the lamp photograph into the %1 pane and mark its band, or open it in this window "
-                              "with Open Lamp Photograph…")
+                  "with Open Lamp Photograph…")
             .arg(paneName(from));
     if (own && !own_.blue)
         return own_.noBandFound ? tr("The program found no band on this photograph.  %1").arg(clickEnds())
@@ -831,7 +831,7 @@ void CalibrationWindow::apply()
     const double red = fit_->at(double(std::max<std::int64_t>(band_.points, 1) - 1));
     if (!(blue >= kShortestWavelength && red <= kLongestWavelength && blue < red)) {
         prompts_.message(tr("This fit puts the lamp band's ends at %1 and %2 nm, outside %3 to %4 nm, so "
-                                        "it is not applied.  Check the line given to each peak in the table.")
+                            "it is not applied.  Check the line given to each peak in the table.")
                              .arg(number(blue, 1), number(red, 1), number(kShortestWavelength, 1),
                                   number(kLongestWavelength, 1)));
         return;

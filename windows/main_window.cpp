@@ -242,7 +242,7 @@ void TForm1::createEditMenu()
     linearLight_->setObjectName(QStringLiteral("linearLight"));
     linearLight_->setCheckable(true);
     linearLight_->setToolTip(tr("Camera JPEGs are gamma-encoded: undone, the sums follow the light and "
-                                            "absorbances follow Beer-Lambert.  Takes effect at the next plot."));
+                                "absorbances follow Beer-Lambert.  Takes effect at the next plot."));
 }
 
 // Both panes zoom together, so the two photographs stay comparable.
@@ -635,8 +635,8 @@ void TForm1::Print1Click()
         QPainter job;
         const bool opened = job.begin(&printer());
         prompts_.message(tr("Printing numbers not coded.\r"
-                                        "Click the \"Generate Tab-delimited TXT\" button to send data to a spreadsheet.\r"
-                                        "To print the plot, use the print function in the chart editor."));
+                            "Click the \"Generate Tab-delimited TXT\" button to send data to a spreadsheet.\r"
+                            "To print the plot, use the print function in the chart editor."));
         if (opened)
             job.end();  // an empty document
     });

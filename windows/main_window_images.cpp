@@ -214,8 +214,8 @@ void TForm1::openExamples()
     guarded(prompts_, [this] {
         if (examplesFolder_.isEmpty() || !isNativeFolder(examplesFolder_)) {
             prompts_.message(tr("The example photographs are not installed with this copy of the "
-                                            "program (they belong in share/vantrel/examples beside its bin "
-                                            "folder)."));
+                                "program (they belong in share/vantrel/examples beside its bin "
+                                "folder)."));
             return;
         }
         DirectoryListBox1->setDirectory(examplesFolder_);

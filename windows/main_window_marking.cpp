@@ -65,7 +65,7 @@ void TForm1::Drawlocation(TSpecImData which)
     p.image->setOutline(p.overlay->pixels());
     if (!fits)
         prompts_.message(tr("Not showing spectrum location in image.  Current drawing parameters exceed "
-                                        "image size.  Please retry setting spectrum location."));
+                            "image size.  Please retry setting spectrum location."));
     p.image->repaint();
 }
 
@@ -198,7 +198,7 @@ QString TForm1::bandRefusal(TSpecImData from, TSpecImData to)
     const auto inside = [&size](int x, int y) { return x >= 0 && y >= 0 && x < size.width() && y < size.height(); };
     if (!inside(band.xminpixel, band.yminpixel) || !inside(band.xmaxpixel, band.ymaxpixel))
         return tr("The %1 band's ends, %2,%3 and %4,%5, do not both lie in the %6 photograph (%7 \u00d7 %8 "
-                              "pixels): mark the %6 band by hand.")
+                  "pixels): mark the %6 band by hand.")
             .arg(paneName(from))
             .arg(band.xminpixel)
             .arg(band.yminpixel)
@@ -255,7 +255,7 @@ void TForm1::findBandIn(TSpecImData which)
         const std::optional<BandProposal> band = findBand(p.scratch->view());
         if (!band) {
             prompts_.message(tr("No bright strip stands out of the %1 photograph: mark the band's ends by "
-                                            "hand.").arg(name));
+                                "hand.").arg(name));
             return;
         }
         showProposal(which, *band);
@@ -309,8 +309,8 @@ QString TForm1::proposalQuestion(TSpecImData which, const BandProposal& band, QS
     else
         //: Follows the question "Use the band shown...?"; keep the two spaces in front
         question += tr("  Its ends keep the wavelengths in the fields, %1 and %2 nm, until you type "
-                                   "the true ones or calibrate from a lamp photograph (File \u25b8 Calibrate from "
-                                   "Lamp Photograph\u2026).")
+                       "the true ones or calibrate from a lamp photograph (File \u25b8 Calibrate from "
+                       "Lamp Photograph\u2026).")
                         .arg(p.record->SpecInputs[SpecInput::blueWavelength]->text(),
                              p.record->SpecInputs[SpecInput::redWavelength]->text());
     // One set-up has one band: the other pane's, where it lies in this

@@ -213,7 +213,7 @@ QWidget* SeriesWindow::buildOptions(QWidget* parent)
     atNm_->setAccessibleName(tr("Analysis wavelength"));
     atNm_->setPlaceholderText(tr("the most concentrated standard's peak"));
     atNm_->setToolTip(tr("Empty: the peak of the most concentrated standard.  A click on the spectra chart "
-                                     "sets it."));
+                         "sets it."));
     form->addRow(ownBands_);
     form->addRow(linearLight_);
     form->addRow(throughOrigin_);
@@ -259,8 +259,8 @@ QWidget* SeriesWindow::buildOptions(QWidget* parent)
             if (!nm || !(*nm >= kShortestWavelength && *nm <= kLongestWavelength)) {
                 atNm_->setText(state_.atNm ? number(*state_.atNm) : QString());
                 prompts_.message(tr("\u201c%1\u201d is not a wavelength the series can be read at: type one "
-                                                "from %2 to %3 nm, or leave the field empty for the most "
-                                                "concentrated standard's peak.")
+                                    "from %2 to %3 nm, or leave the field empty for the most "
+                                    "concentrated standard's peak.")
                                      .arg(text, number(kShortestWavelength), number(kLongestWavelength)));
                 return;
             }
@@ -448,7 +448,7 @@ void SeriesWindow::readCell(int row, int column)
         if (!text.isEmpty() && (!value || *value < 0.0)) {
             showRow(row);
             prompts_.message(tr("\u201c%1\u201d is not a concentration: type a number of zero or more, "
-                                            "such as %2, or leave it empty for an unknown.")
+                                "such as %2, or leave it empty for an unknown.")
                                  .arg(text, number(0.25)));
             return;
         }

@@ -224,7 +224,7 @@ void SeriesWindow::showSummary()
 {
     if (!analysis_) {
         summary_->setText(problem_.isEmpty() ? tr("Add the solutions' photographs, type the standards' "
-                                                              "concentrations, and Measure.")
+                                                  "concentrations, and Measure.")
                                              : problem_);
         return;
     }

@@ -174,7 +174,7 @@ QString SeriesWindow::refusal()
 {
     if (state_.entries.empty())
         return SeriesWindow::tr("Add the solutions' photographs with Add Photographs… first: one row for each solution, "
-                              "a concentration for each standard.");
+                                "a concentration for each standard.");
     for (const SeriesEntry& entry : state_.entries)
         if (entry.photographs.isEmpty())
             return SeriesWindow::tr("The row \u201c%1\u201d has no photograph: add its photographs to it or remove it.")
@@ -192,12 +192,12 @@ QString SeriesWindow::refusal()
     }
     if (!host_.paneLoaded(TSpecImData::reference))
         return SeriesWindow::tr("Load the reference photograph (the solvent alone) into the main window's reference pane "
-                              "and mark its band, then Measure.");
+                                "and mark its band, then Measure.");
     if (!host_.paneBand(TSpecImData::reference).marked)
         return SeriesWindow::tr("Mark both ends of the reference band in the main window, then Measure.");
     if (!state_.ownBands && !host_.paneBand(TSpecImData::sample).marked)
         return SeriesWindow::tr("Mark both ends of the sample band in the main window (every photograph of the series is "
-                              "read along it), or tick \u201cFind each photograph's own band\u201d, then Measure.");
+                                "read along it), or tick \u201cFind each photograph's own band\u201d, then Measure.");
     return {};
 }
 
@@ -227,7 +227,7 @@ void SeriesWindow::measure()
                  filled(VANTREL_TEXT("DarkFrame", "reference")));
     } catch (const ScanLineError&) {
         prompts_.message(SeriesWindow::tr("The band, %1 pixels wide, does not fit the reference photograph at its ends: "
-                                        "make the width smaller or mark the band further from the edges.")
+                                          "make the width smaller or mark the band further from the edges.")
                              .arg(reference.width));
         return;
     } catch (const ShotError& e) {
@@ -338,7 +338,7 @@ void SeriesWindow::endRun()
             m.ratio = std::move(ratio);
         } catch (const ShotsError&) {
             failures << SeriesWindow::tr("\u2022 %1: its photographs have bands of different lengths; photograph one "
-                                       "solution through one set-up")
+                                         "solution through one set-up")
                             .arg(state_.entries[std::size_t(row)].name);
             m.failed = true;
         }
@@ -350,7 +350,7 @@ void SeriesWindow::endRun()
     const QString notes = QString::fromStdString(said).trimmed();
     if (!failures.isEmpty())
         prompts_.detailedMessage(SeriesWindow::tr("These photographs could not be read, so their rows are not measured "
-                                                "and are left out; every other row is measured:\n%1")
+                                                  "and are left out; every other row is measured:\n%1")
                                      .arg(failures.join(QLatin1Char('\n'))),
                                  notes);
     else if (!notes.isEmpty())

@@ -50,7 +50,7 @@ QJsonValue storedName(const QDir& folder, const QString& path)
     // A byte of the name that is not UTF-8 has no place in JSON text.
     if (!path.isValidUtf16())
         throw SessionError(SessionFile::tr("Cannot save the session: the name of \"%1\" is not UTF-8, which a session "
-                                          "file cannot hold.  Rename the file, load it again and save.")
+                                           "file cannot hold.  Rename the file, load it again and save.")
                                .arg(shownName(path))
                                .toStdString());
     return QDir::fromNativeSeparators(folder.relativeFilePath(path));
@@ -338,7 +338,7 @@ Session readSessionText(const QByteArray& text, const QString& folder)
     if (parsing.error != QJsonParseError::NoError)
         //: %1 is the JSON reader's own message (in English), %2 a byte count
         throw SessionError(SessionFile::tr("It is not a session file: it does not read as JSON (%1 at byte %2).  Open a "
-                                          "file saved with File \u25b8 Save Session.")
+                                           "file saved with File \u25b8 Save Session.")
                                .arg(parsing.errorString())
                                .arg(parsing.offset)
                                .toStdString());
@@ -348,7 +348,7 @@ Session readSessionText(const QByteArray& text, const QString& folder)
     const int version = top.whole("version", 1, INT_MAX);
     if (version > kSessionVersion)
         throw SessionError(SessionFile::tr("It was saved by a newer version of the program (session version %1; this one "
-                                          "reads up to %2): open it there, or update this program.")
+                                           "reads up to %2): open it there, or update this program.")
                                .arg(version)
                                .arg(kSessionVersion)
                                .toStdString());
