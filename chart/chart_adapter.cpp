@@ -761,7 +761,7 @@ void ChartAdapter::setPenWidth(int series, int width)
 {
     QCPCurve* curve = d_->at(series).curve;
     if (width < 1)
-        throw ChartError(QStringLiteral("The pen width %1 of a series must be at least 1.").arg(width).toStdString());
+        throw ChartError(ChartAdapter::tr("The pen width %1 of a series must be at least 1.").arg(width).toStdString());
     QPen pen = curve->pen();
     pen.setWidth(width);
     curve->setPen(pen);
@@ -838,7 +838,7 @@ void ChartAdapter::setSeriesPoints(int series, const std::vector<double>& xs, co
     d_->userView = false;
     QCPCurve* curve = d_->at(series).curve;
     if (xs.size() != ys.size())
-        throw ChartError(QStringLiteral("A series needs as many x values (%1) as y values (%2).")
+        throw ChartError(ChartAdapter::tr("A series needs as many x values (%1) as y values (%2).")
                              .arg(xs.size())
                              .arg(ys.size())
                              .toStdString());
@@ -886,7 +886,7 @@ namespace {
 int checkedPoints(int points)
 {
     if (points < 1)
-        throw ChartError(QStringLiteral("The font size %1 must be at least 1 point.").arg(points).toStdString());
+        throw ChartError(ChartAdapter::tr("The font size %1 must be at least 1 point.").arg(points).toStdString());
     return points;
 }
 
