@@ -47,7 +47,7 @@ TEST_F(TranslatableTest, FillsNumberedPlacesWithTheValuesAsGiven)
         // A value holding a place is not filled again.
         {"%1 and %2", {"%2", "b"}, "%2 and b"},
         // A place without a value, and a % that is no place, stay as they are.
-        {"%1 of %3 at 100 % and %", {"one"}, "one of %3 at 100 % and %"},
+        {"%1 of %2 at 100 % and %", {"one"}, "one of %2 at 100 % and %"},
         {"%9", {"1", "2", "3", "4", "5", "6", "7", "8", "nine"}, "nine"},
     };
     for (const Case& c : cases)
