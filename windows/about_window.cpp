@@ -51,8 +51,9 @@ TForm2::TForm2(QWidget* parent)
         QRect bounds;
         QString text;
     } texts[] = {
-        //: About window lines; each fits a fixed place, about 180 to 255 px wide
-        {StaticText1, "StaticText1", {72, 48, 255, 17}, tr("Written by the Vantrel Spectrometer team")},
+        {StaticText1, "StaticText1", {72, 48, 255, 17},
+         //: A line of the About window, in a place about 255 px wide
+         tr("Written by the Vantrel Spectrometer team")},
         {StaticText2, "StaticText2", {72, 64, 237, 17}, tr("Vantrel Teaching Lab, Physics Department")},
         {StaticText3, "StaticText3", {88, 87, 217, 17}, tr("Copyright (c) 2026 the Vantrel authors")},
         {StaticText4, "StaticText4", {104, 110, 182, 17}, tr("Distributed for educational purposes.")},

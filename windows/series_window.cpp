@@ -295,8 +295,8 @@ QWidget* SeriesWindow::buildCharts(QWidget* parent)
         const char* title;
         QColor colour;
         ChartAdapter::Dots dots;
-    //: Legend entries of the calibration chart
-    } calibrationSeries[] = {{QT_TR_NOOP("Fitted line"), Qt::black, ChartAdapter::Dots::none},
+    } calibrationSeries[] = {{//: A legend entry of the calibration chart
+                              QT_TR_NOOP("Fitted line"), Qt::black, ChartAdapter::Dots::none},
                              {QT_TR_NOOP("Standards"), QColor(31, 119, 180), ChartAdapter::Dots::filled},
                              {QT_TR_NOOP("Left out"), Qt::gray, ChartAdapter::Dots::hollow},
                              {QT_TR_NOOP("Unknowns"), QColor(214, 39, 40), ChartAdapter::Dots::hollow}};
