@@ -3,6 +3,7 @@
 // language the program is translated into: the layout places many controls
 // at fixed sizes, and a translation is often longer than the English.
 #include "chart/chart_adapter.h"
+#include "core/translatable.h"
 #include "support/scripted_prompts.h"
 #include "widgets/controls.h"
 #include "windows/calibration_window.h"
@@ -240,6 +241,33 @@ TEST(ProgramTranslation, LoadsTheFirstOfTheUsersLanguagesItHas)
                 << c.locale;
         }
     }
+}
+
+// Answers for one context only, so the test sees which texts went through it.
+class PlotTranslator final : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QLatin1String(context) != QLatin1String("Plot"))
+            return {};
+        return QStringLiteral("»%1«").arg(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The core's templates reach the application's translators once the window
+// has installed them, and are filled after translation.
+TEST(ProgramTranslation, CoreMessagesGoThroughTheInstalledTranslators)
+{
+    PlotTranslator plot;
+    QCoreApplication::installTranslator(&plot);
+    const TextTemplate text = VANTREL_TEXT("Plot", "Maximum and minimum wavelengths must be different.");
+    EXPECT_EQ(filled(text), text.english) << "before the hook";
+    installTranslations(QLocale::c());
+    EXPECT_EQ(filled(text), "»Maximum and minimum wavelengths must be different.«");
+    EXPECT_EQ(filled(VANTREL_TEXT("Series", "%1: %2"), {"a", "b"}), "a: b") << "another context";
+    setTranslationHook(nullptr);
+    QCoreApplication::removeTranslator(&plot);
 }
 
 }  // namespace
