@@ -5,6 +5,7 @@
 #include "windows/examples_folder.h"
 #include "windows/program_windows.h"
 #include "windows/qt_prompts.h"
+#include "windows/translations.h"
 #include "windows/window_arguments.h"
 
 #include <QApplication>
@@ -56,6 +57,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QString::fromLatin1(kOrganisationName));
     // The desktop matches the window to its entry (and icon) by this.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
+    // Before any window exists: every text is translated as it is made.
+    installTranslations();
 
     QtPrompts prompts;
     ProgramWindows windows(prompts);

@@ -3,6 +3,7 @@
 
 #include "chart/chart_adapter.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QLocale>
 #include <QPointer>
@@ -14,6 +15,12 @@
 #include <vector>
 
 namespace {
+
+// The context of what a screen reader is told of a chart, for translators.
+struct ChartAccessible {
+    Q_DECLARE_TR_FUNCTIONS(ChartAccessible)
+};
+
 
 using Axis = ChartAdapter::Axis;
 
@@ -31,7 +38,8 @@ QString axisName(const ChartAdapter& chart, Axis axis)
     const QString title = chart.axisTitle(axis);
     if (!title.isEmpty())
         return title;
-    return axis == Axis::left ? QStringLiteral("Value") : QStringLiteral("Abscissa");
+    //: What a screen reader calls an untitled axis
+    return axis == Axis::left ? ChartAccessible::tr("Value") : ChartAccessible::tr("Abscissa");
 }
 
 // The series drawn with points, in series order.
@@ -54,7 +62,8 @@ QString listed(const QStringList& items)
 {
     if (items.size() < 2)
         return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.back();
+    //: The end of a list heard by a screen reader: "a, b and c"; %1 is "a, b"
+    return ChartAccessible::tr("%1 and %2").arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.back());
 }
 
 QRect globalRect(const QWidget* widget)
@@ -149,10 +158,10 @@ public:
         if (!chart_)
             return {};
         if (t == QAccessible::Name)
-            return series_ == kPeaks ? QStringLiteral("Labelled peaks") : spokenSeriesName(*chart_, series_);
+            return series_ == kPeaks ? ChartAccessible::tr("Labelled peaks") : spokenSeriesName(*chart_, series_);
         if (t == QAccessible::Description)
-            return series_ == kPeaks ? QStringLiteral("%1 peaks").arg(rowCount())
-                                     : QStringLiteral("%1 points").arg(rowCount());
+            return series_ == kPeaks ? ChartAccessible::tr("%1 peaks").arg(rowCount())
+                                     : ChartAccessible::tr("%1 points").arg(rowCount());
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -188,13 +197,14 @@ public:
             return axisName(*chart_, column == 0 ? Axis::bottom : Axis::left);
         switch (column) {
         case 0:
-            return QStringLiteral("Label");
+            //: A column of the table of peaks a screen reader reads
+            return ChartAccessible::tr("Label");
         case 1:
             return axisName(*chart_, Axis::bottom);
         case 2:
             return axisName(*chart_, Axis::left);
         default:
-            return QStringLiteral("Trace");
+            return ChartAccessible::tr("Trace");
         }
     }
     QString rowDescription(int) const override { return {}; }
@@ -389,14 +399,14 @@ QString spokenSeriesName(const ChartAdapter& chart, int series)
         return title;
     if (!chart.seriesInLegend(series) && chart.seriesDrawn(series) && chart.pointCount(series) > 0)
         return axisName(chart, Axis::left);
-    return title.isEmpty() ? QStringLiteral("Series %1").arg(series + 1) : title;
+    return title.isEmpty() ? ChartAccessible::tr("Series %1").arg(series + 1) : title;
 }
 
 QString chartDescription(const ChartAdapter& chart)
 {
     const std::vector<int> traces = tracesDrawn(chart);
     if (traces.empty())
-        return QStringLiteral("Nothing plotted yet.");
+        return ChartAccessible::tr("Nothing plotted yet.");
     QStringList names;
     std::vector<int> counts;
     for (const int series : traces) {
@@ -406,24 +416,32 @@ QString chartDescription(const ChartAdapter& chart)
     const QString bottom = axisName(chart, Axis::bottom);
     const QString left = axisName(chart, Axis::left);
 
+    // The first sentence: the traces against the abscissa and their points.
     QString said;
-    if (!chart.title().isEmpty())
-        said += chart.title() + QStringLiteral(": ");
-    said += QStringLiteral("%1 against %2, ").arg(listed(names), bottom);
     if (std::all_of(counts.begin(), counts.end(), [&](int n) { return n == counts.front(); })) {
-        said += traces.size() == 1 ? QStringLiteral("%1 points.").arg(counts.front())
-                                   : QStringLiteral("%1 traces of %2 points each.").arg(traces.size()).arg(counts.front());
+        //: A chart heard by a screen reader: %1 the traces, %2 the abscissa, %3 a number of points
+        said = traces.size() == 1 ? ChartAccessible::tr("%1 against %2, %3 points.")
+                                        .arg(listed(names), bottom, QString::number(counts.front()))
+                                  //: A chart heard by a screen reader: %1 the traces, %2 the abscissa
+                                  : ChartAccessible::tr("%1 against %2, %3 traces of %4 points each.")
+                                        .arg(listed(names), bottom, QString::number(traces.size()),
+                                             QString::number(counts.front()));
     } else {
         QStringList each;
         for (std::size_t i = 0; i < traces.size(); ++i)
-            each << QStringLiteral("%1 %2 points").arg(names[static_cast<qsizetype>(i)]).arg(counts[i]);
-        said += listed(each) + QLatin1Char('.');
+            //: A trace and its number of points, one of a list
+            each << ChartAccessible::tr("%1 %2 points").arg(names[static_cast<qsizetype>(i)]).arg(counts[i]);
+        //: A chart heard by a screen reader: %1 the traces, %2 the abscissa, %3 each trace's points
+        said = ChartAccessible::tr("%1 against %2, %3.").arg(listed(names), bottom, listed(each));
     }
+    if (!chart.title().isEmpty())
+        //: The chart's title before what is plotted
+        said = ChartAccessible::tr("%1: %2").arg(chart.title(), said);
     const auto [bottomFrom, bottomTo] = chart.visibleRange(Axis::bottom);
     const auto [leftFrom, leftTo] = chart.visibleRange(Axis::left);
-    said += QStringLiteral(" Bottom axis %1 from %2 to %3; left axis %4 from %5 to %6.")
-                .arg(bottom, spokenNumber(bottomFrom), spokenNumber(bottomTo), left, spokenNumber(leftFrom),
-                     spokenNumber(leftTo));
+    said += QLatin1Char(' ') + ChartAccessible::tr("Bottom axis %1 from %2 to %3; left axis %4 from %5 to %6.")
+                                   .arg(bottom, spokenNumber(bottomFrom), spokenNumber(bottomTo), left,
+                                        spokenNumber(leftFrom), spokenNumber(leftTo));
 
     const std::vector<ChartLabel> peaks = peaksShown(chart);
     if (!peaks.empty()) {
@@ -432,7 +450,8 @@ QString chartDescription(const ChartAdapter& chart)
             at << peak.text;
         // A transmittance labels its dips, below their points.
         const bool dips = std::all_of(peaks.begin(), peaks.end(), [](const ChartLabel& p) { return p.below; });
-        said += QStringLiteral(" %1 labelled at %2.").arg(dips ? QStringLiteral("Dips") : QStringLiteral("Peaks"), listed(at));
+        said += QLatin1Char(' ') + (dips ? ChartAccessible::tr("Dips labelled at %1.").arg(listed(at))
+                                         : ChartAccessible::tr("Peaks labelled at %1.").arg(listed(at)));
     }
     return said;
 }

@@ -35,7 +35,8 @@ const QColor kGridColour(169, 169, 169);
 
 QString axisName(ChartAdapter::Axis axis)
 {
-    return axis == ChartAdapter::Axis::left ? QStringLiteral("left") : QStringLiteral("bottom");
+    //: An axis, put into "The %1 axis minimum ..."
+    return axis == ChartAdapter::Axis::left ? ChartAdapter::tr("left") : ChartAdapter::tr("bottom");
 }
 
 QString number(double value)
@@ -609,8 +610,9 @@ struct ChartAdapter::Impl {
     void checkFinite(Axis which, const char* what, double value) const
     {
         if (!std::isfinite(value))
-            throw ChartError(QStringLiteral("The %1 axis %2 %3 is not a number the axis can show.")
-                                 .arg(axisName(which), QLatin1String(what), number(value))
+            //: %1 is the axis (left, bottom), %2 minimum, maximum or increment
+        throw ChartError(ChartAdapter::tr("The %1 axis %2 %3 is not a number the axis can show.")
+                                 .arg(axisName(which), ChartAdapter::tr(what), number(value))
                                  .toStdString());
     }
 };
@@ -624,7 +626,7 @@ ChartAdapter::ChartAdapter(QWidget* parent) : QWidget(parent), d_(std::make_uniq
 
     installChartAccessibility();
     QCustomPlot* plot = d_->plot;
-    setSpokenName(QStringLiteral("Chart"));
+    setSpokenName(ChartAdapter::tr("Chart"));
     plot->setBackground(Qt::white);
     plot->setAutoAddPlottableToLegend(false);
     // Segments drawn one by one and without smoothing, as a fast line chart
@@ -759,7 +761,7 @@ void ChartAdapter::setPenWidth(int series, int width)
 {
     QCPCurve* curve = d_->at(series).curve;
     if (width < 1)
-        throw ChartError(QStringLiteral("The pen width %1 of a series must be at least 1.").arg(width).toStdString());
+        throw ChartError(ChartAdapter::tr("The pen width %1 of a series must be at least 1.").arg(width).toStdString());
     QPen pen = curve->pen();
     pen.setWidth(width);
     curve->setPen(pen);
@@ -836,7 +838,7 @@ void ChartAdapter::setSeriesPoints(int series, const std::vector<double>& xs, co
     d_->userView = false;
     QCPCurve* curve = d_->at(series).curve;
     if (xs.size() != ys.size())
-        throw ChartError(QStringLiteral("A series needs as many x values (%1) as y values (%2).")
+        throw ChartError(ChartAdapter::tr("A series needs as many x values (%1) as y values (%2).")
                              .arg(xs.size())
                              .arg(ys.size())
                              .toStdString());
@@ -884,7 +886,7 @@ namespace {
 int checkedPoints(int points)
 {
     if (points < 1)
-        throw ChartError(QStringLiteral("The font size %1 must be at least 1 point.").arg(points).toStdString());
+        throw ChartError(ChartAdapter::tr("The font size %1 must be at least 1 point.").arg(points).toStdString());
     return points;
 }
 
@@ -957,10 +959,10 @@ bool ChartAdapter::axisTitleVisible(Axis axis) const
 void ChartAdapter::setAxisMinimum(Axis axis, double value)
 {
     d_->userView = false;
-    d_->checkFinite(axis, "minimum", value);
+    d_->checkFinite(axis, QT_TRANSLATE_NOOP("ChartAdapter", "minimum"), value);
     AxisState& s = d_->state(axis);
     if (value > s.maximum)
-        throw ChartError(QStringLiteral("The %1 axis minimum %2 cannot be above its maximum %3.")
+        throw ChartError(ChartAdapter::tr("The %1 axis minimum %2 cannot be above its maximum %3.")
                              .arg(axisName(axis), number(value), number(s.maximum))
                              .toStdString());
     s.minimum = value;
@@ -969,10 +971,10 @@ void ChartAdapter::setAxisMinimum(Axis axis, double value)
 void ChartAdapter::setAxisMaximum(Axis axis, double value)
 {
     d_->userView = false;
-    d_->checkFinite(axis, "maximum", value);
+    d_->checkFinite(axis, QT_TRANSLATE_NOOP("ChartAdapter", "maximum"), value);
     AxisState& s = d_->state(axis);
     if (value < s.minimum)
-        throw ChartError(QStringLiteral("The %1 axis maximum %2 cannot be below its minimum %3.")
+        throw ChartError(ChartAdapter::tr("The %1 axis maximum %2 cannot be below its minimum %3.")
                              .arg(axisName(axis), number(value), number(s.minimum))
                              .toStdString());
     s.maximum = value;
@@ -981,9 +983,9 @@ void ChartAdapter::setAxisMaximum(Axis axis, double value)
 void ChartAdapter::setAxisIncrement(Axis axis, double value)
 {
     d_->userView = false;
-    d_->checkFinite(axis, "increment", value);
+    d_->checkFinite(axis, QT_TRANSLATE_NOOP("ChartAdapter", "increment"), value);
     if (value < 0.0)
-        throw ChartError(QStringLiteral("The %1 axis increment %2 cannot be negative.")
+        throw ChartError(ChartAdapter::tr("The %1 axis increment %2 cannot be negative.")
                              .arg(axisName(axis), number(value))
                              .toStdString());
     d_->state(axis).increment = value;
@@ -1169,7 +1171,8 @@ QString pngBytes(QCustomPlot* plot, const QSize& size, double scale, int dotsPer
 {
     QImage image = plot->toPixmap(size.width(), size.height(), scale).toImage();
     if (image.isNull())
-        return QStringLiteral("there is not enough memory to draw it at %1 x %2 pixels")
+        //: Why a chart file was not written, put into "The chart could not be written to ...: %2."
+        return ChartAdapter::tr("there is not enough memory to draw it at %1 x %2 pixels")
             .arg(std::lround(size.width() * scale))
             .arg(std::lround(size.height() * scale));
     if (dotsPerInch > 0) {
@@ -1180,7 +1183,7 @@ QString pngBytes(QCustomPlot* plot, const QSize& size, double scale, int dotsPer
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!QImageWriter(&buffer, "png").write(image))
-        return QStringLiteral("it could not be encoded as PNG");
+        return ChartAdapter::tr("it could not be encoded as PNG");
     return {};
 }
 
@@ -1190,14 +1193,14 @@ QString drawVectors(QCustomPlot* plot, QPaintDevice& device, const QSize& size, 
 {
     QCPPainter painter;
     if (!painter.begin(&device))
-        return QStringLiteral("it could not be drawn as %1").arg(format);
+        return ChartAdapter::tr("it could not be drawn as %1").arg(format);
     painter.setMode(QCPPainter::pmVectorized);
     painter.setMode(QCPPainter::pmNoCaching);
     if (window)
         painter.setWindow(QRect(QPoint(0, 0), size));
     plot->toPainter(&painter, size.width(), size.height());
     if (!painter.end())
-        return QStringLiteral("it could not be drawn as %1").arg(format);
+        return ChartAdapter::tr("it could not be drawn as %1").arg(format);
     return {};
 }
 
@@ -1246,7 +1249,7 @@ QString writeWhole(const QString& path, const QByteArray& bytes)
     for (qint64 done = 0; done < bytes.size();) {
         const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0) {
-            const QString reason = n < 0 ? file.errorString() : QStringLiteral("the disk took no more");
+            const QString reason = n < 0 ? file.errorString() : ChartAdapter::tr("the disk took no more");
             file.cancelWriting();
             return reason;
         }
@@ -1263,17 +1266,17 @@ void ChartAdapter::saveAs(const QString& path, const QSize& size, double scale, 
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf"))
-        throw ChartError(QStringLiteral("The chart cannot be saved as \"%1\": the name must end in .png, .svg or .pdf.")
+        throw ChartError(ChartAdapter::tr("The chart cannot be saved as \"%1\": the name must end in .png, .svg or .pdf.")
                              .arg(path)
                              .toStdString());
     if (size.width() <= 0 || size.height() <= 0)
-        throw ChartError(QStringLiteral("The chart cannot be saved at %1 x %2 pixels.")
+        throw ChartError(ChartAdapter::tr("The chart cannot be saved at %1 x %2 pixels.")
                              .arg(size.width())
                              .arg(size.height())
                              .toStdString());
 
     const auto failed = [&path](const QString& reason) {
-        return ChartWriteError(QStringLiteral("The chart could not be written to \"%1\": %2.").arg(path, reason).toStdString(),
+        return ChartWriteError(ChartAdapter::tr("The chart could not be written to \"%1\": %2.").arg(path, reason).toStdString(),
                                reason.toStdString());
     };
     // The whole file is made in memory first: a chart too large for memory
@@ -1285,7 +1288,7 @@ void ChartAdapter::saveAs(const QString& path, const QSize& size, double scale, 
                                                        : svgBytes(d_->plot, size, title(), bytes);
     d_->restoreView(view);
     if (problem.isEmpty() && bytes.isEmpty())
-        problem = QStringLiteral("nothing was drawn");
+        problem = ChartAdapter::tr("nothing was drawn");
     if (problem.isEmpty())
         problem = writeWhole(path, bytes);
     if (!problem.isEmpty())

@@ -9,6 +9,7 @@
 #include "core/rounding.h"
 #include "export/decimal_separator.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -18,6 +19,13 @@
 #include <vector>
 
 namespace {
+
+// The context of the chart's texts, for translators.  The batch tool's
+// charts stay English: it installs no translation.
+struct ChartFilling {
+    Q_DECLARE_TR_FUNCTIONS(ChartFilling)
+};
+
 
 using Axis = ChartAdapter::Axis;
 
@@ -38,9 +46,9 @@ void fillLines(ChartAdapter& chart, const std::vector<PlotLine>& lines)
 
 QString leftAxisTitle(Trace trace)
 {
-    return trace == Trace::transmittance ? QStringLiteral("Transmittance")
-         : trace == Trace::absorbance    ? QStringLiteral("Absorbance")
-                                         : QStringLiteral("Intensity");
+    return trace == Trace::transmittance ? ChartFilling::tr("Transmittance")
+         : trace == Trace::absorbance    ? ChartFilling::tr("Absorbance")
+                                         : ChartFilling::tr("Intensity");
 }
 
 // The bottom axis title shown, and the left axis sized to the intensities.
@@ -50,7 +58,7 @@ void prepareAxes(ChartAdapter& chart, Trace trace, const TSpectrum& sample, cons
     // The ratio lives on the merged wavelength list: its axis counts
     // nanometres whatever the abscissa chosen, and says so.
     if (needsRatio(trace))
-        chart.setAxisTitle(Axis::bottom, QStringLiteral("Wavelength (nm)"));
+        chart.setAxisTitle(Axis::bottom, ChartFilling::tr("Wavelength (nm)"));
     else
         chart.setAxisMaximum(Axis::left,
                              intensityAxisMaximum(std::max({0.0, largestTotal(sample), largestTotal(reference)})));
@@ -75,25 +83,25 @@ QString seriesTitle(Trace trace, SeriesRole role)
 {
     switch (role) {
     case SeriesRole::sampleRed:
-        return QStringLiteral("Sample Red I");
+        return ChartFilling::tr("Sample Red I");
     case SeriesRole::sampleGreen:
-        return QStringLiteral("Sample Green I");
+        return ChartFilling::tr("Sample Green I");
     case SeriesRole::sampleBlue:
-        return QStringLiteral("Sample Blue I");
+        return ChartFilling::tr("Sample Blue I");
     case SeriesRole::sampleTotal:
-        return trace == Trace::intensityBoth ? QStringLiteral("Sample Total Intensity")
-                                             : QStringLiteral("Sample Intensity");
+        return trace == Trace::intensityBoth ? ChartFilling::tr("Sample Total Intensity")
+                                             : ChartFilling::tr("Sample Intensity");
     case SeriesRole::referenceRed:
-        return QStringLiteral("Reference Red I");
+        return ChartFilling::tr("Reference Red I");
     case SeriesRole::referenceGreen:
-        return QStringLiteral("Reference Green I");
+        return ChartFilling::tr("Reference Green I");
     case SeriesRole::referenceBlue:
-        return QStringLiteral("Reference Blue I");
+        return ChartFilling::tr("Reference Blue I");
     case SeriesRole::referenceTotal:
         break;
     }
-    return trace == Trace::intensityBoth ? QStringLiteral("Reference Total Intensity")
-                                         : QStringLiteral("Reference Intensity");
+    return trace == Trace::intensityBoth ? ChartFilling::tr("Reference Total Intensity")
+                                         : ChartFilling::tr("Reference Intensity");
 }
 
 // The intensity series the trace shows titled, drawn and listed; the others hidden.
@@ -131,7 +139,21 @@ void showRatio(ChartAdapter& chart, Trace trace)
 }
 
 // One photograph's clipped stretches as shadings and as parts of the note.
-void addClipped(const char* name, const TSpectrum& s, const BandClipping& clipping, Abscissa abscissa,
+// A channel's name as the user reads it, in the chart's note.
+QString channelWord(ClippedChannel channel)
+{
+    switch (channel) {
+    case ClippedChannel::red:
+        return ChartFilling::tr("red");
+    case ClippedChannel::green:
+        return ChartFilling::tr("green");
+    case ClippedChannel::blue:
+        return ChartFilling::tr("blue");
+    }
+    return {};
+}
+
+void addClipped(TSpecImData which, const TSpectrum& s, const BandClipping& clipping, Abscissa abscissa,
                 const QColor& colour, std::vector<ChartShading>& shadings, QStringList& parts)
 {
     const bool byWavelength = abscissa == Abscissa::wavelength;
@@ -161,8 +183,12 @@ void addClipped(const char* name, const TSpectrum& s, const BandClipping& clippi
         if (named.isEmpty())
             continue;
         const QString list = named.join(QStringLiteral(", "));
-        parts << QStringLiteral("%1 %2 %3").arg(QLatin1String(name), QLatin1String(channelName(channel)),
-                                               byWavelength ? list + QStringLiteral(" nm") : QStringLiteral("pixels ") + list);
+        //: Clipped ranges in the chart's note: %1 a channel (red, green, blue), %2 a list of ranges
+        const QString part = which == TSpecImData::sample
+                                 ? (byWavelength ? ChartFilling::tr("sample %1 %2 nm") : ChartFilling::tr("sample %1 pixels %2"))
+                                 : (byWavelength ? ChartFilling::tr("reference %1 %2 nm")
+                                                 : ChartFilling::tr("reference %1 pixels %2"));
+        parts << part.arg(channelWord(channel), list);
     }
 }
 
@@ -170,9 +196,10 @@ void addClipped(const char* name, const TSpectrum& s, const BandClipping& clippi
 
 void designChart(ChartAdapter& chart)
 {
-    chart.setTitle(QStringLiteral("Data"));
-    chart.setAxisTitle(Axis::left, QStringLiteral("Signal"));
-    chart.setAxisTitle(Axis::bottom, QStringLiteral("Pixel"));
+    //: The chart's title before anything is plotted
+    chart.setTitle(ChartFilling::tr("Data"));
+    chart.setAxisTitle(Axis::left, ChartFilling::tr("Signal"));
+    chart.setAxisTitle(Axis::bottom, ChartFilling::tr("Pixel"));
 }
 
 void seriesSetup(ChartAdapter& chart)
@@ -208,7 +235,7 @@ bool setAbscissa(ChartAdapter& chart, Abscissa abscissa, const TSpectrum& sample
                  MessageSink& sink)
 {
     if (abscissa == Abscissa::pixelNumber) {
-        chart.setAxisTitle(Axis::bottom, QStringLiteral("Pixel"));
+        chart.setAxisTitle(Axis::bottom, ChartFilling::tr("Pixel"));
         if (!pixelRangeOk(sample, reference, sink)) {
             chart.setAxisMinimum(Axis::bottom, 0);
             chart.setAxisMaximum(Axis::bottom, 100);
@@ -226,7 +253,7 @@ bool setAbscissa(ChartAdapter& chart, Abscissa abscissa, const TSpectrum& sample
         return true;
     }
 
-    chart.setAxisTitle(Axis::bottom, QStringLiteral("Wavelength (nm)"));
+    chart.setAxisTitle(Axis::bottom, ChartFilling::tr("Wavelength (nm)"));
     const double lo = sample.MinLambda < reference.MinLambda ? sample.MinLambda : reference.MinLambda;
     const double hi = sample.MaxLambda > reference.MaxLambda ? sample.MaxLambda : reference.MaxLambda;
     if (!wavelengthRangeOk(lo, hi, sink))
@@ -244,8 +271,10 @@ bool setAbscissa(ChartAdapter& chart, Abscissa abscissa, const TSpectrum& sample
         chart.setAxisIncrement(Axis::bottom, (hi - lo) / 5);
     } else {
         const char separator = userDecimalSeparator();
-        sink.message("Something is wrong with the abscissa scaling. Requested min =" + formatGeneral(lo, separator)
-                     + ", Requested max = " + formatGeneral(hi, separator));
+        sink.message(ChartFilling::tr("Something is wrong with the abscissa scaling. Requested min =%1, Requested max = %2")
+                         .arg(QString::fromStdString(formatGeneral(lo, separator)),
+                              QString::fromStdString(formatGeneral(hi, separator)))
+                         .toStdString());
     }
     return true;
 }
@@ -257,12 +286,13 @@ void markClipping(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSp
     std::vector<ChartShading> shadings;
     QStringList parts;
     if (needsSample(trace) && clipping.sample)
-        addClipped("sample", sample, *clipping.sample, drawn, QColor(255, 120, 0, 60), shadings, parts);
+        addClipped(TSpecImData::sample, sample, *clipping.sample, drawn, QColor(255, 120, 0, 60), shadings, parts);
     if (needsReference(trace) && clipping.reference)
-        addClipped("reference", reference, *clipping.reference, drawn, QColor(150, 60, 255, 60), shadings, parts);
+        addClipped(TSpecImData::reference, reference, *clipping.reference, drawn, QColor(150, 60, 255, 60), shadings, parts);
     chart.setShadings(shadings);
     chart.setNote(parts.isEmpty() ? QString()
-                                  : QStringLiteral("Clipped (a channel at 255): ") + parts.join(QStringLiteral("; ")));
+                                  //: A note on the chart; %1 lists the clipped ranges
+                                  : ChartFilling::tr("Clipped (a channel at 255): %1").arg(parts.join(QStringLiteral("; "))));
 }
 
 void drawTraces(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,

@@ -3,6 +3,7 @@
 
 #include "core/limits.h"
 #include "core/one_decimal.h"
+#include "core/translatable.h"
 
 #include <algorithm>
 #include <charconv>
@@ -109,7 +110,8 @@ double numberIn(std::string_view text)
     double value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value))
-        throw CalibrationError("This is not a calibration file: \"" + std::string(text) + "\" is not a number.");
+        throw CalibrationError(
+            filled(VANTREL_TEXT("Calibration", "This is not a calibration file: \"%1\" is not a number."), {text}));
     return value;
 }
 
@@ -147,8 +149,9 @@ struct FileRows {
         if (fields.front() == "lamp" && fields.size() == 2) {
             const std::optional<LampKind> kind = lampKindNamed(fields[1]);
             if (!kind)
-                throw CalibrationError("This calibration file names a lamp this program does not know: \"" +
-                                       std::string(fields[1]) + "\".");
+                throw CalibrationError(filled(
+                    VANTREL_TEXT("Calibration", "This calibration file names a lamp this program does not know: \"%1\"."),
+                    {fields[1]}));
             lamp.lamp = *kind;
         } else if (fields.front() == "photograph" && fields.size() >= 2) {
             // A tab in the name splits it into fields: the whole rest is the name.
@@ -180,9 +183,9 @@ private:
         lamp.yRed = numberIn(fields[4]);
         const double points = numberIn(fields[5]);
         if (points != std::floor(points) || points < 2 || points > double(kMostLampPoints))
-            throw CalibrationError("The calibration file's band has " + std::string(fields[5]) +
-                                   " points: a band has a whole number of them, 2 to " +
-                                   std::to_string(kMostLampPoints) + ".");
+            throw CalibrationError(filled(VANTREL_TEXT("Calibration", "The calibration file's band has %1 points: a "
+                                                                      "band has a whole number of them, 2 to %2."),
+                                          {fields[5], std::to_string(kMostLampPoints)}));
         lamp.points = static_cast<std::int64_t>(points);
         band = true;
     }
@@ -234,7 +237,7 @@ LampBand readCalibrationFile(const std::string& text)
 {
     TextLines lines(text);
     if (lines.next() != kFileHeading)
-        throw CalibrationError("This is not a calibration file of this program.");
+        throw CalibrationError(filled(VANTREL_TEXT("Calibration", "This is not a calibration file of this program.")));
     FileRows rows;
     while (!lines.done())
         rows.read(fieldsOf(lines.next()));
@@ -249,7 +252,7 @@ LampBand readCalibrationFile(const std::string& text)
         }
     }
     if (!rows.band || lamp.points < 2 || lamp.fit.coefficients.size() < 2)
-        throw CalibrationError("The calibration file lacks its band or its fit.");
+        throw CalibrationError(filled(VANTREL_TEXT("Calibration", "The calibration file lacks its band or its fit.")));
     // Files written before curves were held to their lines: hold them now.
     if (lamp.fit.quadratic() && !rows.curve && rows.firstLine <= rows.lastLine) {
         lamp.fit.first = rows.firstLine;
@@ -259,7 +262,9 @@ LampBand readCalibrationFile(const std::string& text)
     // wavelength in range, each above the one before.
     const LampSpan span = lampSpanAlong(lamp, lamp.xBlue, lamp.yBlue, lamp.xRed, lamp.yRed, lamp.points);
     if (!span.usable())
-        throw CalibrationError("The calibration file's fit cannot be used: along the lamp's band " + span.problem() +
-                               ".");
+        //: %1 says what the fit would do along the band
+        throw CalibrationError(filled(
+            VANTREL_TEXT("Calibration", "The calibration file's fit cannot be used: along the lamp's band %1."),
+            {span.problem()}));
     return lamp;
 }

@@ -3,6 +3,7 @@
 
 #include "core/main_peaks.h"
 #include "core/one_decimal.h"
+#include "core/translatable.h"
 
 #include <algorithm>
 #include <charconv>
@@ -49,15 +50,17 @@ LineFit fitLine(const std::vector<SeriesStandard>& standards, bool throughOrigin
 {
     const auto n = static_cast<int>(standards.size());
     if (n < 2)
-        throw SeriesError("The series needs at least two standards (photographs with a concentration) in the fit; "
-                          "it has " + std::to_string(n) + ".  Add standards or tick them back into the fit.");
+        throw SeriesError(filled(VANTREL_TEXT("Series", "The series needs at least two standards (photographs with a "
+                                                        "concentration) in the fit; it has %1.  Add standards or tick "
+                                                        "them back into the fit."),
+                                 {std::to_string(n)}));
     const bool oneConcentration = std::all_of(standards.begin(), standards.end(), [&](const SeriesStandard& s) {
         return s.concentration == standards.front().concentration;
     });
     if (oneConcentration)
-        throw SeriesError("Every standard in the fit has the concentration " +
-                          significant(standards.front().concentration, 6) +
-                          ": a line needs standards of at least two concentrations.");
+        throw SeriesError(filled(VANTREL_TEXT("Series", "Every standard in the fit has the concentration %1: a line "
+                                                        "needs standards of at least two concentrations."),
+                                 {significant(standards.front().concentration, 6)}));
 
     LineFit fit;
     fit.throughOrigin = throughOrigin;
@@ -85,8 +88,9 @@ LineFit fitLine(const std::vector<SeriesStandard>& standards, bool throughOrigin
     fit.slope = sxy / sxx;
     fit.intercept = throughOrigin ? 0.0 : fit.meanAbsorbance - fit.slope * fit.meanConcentration;
     if (fit.slope == 0.0 || !std::isfinite(fit.slope))
-        throw SeriesError("The standards' absorbance does not change with their concentration: choose a wavelength "
-                          "where the substance absorbs.");
+        throw SeriesError(filled(VANTREL_TEXT("Series", "The standards' absorbance does not change with their "
+                                                        "concentration: choose a wavelength where the substance "
+                                                        "absorbs.")));
 
     double residuals = 0.0;
     for (const SeriesStandard& s : standards) {
@@ -129,16 +133,18 @@ double absorbanceAt(const TTA& ratio, double nm, double halfWidth)
             continue;
         const std::optional<double> a = measuredAbsorbance(ratio, i);
         if (!a)
-            throw SeriesError("The absorbance at " + oneDecimalText(oneDecimalValue(ratio.wavelength[i].wavelengthd), ".") +
-                              " nm cannot be measured (the reference too dark there, or the sample far brighter): "
-                              "choose another wavelength or take the photographs again.");
+            throw SeriesError(filled(
+                VANTREL_TEXT("Series", "The absorbance at %1 nm cannot be measured (the reference too dark there, or "
+                                       "the sample far brighter): choose another wavelength or take the photographs "
+                                       "again."),
+                {oneDecimalText(oneDecimalValue(ratio.wavelength[i].wavelengthd), ".")}));
         sum += *a;
         ++count;
     }
     if (count == 0)
-        throw SeriesError("No point of the spectrum lies within " + oneDecimalText(oneDecimalValue(halfWidth), ".") +
-                          " nm of " + oneDecimalText(oneDecimalValue(nm), ".") +
-                          " nm: choose a wavelength inside the band, or average over more nanometres.");
+        throw SeriesError(filled(VANTREL_TEXT("Series", "No point of the spectrum lies within %1 nm of %2 nm: choose a "
+                                                        "wavelength inside the band, or average over more nanometres."),
+                                 {oneDecimalText(oneDecimalValue(halfWidth), "."), oneDecimalText(oneDecimalValue(nm), ".")}));
     return sum / count;
 }
 

@@ -4,6 +4,7 @@
 #include "core/extraction.h"
 #include "core/linear_light.h"
 #include "core/spectrum_average.h"
+#include "core/translatable.h"
 
 #include <algorithm>
 
@@ -30,18 +31,12 @@ std::string darkReachProblem(const TSpectrum& band, std::int32_t width, std::int
                                                     std::int64_t{photographHeight} - 1);
     if (column < darkWidth && row < darkHeight)
         return {};
-    std::string text = "the dark photograph is ";
-    text += std::to_string(darkWidth);
-    text += " x ";
-    text += std::to_string(darkHeight);
-    text += " pixels, smaller than the ";
-    text += bandName;
-    text += "'s band reaches (column ";
-    text += std::to_string(column);
-    text += ", row ";
-    text += std::to_string(row);
-    text += "); take it through the same set-up, at the photographs' size";
-    return text;
+    //: A clause, also said as a sentence of its own; %3 names the band's photograph ("sample", "reference")
+    return filled(VANTREL_TEXT("DarkFrame", "the dark photograph is %1 x %2 pixels, smaller than the %3's band reaches "
+                                            "(column %4, row %5); take it through the same set-up, at the "
+                                            "photographs' size"),
+                  {std::to_string(darkWidth), std::to_string(darkHeight), bandName, std::to_string(column),
+                   std::to_string(row)});
 }
 
 void subtractDarkFrame(TSpectrum& band, const RasterView& photograph, const RasterView& dark, std::int32_t width,
@@ -50,7 +45,10 @@ void subtractDarkFrame(TSpectrum& band, const RasterView& photograph, const Rast
     std::string problem =
         darkReachProblem(band, width, photograph.width, photograph.height, dark.width, dark.height, bandName);
     if (!problem.empty()) {
-        problem[0] = static_cast<char>(problem[0] - 'a' + 'A');
+        // A sentence of its own; a translation may begin with a letter
+        // outside ASCII, which is left as it is.
+        if (problem[0] >= 'a' && problem[0] <= 'z')
+            problem[0] = static_cast<char>(problem[0] - 'a' + 'A');
         throw DarkFrameError(problem + ".");
     }
     // Cut to the photograph's size, the dark extraction reads the very

@@ -3,7 +3,7 @@
 
 #include "core/geometry.h"
 #include "core/rounding.h"
-
+#include "core/translatable.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -405,7 +405,7 @@ public:
         box_ = orderBox(findcorners(xB_, yB_, xR_, yR_, h_, dir_));
         if (const auto cls = classifyBox(box_, dir_, xB_, yB_, xR_, yR_))
             return *cls;
-        sink_.message("Is the box a point?");
+        sink_.message(filled(VANTREL_TEXT("Extraction", "Is the box a point?")));
         return kept;
     }
 
@@ -528,8 +528,8 @@ private:
         for (std::int64_t y = box_.corners[0].y; y <= box_.corners[3].y; ++y) {
             const ColumnSpan span = spanOf(y);
             if (span.first == 0 && span.last <= 0) {
-                sink_.message("Unexpected x span. y = " + std::to_string(y) + ", x values "
-                              + std::to_string(span.first) + ", " + std::to_string(span.last));
+                sink_.message(filled(VANTREL_TEXT("Extraction", "Unexpected x span. y = %1, x values %2, %3"),
+                                     {std::to_string(y), std::to_string(span.first), std::to_string(span.last)}));
                 continue;
             }
             if (!visit(y, span.first, span.last))
@@ -705,12 +705,11 @@ void extractspectrum(TSpectrum& spectrum, const RasterView& image, std::int32_t 
                      MessageSink& sink, BandClipping* clipping)
 {
     if (width < 1 || width > kMaxBandCoordinate)
-        throw VantrelError("The band width must be between 1 and "
-                           + std::to_string(kMaxBandCoordinate) + " pixels, not "
-                           + std::to_string(width) + ".");
+        throw VantrelError(filled(VANTREL_TEXT("Extraction", "The band width must be between 1 and %1 pixels, not %2."),
+                                  {std::to_string(kMaxBandCoordinate), std::to_string(width)}));
     if (!withinReach(spectrum.xminpixel) || !withinReach(spectrum.yminpixel)
         || !withinReach(spectrum.xmaxpixel) || !withinReach(spectrum.ymaxpixel))
-        throw VantrelError("The band's ends lie too far outside the picture.");
+        throw VantrelError(filled(VANTREL_TEXT("Extraction", "The band's ends lie too far outside the picture.")));
 
     ScratchLease scratch;
     BandWalk band(spectrum, image, width, sink, scratch.get());

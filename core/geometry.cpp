@@ -2,6 +2,7 @@
 #include "geometry.h"
 
 #include "core/rounding.h"
+#include "core/translatable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -196,7 +197,7 @@ ColumnSpan spanxdominant(const BandBox& box, std::int64_t r, std::int32_t imageW
 ColumnSpan spanydominant(const BandBox& box, std::int64_t r, MessageSink& sink)
 {
     if (!box.tilted) {
-        sink.message("This is a pure rectangle, aligned with an axis. Program bug!");
+        sink.message(filled(VANTREL_TEXT("Geometry", "This is a pure rectangle, aligned with an axis. Program bug!")));
         return {0, 0};
     }
     const IntPoint& T = box.corners[0];

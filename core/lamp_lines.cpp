@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lamp_lines.h"
 
+#include "core/translatable.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -69,14 +71,14 @@ const std::vector<LampLine> hydrogenLines = {
 struct Lamp {
     LampKind kind;
     const std::vector<LampLine>* lines;
-    const char* name;
+    TextTemplate name;
     const char* word;
 };
 
 const Lamp lamps[] = {
-    {LampKind::fluorescent, &fluorescentLines, "fluorescent lamp", "fluorescent"},
-    {LampKind::neon, &neonLines, "neon lamp", "neon"},
-    {LampKind::hydrogen, &hydrogenLines, "hydrogen lamp", "hydrogen"},
+    {LampKind::fluorescent, &fluorescentLines, VANTREL_TEXT("Lamps", "fluorescent lamp"), "fluorescent"},
+    {LampKind::neon, &neonLines, VANTREL_TEXT("Lamps", "neon lamp"), "neon"},
+    {LampKind::hydrogen, &hydrogenLines, VANTREL_TEXT("Lamps", "hydrogen lamp"), "hydrogen"},
 };
 
 const Lamp& lampOf(LampKind kind)
@@ -91,7 +93,9 @@ const Lamp& lampOf(LampKind kind)
 
 const std::vector<LampLine>& lampLines(LampKind kind) { return *lampOf(kind).lines; }
 
-const char* lampName(LampKind kind) { return lampOf(kind).name; }
+const char* lampName(LampKind kind) { return lampOf(kind).name.english; }
+
+std::string lampTitle(LampKind kind) { return filled(lampOf(kind).name); }
 
 const char* lampWord(LampKind kind) { return lampOf(kind).word; }
 

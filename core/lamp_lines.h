@@ -34,8 +34,10 @@ struct LampLine {
 
 // Ordered by wavelength.
 const std::vector<LampLine>& lampLines(LampKind kind);
-// "fluorescent lamp", "neon lamp", "hydrogen lamp".
+// "fluorescent lamp", "neon lamp", "hydrogen lamp": in English, for the
+// batch tool; lampTitle in the user's language, for the window's sentences.
 const char* lampName(LampKind kind);
+std::string lampTitle(LampKind kind);
 // "fluorescent", "neon", "hydrogen": the word of the calibration file.
 const char* lampWord(LampKind kind);
 std::optional<LampKind> lampKindNamed(std::string_view word);

@@ -2,6 +2,7 @@
 #include "line_identification.h"
 
 #include "core/limits.h"
+#include "core/translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -158,7 +159,8 @@ std::vector<double> solveFit(const std::vector<std::array<double, 3>>& points, i
             if (std::fabs(a[r][c]) > std::fabs(a[pivot][c]))
                 pivot = r;
         if (std::fabs(a[pivot][c]) < 1e-12)
-            throw CalibrationError("The lamp lines lie too close together to fit a curve through them.");
+            throw CalibrationError(
+                filled(VANTREL_TEXT("Calibration", "The lamp lines lie too close together to fit a curve through them.")));
         for (int k = 0; k <= size; ++k)
             std::swap(a[c][k], a[pivot][k]);
         for (int r = 0; r < size; ++r) {
@@ -1051,12 +1053,23 @@ std::optional<std::pair<std::size_t, std::size_t>> eitherLine(const std::vector<
     return std::nullopt;
 }
 
+// A list so far with its i-th of n items added: "a, b" and "a, b and c".
+std::string listedOn(const std::string& list, const std::string& item, std::size_t i, std::size_t n)
+{
+    if (i == 0)
+        return item;
+    if (i + 1 < n)
+        return joined({list, ", ", item});
+    //: The end of a list: "a, b and c"; %1 is "a, b"
+    return filled(VANTREL_TEXT("Calibration", "%1 and %2"), {list, item});
+}
+
 // "87.0, 190.2 and 305.3"
 std::string pointList(const std::vector<double>& positions)
 {
     std::string text;
     for (std::size_t i = 0; i < positions.size(); ++i)
-        text += joined({i == 0 ? "" : i + 1 == positions.size() ? " and " : ", ", fixed(positions[i], 1)});
+        text = listedOn(text, fixed(positions[i], 1), i, positions.size());
     return text;
 }
 
@@ -1065,10 +1078,8 @@ std::string namesOf(const Reading& r, const std::vector<LampLine>& lines)
 {
     std::string text;
     for (std::size_t i = 0; i < r.pairs.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == r.pairs.size() ? " and " : ", ";
         const LampLine& l = lines[r.pairs[i].line];
-        text += joined({l.emitter, " ", fixed(l.nm, 1)});
+        text = listedOn(text, joined({l.emitter, " ", fixed(l.nm, 1)}), i, r.pairs.size());
     }
     return text;
 }
@@ -1115,10 +1126,12 @@ std::vector<Pair> pinnedPairs(std::vector<Feature>& features, const std::vector<
     for (const PinnedLine& pin : pins) {
         const std::optional<std::size_t> line = lampLineNear(kind, pin.nm);
         if (!line)
-            throw CalibrationError(joined({fixed(pin.nm, 2), " nm is not a line of the ", lampName(kind), "."}));
+            throw CalibrationError(
+                filled(VANTREL_TEXT("Calibration", "%1 nm is not a line of the %2."), {fixed(pin.nm, 2), lampTitle(kind)}));
         if (!(pin.position >= 0 && pin.position <= last))
-            throw CalibrationError(joined({"The line pinned at band point ", fixed(pin.position, 1),
-                                           " lies outside the band (0 to ", fixed(last, 0), ")."}));
+            throw CalibrationError(
+                filled(VANTREL_TEXT("Calibration", "The line pinned at band point %1 lies outside the band (0 to %2)."),
+                       {fixed(pin.position, 1), fixed(last, 0)}));
         std::size_t at = kNoIndex;
         for (std::size_t i = 0; i < features.size(); ++i) {
             const Feature& f = features[i];
@@ -1136,7 +1149,8 @@ std::vector<Pair> pinnedPairs(std::vector<Feature>& features, const std::vector<
         }
         for (const Pair& p : pinned)
             if (p.feature == at || p.line == *line)
-                throw CalibrationError("Two pinned lines share a peak or a wavelength: pin each line once, on its own peak.");
+                throw CalibrationError(filled(VANTREL_TEXT("Calibration", "Two pinned lines share a peak or a wavelength: "
+                                                                          "pin each line once, on its own peak.")));
         pinned.push_back({at, *line, 1.0, true});
     }
     return pinned;
@@ -1152,9 +1166,10 @@ void refuseReversed(const std::vector<Feature>& features, LampKind kind, std::si
     const Reading fromRed = backward.run({}).first;
     if (noticedLines(fromRed, back) >= kMinimumLampLines && fromRed.score > std::max(best.score, 0.0) + kClearLead &&
         !rivalLamp(features, kind, double(points), backward.likeness(fromRed), backward.looseness(fromRed)))
-        throw CalibrationError(joined({"The ", lampName(kind),
-                                       "'s lines were found in reverse order: the band's blue end seems to lie "
-                                       "at its red end.  Mark the ends the other way round."}));
+        throw CalibrationError(filled(VANTREL_TEXT("Calibration", "The %1's lines were found in reverse order: the "
+                                                                  "band's blue end seems to lie at its red end.  Mark "
+                                                                  "the ends the other way round."),
+                                      {lampTitle(kind)}));
 }
 
 // The lines a reading names, in its order, each on its feature.
@@ -1290,55 +1305,70 @@ std::string doubtOf(const Calibration& result, const SearchOutcome& found, doubl
     const LampSpan span = fitSpan(result.fit, 0, last, std::llround(last) + 1);
     const std::vector<double> unexplained = found.search.strongPeaksUnexplained(best);
     if (found.comb)
-        return "The peaks are evenly spaced and equally bright, as no lamp's lines are: the band shows a ripple "
-               "or a pattern, not a lamp's spectrum.  Mark the band along the lamp's spectrum.";
+        return filled(VANTREL_TEXT("Calibration", "The peaks are evenly spaced and equally bright, as no lamp's lines "
+                                                  "are: the band shows a ripple or a pattern, not a lamp's spectrum.  "
+                                                  "Mark the band along the lamp's spectrum."));
     if (const std::optional<LampKind> other = result.likelier) {
         const bool more = found.rivalLikeness > found.likeness;
-        return joined({"These peaks look ", more ? "more" : "as much", " like a ", lampName(*other), "'s lines ",
-                       more ? "than" : "as", " a ", lampName(kind), "'s: choose the ", lampName(*other),
-                       more ? "." : " if that is the lamp photographed."});
+        //: %1 is the lamp the peaks look like, %2 the lamp chosen
+        return filled(more ? VANTREL_TEXT("Calibration", "These peaks look more like a %1's lines than a %2's: choose "
+                                                         "the %1.")
+                           : VANTREL_TEXT("Calibration", "These peaks look as much like a %1's lines as a %2's: choose "
+                                                         "the %1 if that is the lamp photographed."),
+                      {lampTitle(*other), lampTitle(kind)});
     }
     if (blue < kShortestWavelength || red > kLongestWavelength)
-        return joined({"The lines named put the band's ends at ", fixed(blue, 1), " and ", fixed(red, 1),
-                       " nm, beyond the 200.0 to 999.9 nm a band may span."});
+        return filled(VANTREL_TEXT("Calibration", "The lines named put the band's ends at %1 and %2 nm, beyond the "
+                                                  "200.0 to 999.9 nm a band may span."),
+                      {fixed(blue, 1), fixed(red, 1)});
     if (!span.usable())
-        return joined({"The lines named cannot be right: along the band ", span.problem(), "."});
+        //: %1 says what the fit would do along the band
+        return filled(VANTREL_TEXT("Calibration", "The lines named cannot be right: along the band %1."),
+                      {span.problem()});
     if (unexplained.size() > kMostUnexplained &&
         double(unexplained.size()) >= kUnexplainedShare * double(found.search.strongPeaks()))
-        return joined({"The lines named (", namesOf(best, lines), ") leave ", std::to_string(unexplained.size()),
-                       " strong peaks unexplained, at band points ", pointList(unexplained), ": the band shows ",
-                       "another lamp's lines or other light."});
+        return filled(VANTREL_TEXT("Calibration", "The lines named (%1) leave %2 strong peaks unexplained, at band "
+                                                  "points %3: the band shows another lamp's lines or other light."),
+                      {namesOf(best, lines), std::to_string(unexplained.size()), pointList(unexplained)});
     if (weightedRms(result.lines, result.fit) > loose)
-        return joined({"The lines named (", namesOf(best, lines), ") fit loosely: RMS residual ",
-                       fixed(result.fit.rms, 2), " nm."});
+        return filled(VANTREL_TEXT("Calibration", "The lines named (%1) fit loosely: RMS residual %2 nm."),
+                      {namesOf(best, lines), fixed(result.fit.rms, 2)});
     if (offLine != kNoIndex)
-        return joined({"The ", fixed(result.lines[offLine].line.nm, 2), " nm line lies ",
-                       fixed(std::fabs(result.lines[offLine].residual), 2),
-                       " nm off the others' fit, further than its sharp peak allows."});
+        return filled(VANTREL_TEXT("Calibration", "The %1 nm line lies %2 nm off the others' fit, further than its "
+                                                  "sharp peak allows."),
+                      {fixed(result.lines[offLine].line.nm, 2), fixed(std::fabs(result.lines[offLine].residual), 2)});
     if (noticed < kMinimumLampLines)
-        return joined({"Only ", std::to_string(noticed), " of the lines named (", namesOf(best, lines),
-                       noticed == 1 ? ") stands" : ") stand", " out of the band; the others may be noise."});
+        return filled(noticed == 1 ? VANTREL_TEXT("Calibration", "Only %1 of the lines named (%2) stands out of the "
+                                                                 "band; the others may be noise.")
+                                   : VANTREL_TEXT("Calibration", "Only %1 of the lines named (%2) stand out of the "
+                                                                 "band; the others may be noise."),
+                      {std::to_string(noticed), namesOf(best, lines)});
     if (firm < 2)
-        return joined({"Of the lines named (", namesOf(best, lines),
-                       ") too few are sharp: blurred or blended peaks alone cannot fix the wavelengths."});
+        return filled(VANTREL_TEXT("Calibration", "Of the lines named (%1) too few are sharp: blurred or blended "
+                                                  "peaks alone cannot fix the wavelengths."),
+                      {namesOf(best, lines)});
     if (!unseen.empty() && noticed <= kMinimumLampLines)
-        return joined({"The lines named (", namesOf(best, lines), ") put the strong ", unseen,
-                       " nm line inside the band where it shows nothing."});
+        return filled(VANTREL_TEXT("Calibration", "The lines named (%1) put the strong %2 nm line inside the band "
+                                                  "where it shows nothing."),
+                      {namesOf(best, lines), unseen});
     if (either)
-        return joined({"The peak at band point ", fixed(result.lines[either->first].position, 1), " could be the ",
-                       fixed(result.lines[either->first].line.nm, 2), " nm line or the ",
-                       fixed(lines[either->second].nm, 2), " nm one: the others do not tell which."});
+        return filled(VANTREL_TEXT("Calibration", "The peak at band point %1 could be the %2 nm line or the %3 nm "
+                                                  "one: the others do not tell which."),
+                      {fixed(result.lines[either->first].position, 1), fixed(result.lines[either->first].line.nm, 2),
+                       fixed(lines[either->second].nm, 2)});
     if (colour.second >= kWorstSureMismatch)
-        return joined({"The peak named ", fixed(lines[colour.first].nm, 1),
-                       " nm has a colour the camera does not give that wavelength."});
+        return filled(VANTREL_TEXT("Calibration", "The peak named %1 nm has a colour the camera does not give that "
+                                                  "wavelength."),
+                      {fixed(lines[colour.first].nm, 1)});
     if (result.lead < kClearLead && second.pairs.size() >= kMinimumLampLines)
-        return joined({"The peaks can be named in more than one way: as ", namesOf(best, lines),
-                       " (the band's ends at ", fixed(blue, 1), " and ", fixed(red, 1), " nm), or as ",
-                       namesOf(second, lines), " (", fixed(evaluate(second.fit, 0), 1), " and ",
-                       fixed(evaluate(second.fit, last), 1), " nm)."});
+        return filled(VANTREL_TEXT("Calibration", "The peaks can be named in more than one way: as %1 (the band's "
+                                                  "ends at %2 and %3 nm), or as %4 (%5 and %6 nm)."),
+                      {namesOf(best, lines), fixed(blue, 1), fixed(red, 1), namesOf(second, lines),
+                       fixed(evaluate(second.fit, 0), 1), fixed(evaluate(second.fit, last), 1)});
     if (result.lead < kClearLead)
-        return joined({"Too little of the band is explained by the lines named (", namesOf(best, lines),
-                       ") to be sure of them."});
+        return filled(VANTREL_TEXT("Calibration", "Too little of the band is explained by the lines named (%1) to be "
+                                                  "sure of them."),
+                      {namesOf(best, lines)});
     return {};
 }
 
@@ -1356,15 +1386,19 @@ std::string LampSpan::problem(const std::string& separator) const
         // Far beyond any band, the digits say nothing more.
         constexpr double kFar = 1e9;
         if (!(std::fabs(v) < kFar))
-            return std::string(v < 0 ? "below -1000000000.0" : "above 1000000000.0");
+            return v < 0 ? filled(VANTREL_TEXT("Calibration", "below -1000000000.0"))
+                         : filled(VANTREL_TEXT("Calibration", "above 1000000000.0"));
         std::string text = fixed(v, 1);
         return text.replace(text.find('.'), 1, separator);
     };
     if (falls)
-        return "its wavelengths would turn back along it, from " + nm(fallFrom) + " down to " + nm(fallTo) + " nm";
+        //: A clause: "The fit cannot be used: along the band %1."
+        return filled(VANTREL_TEXT("Calibration", "its wavelengths would turn back along it, from %1 down to %2 nm"),
+                      {nm(fallFrom), nm(fallTo)});
     if (!usable())
-        return "its points would run from " + nm(lowest) + " to " + nm(highest) + " nm, beyond " +
-               nm(kShortestWavelength) + " to " + nm(kLongestWavelength) + " nm";
+        //: A clause: "The fit cannot be used: along the band %1."
+        return filled(VANTREL_TEXT("Calibration", "its points would run from %1 to %2 nm, beyond %3 to %4 nm"),
+                      {nm(lowest), nm(highest), nm(kShortestWavelength), nm(kLongestWavelength)});
     return {};
 }
 
@@ -1414,7 +1448,7 @@ WavelengthFit fitLines(std::vector<IdentifiedLine>& lines)
         if (l.used)
             used.push_back({l.position, l.line.nm, weightOf(l.line) * l.weight});
     if (used.size() < 2)
-        throw CalibrationError("At least two lamp lines are needed for a calibration.");
+        throw CalibrationError(filled(VANTREL_TEXT("Calibration", "At least two lamp lines are needed for a calibration.")));
     WavelengthFit fit;
     fit.coefficients = solveFit(used, 1);
     fit.leaveOneOut = leaveOneOut(used, 1);
@@ -1484,9 +1518,11 @@ Calibration calibrate(const LampTrace& trace, LampKind kind, const std::vector<P
     if (pins.empty() && !comb)
         refuseReversed(features, kind, result.points, best);
     if (best.pairs.size() < kMinimumLampLines)
-        throw CalibrationError(joined({"No lamp lines found in this band: ", std::to_string(result.peaks.size()),
-                                       " peaks stand out, and fewer than three of them match the ", lampName(kind),
-                                       "'s lines.  Mark the band along the lamp's spectrum, or choose another lamp."}));
+        throw CalibrationError(filled(VANTREL_TEXT("Calibration", "No lamp lines found in this band: %1 peaks stand "
+                                                                  "out, and fewer than three of them match the %2's "
+                                                                  "lines.  Mark the band along the lamp's spectrum, or "
+                                                                  "choose another lamp."),
+                                      {std::to_string(result.peaks.size()), lampTitle(kind)}));
 
     result.lines = identifiedLines(best, features, lines, result.peaks);
     result.fit = fitLines(result.lines);

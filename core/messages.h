@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/translatable.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,5 +41,5 @@ public:
 // The extraction visited a row that the picture does not have.
 class ScanLineError final : public VantrelError {
 public:
-    ScanLineError() : VantrelError("Scan line index out of range") {}
+    ScanLineError() : VantrelError(filled(VANTREL_TEXT("Extraction", "Scan line index out of range"))) {}
 };

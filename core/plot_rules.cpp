@@ -7,6 +7,7 @@
 #include "core/ratio.h"
 #include "core/rounding.h"
 #include "core/spectrum_average.h"
+#include "core/translatable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +32,9 @@ bool pixelRangeOk(const TSpectrum& sample, const TSpectrum& reference, MessageSi
     const auto pointLike = [](const TSpectrum& s) { return s.xmaxpixel == s.xminpixel && s.ymaxpixel == s.yminpixel; };
     if (!pointLike(sample) && !pointLike(reference))
         return true;
-    sink.message("Scale parameters must allow a finite range of pixels or wavelengths to be displayed.  "
-                 "Please assign spectral range. Possible cause: missing image.");
+    sink.message(filled(VANTREL_TEXT("Plot", "Scale parameters must allow a finite range of pixels or wavelengths to "
+                                             "be displayed.  Please assign spectral range. Possible cause: missing "
+                                             "image.")));
     return false;
 }
 
@@ -40,7 +42,7 @@ bool wavelengthRangeOk(double lowest, double highest, MessageSink& sink)
 {
     if (std::fabs(lowest - highest) >= 0.1)
         return true;
-    sink.message("Maximum and minimum wavelengths must be different.");
+    sink.message(filled(VANTREL_TEXT("Plot", "Maximum and minimum wavelengths must be different.")));
     return false;
 }
 
@@ -90,7 +92,8 @@ void computePlot(const PlotComputation& plot, MessageSink& sink, const std::func
         }
         if (plot.dark)
             subtractDarkFrame(*p.record, *p.picture, *plot.dark, plot.width, plot.linearLight,
-                              which == TSpecImData::sample ? "sample" : "reference");
+                              which == TSpecImData::sample ? filled(VANTREL_TEXT("DarkFrame", "sample"))
+                                                           : filled(VANTREL_TEXT("DarkFrame", "reference")));
         if (extracted)
             extracted(which);
     };

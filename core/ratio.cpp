@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ratio.h"
 
+#include "core/translatable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -29,26 +31,29 @@ TSpecImData otherOf(TSpecImData which)
     return which == TSpecImData::reference ? TSpecImData::sample : TSpecImData::reference;
 }
 
-const char* nameOf(TSpecImData which) { return which == TSpecImData::sample ? "sample" : "reference"; }
-
 // Total intensity at point k; an index the spectrum does not have is refused, never read.
 double total(const TSpectrum& spectrum, std::int32_t k)
 {
     if (k < 0 || static_cast<std::size_t>(k) >= spectrum.totalintense.size())
-        throw VantrelError("Point " + std::to_string(k) + " is outside the spectrum.");
+        throw VantrelError(filled(VANTREL_TEXT("Ratio", "Point %1 is outside the spectrum."), {std::to_string(k)}));
     return spectrum.totalintense[static_cast<std::size_t>(k)];
 }
 
 // The points computeratio may read: numlambda of them, all present in the arrays it reads.
 std::size_t pointsOf(const TSpectrum& spectrum, TSpecImData which)
 {
-    const std::string name = nameOf(which);
     if (spectrum.numlambda <= 0)
-        throw VantrelError("The " + name + " spectrum has no points.");
+        throw VantrelError(which == TSpecImData::sample
+                               ? filled(VANTREL_TEXT("Ratio", "The sample spectrum has no points."))
+                               : filled(VANTREL_TEXT("Ratio", "The reference spectrum has no points.")));
     const auto n = static_cast<std::size_t>(spectrum.numlambda);
     if (spectrum.wavelength.size() < n || spectrum.totalintense.size() < n)
-        throw VantrelError("The " + name + " spectrum holds fewer wavelengths or intensities than its " +
-                           std::to_string(n) + " points.");
+        throw VantrelError(filled(which == TSpecImData::sample
+                                      ? VANTREL_TEXT("Ratio", "The sample spectrum holds fewer wavelengths or "
+                                                              "intensities than its %1 points.")
+                                      : VANTREL_TEXT("Ratio", "The reference spectrum holds fewer wavelengths or "
+                                                              "intensities than its %1 points."),
+                                  {std::to_string(n)}));
     return n;
 }
 
@@ -210,22 +215,22 @@ double ratiointerpolated(const twavpair& a, const twavpair& b, const twavpair& c
     const bool fromReference = samespectrum(a, TSpecImData::reference);
     if (fromReference) {
         if (!samespectrum(b, TSpecImData::sample) || !samespectrum(c, TSpecImData::sample)) {
-            sink.message("Spectrum identity not recognized for outpt = referencespectrum");
+            sink.message(filled(VANTREL_TEXT("Ratio", "Spectrum identity not recognized for outpt = referencespectrum")));
             return kFailedTrans;
         }
     } else if (samespectrum(a, TSpecImData::sample)) {
         if (!samespectrum(b, TSpecImData::reference) || !samespectrum(c, TSpecImData::reference)) {
-            sink.message("Spectrum identity not recognized for outpt = samplespectrum");
+            sink.message(filled(VANTREL_TEXT("Ratio", "Spectrum identity not recognized for outpt = samplespectrum")));
             return kFailedTrans;
         }
     } else {
-        sink.message("Spectrum identity not recognized when trying to interpolate.");
+        sink.message(filled(VANTREL_TEXT("Ratio", "Spectrum identity not recognized when trying to interpolate.")));
         return kFailedTrans;
     }
 
     const double span = c.wavelengthd - b.wavelengthd;
     if (span <= 0.0) {
-        sink.message("Wavelength decreasing or 0 when trying to interpolate.");
+        sink.message(filled(VANTREL_TEXT("Ratio", "Wavelength decreasing or 0 when trying to interpolate.")));
         return kFailedTrans;
     }
     const double along = a.wavelengthd - b.wavelengthd;
@@ -271,8 +276,8 @@ void computeratio(const SpectrumPair& spectra, TTA& ratio, MessageSink& sink)
     const std::size_t referenceCount = pointsOf(reference, TSpecImData::reference);
 
     if (sample.MinLambda > reference.MaxLambda || reference.MinLambda > sample.MaxLambda) {
-        sink.message("Sample and reference wavelength ranges do not overlap; cannot compute transmittance or "
-                     "absorbance.");
+        sink.message(filled(VANTREL_TEXT("Ratio", "Sample and reference wavelength ranges do not overlap; cannot "
+                                                  "compute transmittance or absorbance.")));
         return;
     }
 

@@ -3,6 +3,7 @@
 
 #include "core/one_decimal.h"
 #include "core/quoting.h"
+#include "core/translatable.h"
 
 #include <charconv>
 #include <cmath>
@@ -34,8 +35,8 @@ double seriesWavelength(const std::vector<SeriesSolution>& solutions, const Seri
             strongest = &s;
     const std::optional<double> peak = strongest ? absorbancePeak(strongest->ratio) : std::nullopt;
     if (!peak)
-        throw SeriesError("The most concentrated standard has no absorbance to find its peak in: give the "
-                          "wavelength to read the series at.");
+        throw SeriesError(filled(VANTREL_TEXT("Series", "The most concentrated standard has no absorbance to find its "
+                                                        "peak in: give the wavelength to read the series at.")));
     return *peak;
 }
 
@@ -44,7 +45,8 @@ double seriesAbsorbance(const SeriesSolution& solution, double nm, const SeriesR
     try {
         return absorbanceAt(solution.ratio, nm, reading.averageNm);
     } catch (const SeriesError& e) {
-        throw SeriesError(quotedText(solution.name) + ": " + e.what());
+        //: %1 is a solution's name in quotes, %2 what went wrong with it
+        throw SeriesError(filled(VANTREL_TEXT("Series", "%1: %2"), {quotedText(solution.name), e.what()}));
     }
 }
 

@@ -2,15 +2,17 @@
 #include "series_file.h"
 
 #include "core/quoting.h"
+#include "core/translatable.h"
 
 #include <charconv>
 #include <cmath>
 
 namespace {
 
-[[noreturn]] void refuse(int line, const std::string& reason)
+// `sentence` names the line at %1; `value`, if any, fills %2.
+[[noreturn]] void refuse(int line, TextTemplate sentence, std::string_view value = {})
 {
-    throw SeriesFileError("Line " + std::to_string(line) + " of the series file " + reason);
+    throw SeriesFileError(filled(sentence, {std::to_string(line), value}));
 }
 
 // The fields of one line, split at commas outside double quotes.
@@ -38,7 +40,7 @@ std::vector<std::string> fieldsOf(const std::string& text, int line)
         }
     }
     if (quoted)
-        refuse(line, "opens a quote it does not close.");
+        refuse(line, VANTREL_TEXT("SeriesFile", "Line %1 of the series file opens a quote it does not close."));
     return fields;
 }
 
@@ -67,7 +69,8 @@ std::vector<std::string> photographsOf(const std::string& field, int line)
         const auto end = field.find(';', start);
         const std::string name = trimmed(field.substr(start, end == std::string::npos ? end : end - start));
         if (name.empty())
-            refuse(line, "names no photograph (or an empty one beside a \";\"): write \"photograph,concentration\".");
+            refuse(line, VANTREL_TEXT("SeriesFile", "Line %1 of the series file names no photograph (or an empty one "
+                                                    "beside a \";\"): write \"photograph,concentration\"."));
         names.push_back(name);
         if (end == std::string::npos)
             return names;
@@ -100,14 +103,17 @@ std::vector<SeriesRow> readSeriesFile(const std::string& text)
             // A first line that reads as a solution is one, not a header:
             // skipping it would lose a standard without a word.
             if (fields.size() == 2 && number(trimmed(fields[1])))
-                refuse(line, "must be the header \"photograph,concentration\"; it reads as a solution's line.");
+                refuse(line, VANTREL_TEXT("SeriesFile", "Line %1 of the series file must be the header "
+                                                        "\"photograph,concentration\"; it reads as a solution's line."));
             header = false;
             continue;
         }
         if (fields.size() != 2)
-            refuse(line, "has " + std::to_string(fields.size()) +
-                             " fields, not two: write \"photograph,concentration\" with a point in the "
-                             "concentration (0.25), and a file name holding a comma between double quotes.");
+            refuse(line,
+                   VANTREL_TEXT("SeriesFile", "Line %1 of the series file has %2 fields, not two: write "
+                                              "\"photograph,concentration\" with a point in the concentration (0.25), "
+                                              "and a file name holding a comma between double quotes."),
+                   std::to_string(fields.size()));
         SeriesRow row;
         row.line = line;
         row.photographs = photographsOf(fields[0], line);
@@ -115,17 +121,22 @@ std::vector<SeriesRow> readSeriesFile(const std::string& text)
         if (!concentration.empty()) {
             row.concentration = number(concentration);
             if (!row.concentration || *row.concentration < 0.0)
-                refuse(line, "gives the concentration " + quotedText(concentration) +
-                                 ": write a number of zero or more with a point (0.25), or nothing for an unknown.");
+                refuse(line,
+                       VANTREL_TEXT("SeriesFile", "Line %1 of the series file gives the concentration %2: write a "
+                                                  "number of zero or more with a point (0.25), or nothing for an "
+                                                  "unknown."),
+                       quotedText(concentration));
         }
         rows.push_back(std::move(row));
     }
     if (header)
-        throw SeriesFileError("The series file is empty: write the header \"photograph,concentration\" and one line "
-                              "per solution.");
+        throw SeriesFileError(filled(VANTREL_TEXT("SeriesFile", "The series file is empty: write the header "
+                                                                "\"photograph,concentration\" and one line per "
+                                                                "solution.")));
     if (rows.empty())
-        throw SeriesFileError("The series file lists no solution: add one line \"photograph,concentration\" per "
-                              "solution under its header.");
+        throw SeriesFileError(filled(VANTREL_TEXT("SeriesFile", "The series file lists no solution: add one line "
+                                                                "\"photograph,concentration\" per solution under its "
+                                                                "header.")));
     return rows;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spectrum_average.h"
 
+#include "core/translatable.h"
+
 namespace {
 
 constexpr SpectrumArray TSpectrum::*kIntensities[] = {&TSpectrum::redintense, &TSpectrum::greenintense,
@@ -10,8 +12,8 @@ void checkLengths(const TSpectrum& a, const TSpectrum& b)
 {
     for (const auto array : kIntensities)
         if ((a.*array).size() != (b.*array).size())
-            throw ShotsError("The bands to combine differ in length: photograph them through one set-up, with the "
-                             "same ends.");
+            throw ShotsError(filled(VANTREL_TEXT("Series", "The bands to combine differ in length: photograph them "
+                                                           "through one set-up, with the same ends.")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/number_format.h"
 #include "core/quoting.h"
+#include "core/translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -80,7 +81,9 @@ int openRetrying(const std::string& path, int flags, mode_t mode)
 
 [[noreturn]] void throwExportError(const std::string& path, int error)
 {
-    throw ExportError("Cannot write to " + oneLine(path) + ": " + std::system_category().message(error));
+    //: %2 is the system's reason
+    throw ExportError(filled(VANTREL_TEXT("Export", "Cannot write to %1: %2"),
+                             {oneLine(path), std::system_category().message(error)}));
 }
 
 // Whether line (without its CR LF) could be a row of a block: 15 cells of
@@ -273,9 +276,9 @@ public:
                 const off_t at = from + static_cast<off_t>(end.cutAt);
                 while (::ftruncate(fd_, at) != 0)
                     if (errno != EINTR)
-                        throw ExportError("Cannot write to " + oneLine(path_) +
-                                          ": it ends in an export cut short that could not be removed (" +
-                                          std::system_category().message(errno) + ")");
+                        throw ExportError(filled(VANTREL_TEXT("Export", "Cannot write to %1: it ends in an export "
+                                                                        "cut short that could not be removed (%2)"),
+                                                 {oneLine(path_), std::system_category().message(errno)}));
                 const auto removed = static_cast<std::uintmax_t>(size_ - at);
                 size_ = at;
                 return removed;
@@ -358,7 +361,7 @@ private:
 
     [[noreturn]] void throwNotRegular() const
     {
-        throw ExportError("Cannot write to " + oneLine(path_) + ": it is not a regular file");
+        throw ExportError(filled(VANTREL_TEXT("Export", "Cannot write to %1: it is not a regular file"), {oneLine(path_)}));
     }
 
     // The file's bytes from `from` up to `to`.
@@ -387,10 +390,11 @@ private:
             undoError = errno;
         }
         if (!undone)
-            throw ExportError("Cannot write to " + oneLine(path_) + ": " + std::system_category().message(error) +
-                              "; the part written could not be taken back (" +
-                              std::system_category().message(undoError) +
-                              "), so the file may end in part of this block until the next export removes it");
+            throw ExportError(filled(VANTREL_TEXT("Export", "Cannot write to %1: %2; the part written could not be "
+                                                            "taken back (%3), so the file may end in part of this "
+                                                            "block until the next export removes it"),
+                                     {oneLine(path_), std::system_category().message(error),
+                                      std::system_category().message(undoError)}));
         throwExportError(path_, error);
     }
 
@@ -420,6 +424,8 @@ ExportAppended appendExport(const std::string& path, const std::string& block)
 
 std::string cutShortRemovedText(const std::string& path, std::uintmax_t bytes)
 {
-    return "removed an export cut short at the end of " + quotedText(path) + " (" + std::to_string(bytes) +
-           " bytes, left by an export that was stopped) before adding this one";
+    //: A clause, also said as a sentence of its own
+    return filled(VANTREL_TEXT("Export", "removed an export cut short at the end of %1 (%2 bytes, left by an export "
+                                         "that was stopped) before adding this one"),
+                  {quotedText(path), std::to_string(bytes)});
 }

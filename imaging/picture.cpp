@@ -4,6 +4,7 @@
 #include "pixel_memory.h"
 
 #include "core/quoting.h"
+#include "core/translatable.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -53,15 +54,18 @@ bool memoryShort(QSize size)
 {
     const std::size_t megabytes = (std::size_t(size.width()) * std::size_t(size.height()) * 4 + (1u << 20) - 1) >> 20;
     throw PictureError(PictureFailure::outOfMemory,
-                       "Not enough memory to load the picture " + quotedText(path) + ": its " +
-                           std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels need " +
-                           std::to_string(megabytes) + " MB");
+                       filled(VANTREL_TEXT("Picture", "Not enough memory to load the picture %1: its %2 x %3 pixels "
+                                                      "need %4 MB"),
+                              {quotedText(path), std::to_string(size.width()), std::to_string(size.height()),
+                               std::to_string(megabytes)}));
 }
 
 [[noreturn]] void unreadable(const std::string& path, const QString& reason)
 {
     throw PictureError(PictureFailure::unreadable,
-                       "Cannot read the picture " + quotedText(path) + ": " + reason.toStdString());
+                       //: %2 says why, often in the system's words
+                       filled(VANTREL_TEXT("Picture", "Cannot read the picture %1: %2"),
+                              {quotedText(path), reason.toStdString()}));
 }
 
 // The Qt decoders fill an image of the right size and format in place;
@@ -224,20 +228,17 @@ RasterView Picture::view() const
 
 std::string refusalReason(const std::string& path, const PictureError& error)
 {
-    std::string reason = quotedText(path);
+    const std::string quoted = quotedText(path);
     const std::string format = pictureFormat(path);
-    if (format.empty()) {
-        reason += " is not a picture file (the name must end in .bmp, .jpg, .jpeg or .png)";
-        return reason;
-    }
-    reason += " does not decode as a ";
-    reason += format == "bmp" ? "BMP" : format == "png" ? "PNG" : "JPEG";
-    reason += " picture";
-    if (!error.detail().empty()) {
-        reason += ": ";
-        reason += error.detail();
-    }
-    return reason;
+    if (format.empty())
+        return filled(VANTREL_TEXT("Picture", "%1 is not a picture file (the name must end in .bmp, .jpg, .jpeg or .png)"),
+                      {quoted});
+    const char* const type = format == "bmp" ? "BMP" : format == "png" ? "PNG" : "JPEG";
+    //: %2 is the picture format: BMP, PNG or JPEG
+    if (error.detail().empty())
+        return filled(VANTREL_TEXT("Picture", "%1 does not decode as a %2 picture"), {quoted, type});
+    //: %2 is the picture format: BMP, PNG or JPEG; %3 the decoder's own words
+    return filled(VANTREL_TEXT("Picture", "%1 does not decode as a %2 picture: %3"), {quoted, type, error.detail()});
 }
 
 std::string pictureFormat(const std::string& path)
@@ -266,7 +267,7 @@ Picture loadPicture(const std::string& path, const RowChoice& rows, JpegTail tai
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        unreadable(path, QStringLiteral("not a regular file"));
+        unreadable(path, QString::fromStdString(filled(VANTREL_TEXT("Picture", "not a regular file"))));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (format == "jpeg") {
@@ -283,7 +284,8 @@ Picture loadPicture(const std::string& path, const RowChoice& rows, JpegTail tai
     }
 
     if (format == "bmp" && bmpEndsTooEarly(file))
-        throw PictureError(PictureFailure::notAPicture, kNotAPictureText, "the file ends before the picture does");
+        throw PictureError(PictureFailure::notAPicture, kNotAPictureText,
+                           filled(VANTREL_TEXT("Picture", "the file ends before the picture does")));
 
     QImageReader::setAllocationLimit(decodeLimitMegabytes);
     QImageReader reader(&file, QByteArray::fromStdString(format));

@@ -11,7 +11,8 @@
 #include <utility>
 
 // What the user is told of a file that does not decode as a picture.
-inline constexpr char kNotAPictureText[] = "When is a graphic file not a graphic file?";
+//: A message box's heading over why the file was refused
+inline constexpr char kNotAPictureText[] = QT_TRANSLATE_NOOP("Picture", "When is a graphic file not a graphic file?");
 
 // Why a picture did not load: the two kinds are reported differently.
 enum class PictureFailure {

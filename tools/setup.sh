@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config dpkg-dev
   qt6-base-dev qt6-svg-dev libqcustomplot-dev libjpeg62-turbo-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(

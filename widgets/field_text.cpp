@@ -3,6 +3,7 @@
 
 #include "core/one_decimal.h"
 
+#include <QCoreApplication>
 #include <QStringView>
 
 #include <algorithm>
@@ -184,10 +185,10 @@ QString formatG(double x)
 
 QString integerConversionError(const QString& text)
 {
-    return QStringLiteral("'%1' is not a valid integer value.").arg(text);
+    return QCoreApplication::translate("FieldText", "'%1' is not a valid integer value.").arg(text);
 }
 
 QString realConversionError(const QString& text)
 {
-    return QStringLiteral("'%1' is not a valid floating point value.").arg(text);
+    return QCoreApplication::translate("FieldText", "'%1' is not a valid floating point value.").arg(text);
 }

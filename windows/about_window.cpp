@@ -30,10 +30,10 @@ QPixmap spectrumPicture(int width, int height)
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window), Image1(new QLabel(this)), StaticText1(new QLabel(this)),
       StaticText2(new QLabel(this)), StaticText3(new QLabel(this)), StaticText4(new QLabel(this)),
-      Button1(new QPushButton(QStringLiteral("Close"), this))
+      Button1(new QPushButton(tr("Close"), this))
 {
     setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(QStringLiteral("About This Program"));
+    setWindowTitle(tr("About This Program"));
     setFixedSize(385, 256);
     setAutoFillBackground(true);
     setPalette(forcedColours(palette(), Qt::white, Qt::black));
@@ -51,10 +51,12 @@ TForm2::TForm2(QWidget* parent)
         QRect bounds;
         QString text;
     } texts[] = {
-        {StaticText1, "StaticText1", {72, 48, 255, 17}, QStringLiteral("Written by the Vantrel Spectrometer team")},
-        {StaticText2, "StaticText2", {72, 64, 237, 17}, QStringLiteral("Vantrel Teaching Lab, Physics Department")},
-        {StaticText3, "StaticText3", {88, 87, 217, 17}, QStringLiteral("Copyright (c) 2026 the Vantrel authors")},
-        {StaticText4, "StaticText4", {104, 110, 182, 17}, QStringLiteral("Distributed for educational purposes.")},
+        {StaticText1, "StaticText1", {72, 48, 255, 17},
+         //: A line of the About window, in a place about 255 px wide
+         tr("Written by the Vantrel Spectrometer team")},
+        {StaticText2, "StaticText2", {72, 64, 237, 17}, tr("Vantrel Teaching Lab, Physics Department")},
+        {StaticText3, "StaticText3", {88, 87, 217, 17}, tr("Copyright (c) 2026 the Vantrel authors")},
+        {StaticText4, "StaticText4", {104, 110, 182, 17}, tr("Distributed for educational purposes.")},
     };
     for (const auto& t : texts) {
         t.label->setObjectName(QString::fromLatin1(t.name));

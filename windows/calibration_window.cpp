@@ -51,14 +51,21 @@ constexpr QSize kWantedSize(760, 720);
 
 // Every kind of picture the program reads, whatever the main window's file
 // types: a lamp photograph is rarely taken in the sample's format.
-const QString kLampPictures = QStringLiteral("Pictures|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG");
+QString lampPictures()
+{
+    //: File type filter: translate "Pictures" only; keep the patterns from the | on
+    return CalibrationWindow::tr("Pictures|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG");
+}
 
 // A peak standing out by this share of the tallest one's prominence is
 // plainly seen: the chart names it, or marks it "?" while it has no line,
 // for the user to give it one.
 constexpr double kClearShare = 0.1;
 
-const QString kClickEnds = QStringLiteral("Click the band's blue end, then its red end, on the picture.");
+QString clickEnds()
+{
+    return CalibrationWindow::tr("Click the band's blue end, then its red end, on the picture.");
+}
 
 enum Column { useColumn, pointColumn, lineColumn, residualColumn };
 
@@ -86,15 +93,24 @@ QString lineName(const LampLine& line, const QLocale& format)
     return QStringLiteral("%1 %2 nm").arg(QString::fromUtf8(line.emitter), format.toString(line.nm, 'f', 2));
 }
 
-QString counted(std::size_t count, const char* one, const char* many)
+// One and many only, as the English has them: "1 peak", "3 peaks".
+//: Put into "Found %1 ..."
+QString peaksCounted(std::size_t count)
 {
-    return count == 1 ? QStringLiteral("1 %1").arg(QString::fromLatin1(one))
-                      : QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(many));
+    return count == 1 ? CalibrationWindow::tr("1 peak") : CalibrationWindow::tr("%1 peaks").arg(count);
+}
+
+//: Put into "... and named %1 ..."
+QString linesCounted(std::size_t count)
+{
+    return count == 1 ? CalibrationWindow::tr("1 line") : CalibrationWindow::tr("%1 lines").arg(count);
 }
 
 QString paneName(CalibrationWindow::Source source)
 {
-    return source == CalibrationWindow::Source::samplePane ? QStringLiteral("sample") : QStringLiteral("reference");
+    //: The pane's name, put into "Load the lamp photograph into the %1 pane ..."
+    return source == CalibrationWindow::Source::samplePane ? CalibrationWindow::tr("sample")
+                                                           : CalibrationWindow::tr("reference");
 }
 
 // The lamp photograph a calibration file names, as a path to try: a
@@ -124,7 +140,9 @@ std::string readSmallFile(const QByteArray& native, const QString& shown)
     if (in)
         in.read(text.data(), kLargest);
     if (!in && !in.eof())
-        throw VantrelError("Cannot read the calibration \"" + shown.toStdString() + "\": " + std::strerror(errno));
+        throw VantrelError(CalibrationWindow::tr("Cannot read the calibration \"%1\": %2")
+                               .arg(shown, QString::fromLocal8Bit(std::strerror(errno)))
+                               .toStdString());
     text.resize(std::size_t(in.gcount()));
     return text;
 }
@@ -134,7 +152,7 @@ std::string readSmallFile(const QByteArray& native, const QString& shown)
 CalibrationWindow::CalibrationWindow(CalibrationHost& host, Prompts& prompts, QWidget* parent)
     : QDialog(parent), host_(host), prompts_(prompts)
 {
-    setWindowTitle(QStringLiteral("Calibrate from Lamp Photograph"));
+    setWindowTitle(tr("Calibrate from Lamp Photograph"));
     buildControls();
     resize(kWantedSize);
 }
@@ -155,7 +173,7 @@ void CalibrationWindow::buildControls()
     contents_->setObjectName(QStringLiteral("lampContents"));
     contents_->setWidgetResizable(true);
     contents_->setFrameShape(QFrame::NoFrame);
-    contents_->setAccessibleName(QStringLiteral("Lamp calibration"));
+    contents_->setAccessibleName(tr("Lamp calibration"));
     auto* inner = new QWidget(contents_);
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(0, 0, 0, 0);
@@ -177,25 +195,25 @@ void CalibrationWindow::buildControls()
 QHBoxLayout* CalibrationWindow::buildChoosers(QWidget* inner)
 {
     auto* choices = new QHBoxLayout;
-    auto* sourceLabel = new QLabel(QStringLiteral("Lamp photograph:"), inner);
+    auto* sourceLabel = new QLabel(tr("Lamp photograph:"), inner);
     choices->addWidget(sourceLabel);
     source_ = new QComboBox(inner);
     source_->setObjectName(QStringLiteral("lampSource"));
-    source_->setAccessibleName(QStringLiteral("Lamp photograph"));
+    source_->setAccessibleName(tr("Lamp photograph"));
     sourceLabel->setBuddy(source_);
-    source_->addItems({QStringLiteral("the sample pane's, with its band"),
-                       QStringLiteral("the reference pane's, with its band"),
-                       QStringLiteral("a lamp photograph opened here")});
+    source_->addItems({tr("the sample pane's, with its band"),
+                       tr("the reference pane's, with its band"),
+                       tr("a lamp photograph opened here")});
     choices->addWidget(source_);
     choices->addSpacing(16);
-    auto* lampLabel = new QLabel(QStringLiteral("Lamp:"), inner);
+    auto* lampLabel = new QLabel(tr("Lamp:"), inner);
     choices->addWidget(lampLabel);
     lamp_ = new QComboBox(inner);
     lamp_->setObjectName(QStringLiteral("lampKind"));
-    lamp_->setAccessibleName(QStringLiteral("Lamp"));
+    lamp_->setAccessibleName(tr("Lamp"));
     lampLabel->setBuddy(lamp_);
     for (const LampKind kind : {LampKind::fluorescent, LampKind::neon, LampKind::hydrogen}) {
-        QString name = QString::fromLatin1(lampName(kind));
+        QString name = QString::fromStdString(lampTitle(kind));
         name[0] = name[0].toUpper();
         lamp_->addItem(name);
     }
@@ -214,7 +232,7 @@ QScrollArea* CalibrationWindow::buildPhotographBox(QWidget* inner)
     picture_ = new PictureView(box);
     picture_->setObjectName(QStringLiteral("lampPicture"));
     box->setWidget(picture_);
-    box->setAccessibleName(QStringLiteral("Lamp photograph"));
+    box->setAccessibleName(tr("Lamp photograph"));
     box->setFixedHeight(150);
     // The whole photograph in view, its band's ends to click; Ctrl + wheel
     // zooms for a finer click.
@@ -227,12 +245,12 @@ ChartAdapter* CalibrationWindow::buildLampChart(QWidget* inner)
 {
     chart_ = new ChartAdapter(inner);
     chart_->setObjectName(QStringLiteral("lampChart"));
-    chart_->setSpokenName(QStringLiteral("Lamp spectrum"));
+    chart_->setSpokenName(tr("Lamp spectrum"));
     chart_->appendSeries();
     chart_->setSeriesColor(0, Qt::black);
     chart_->setPenColor(0, Qt::black);
-    chart_->setAxisTitle(ChartAdapter::Axis::bottom, QStringLiteral("Band point"));
-    chart_->setAxisTitle(ChartAdapter::Axis::left, QStringLiteral("Intensity"));
+    chart_->setAxisTitle(ChartAdapter::Axis::bottom, tr("Band point"));
+    chart_->setAxisTitle(ChartAdapter::Axis::left, tr("Intensity"));
     // Small enough for a laptop's screen, large enough to click a peak.
     chart_->setMinimumSize(360, 220);
     connect(chart_, &ChartAdapter::clickedAt, this, [this](double x) { selectPeakNear(x); });
@@ -243,9 +261,9 @@ QTableWidget* CalibrationWindow::buildLinesTable(QWidget* inner)
 {
     table_ = new QTableWidget(0, 4, inner);
     table_->setObjectName(QStringLiteral("lampLines"));
-    table_->setAccessibleName(QStringLiteral("Lamp lines"));
+    table_->setAccessibleName(tr("Lamp lines"));
     table_->setHorizontalHeaderLabels(
-        {QStringLiteral("Use"), QStringLiteral("Band point"), QStringLiteral("Line"), QStringLiteral("Residual (nm)")});
+        {tr("Use"), tr("Band point"), tr("Line"), tr("Residual (nm)")});
     table_->horizontalHeader()->setSectionResizeMode(lineColumn, QHeaderView::Stretch);
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -261,16 +279,16 @@ QTableWidget* CalibrationWindow::buildLinesTable(QWidget* inner)
 QHBoxLayout* CalibrationWindow::buildButtonsRow()
 {
     auto* buttons = new QHBoxLayout;
-    apply_ = new QPushButton(QStringLiteral("Apply"), this);
+    apply_ = new QPushButton(tr("Apply"), this);
     apply_->setObjectName(QStringLiteral("lampApply"));
     apply_->setDefault(true);
-    auto* open = new QPushButton(QStringLiteral("Open Lamp Photograph…"), this);
+    auto* open = new QPushButton(tr("Open Lamp Photograph…"), this);
     open->setObjectName(QStringLiteral("lampOpen"));
-    save_ = new QPushButton(QStringLiteral("Save Calibration…"), this);
+    save_ = new QPushButton(tr("Save Calibration…"), this);
     save_->setObjectName(QStringLiteral("lampSave"));
-    auto* load = new QPushButton(QStringLiteral("Load Calibration…"), this);
+    auto* load = new QPushButton(tr("Load Calibration…"), this);
     load->setObjectName(QStringLiteral("lampLoad"));
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("lampClose"));
     buttons->addWidget(apply_);
     buttons->addStretch();
@@ -379,8 +397,8 @@ void CalibrationWindow::readPane(TSpecImData which)
     band_.photograph = band.Filename;
     showPhotograph(loaded ? picture.image() : QImage(), band);
     if (!loaded) {
-        problem_ = QStringLiteral("Load the lamp photograph into the %1 pane and mark its band.")
-                       .arg(which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference"));
+        problem_ = tr("Load the lamp photograph into the %1 pane and mark its band.")
+                       .arg(paneName(which == TSpecImData::sample ? Source::samplePane : Source::referencePane));
         return;
     }
     readBand(band, picture, host_.bandWidth());
@@ -403,11 +421,11 @@ void CalibrationWindow::readOwnPhotograph()
     }
     showPhotograph(own_.picture.image(), own_.blue ? std::optional<TSpectrum>(band) : std::nullopt);
     if (own_.picture.isNull()) {
-        problem_ = QStringLiteral("No lamp photograph is open in this window.");
+        problem_ = tr("No lamp photograph is open in this window.");
         return;
     }
     if (!own_.red) {
-        problem_ = QStringLiteral("The lamp band's ends are not marked yet.");
+        problem_ = tr("The lamp band's ends are not marked yet.");
         return;
     }
     // Ends clicked near an edge with a wide band: say so rather than stop.
@@ -416,7 +434,7 @@ void CalibrationWindow::readOwnPhotograph()
     } catch (const ScanLineError&) {
         clearReading();
         from_ = QFileInfo(own_.path).fileName();
-        problem_ = QStringLiteral("The band, %1 pixels wide, runs off the photograph.  Mark its ends further inside.")
+        problem_ = tr("The band, %1 pixels wide, runs off the photograph.  Mark its ends further inside.")
                        .arg(own_.width);
     }
 }
@@ -455,7 +473,7 @@ void CalibrationWindow::showPhotograph(const QImage& image, const std::optional<
 
 void CalibrationWindow::openLampPhotograph()
 {
-    const std::optional<QString> path = prompts_.openPicture(kLampPictures);
+    const std::optional<QString> path = prompts_.openPicture(lampPictures());
     if (!path)
         return;
     std::optional<Picture> picture = readPictureFile(prompts_, *path);
@@ -479,8 +497,8 @@ void CalibrationWindow::openLampPhotograph()
         showTable();
         refit();
         showPhotograph(own_.picture.image(), proposal);
-        if (prompts_.ask(QStringLiteral("Use the band shown on the lamp photograph: blue end at %1,%2, red end at %3,%4, "
-                                        "%5 pixels wide?")
+        if (prompts_.ask(tr("Use the band shown on the lamp photograph: blue end at %1,%2, red end at %3,%4, "
+                            "%5 pixels wide?")
                              .arg(found->xBlue)
                              .arg(found->yBlue)
                              .arg(found->xRed)
@@ -600,7 +618,7 @@ void CalibrationWindow::refit()
         used += l.used ? 1 : 0;
     fit_.reset();
     if (problem_.isEmpty() && used < 2)
-        problem_ = QStringLiteral("Give at least two peaks a lamp line, in the table or by clicking them in the chart.");
+        problem_ = tr("Give at least two peaks a lamp line, in the table or by clicking them in the chart.");
     if (used >= 2 && (problem_.isEmpty() || !assigned_.empty())) {
         try {
             fit_ = fitLines(lines);
@@ -625,7 +643,7 @@ void CalibrationWindow::refit()
     if (fit_)
         band_.fit = *fit_;
     fitLabel_->setText(fitText());
-    fitLabel_->setAccessibleDescription(unsure() ? QStringLiteral("Not sure") : QString());
+    fitLabel_->setAccessibleDescription(unsure() ? tr("Not sure") : QString());
     apply_->setEnabled(fit_.has_value());
     save_->setEnabled(fit_.has_value());
     guide_->setText(guide());
@@ -650,8 +668,8 @@ QString CalibrationWindow::fitText() const
     if (!fit_)
         return problem_;
     if (unsure())
-        return QStringLiteral("Not sure of these lines, a best guess only: %1  Click a peak you know in the chart, "
-                              "choose its line, and the others are named around it.  %2")
+        return tr("Not sure of these lines, a best guess only: %1  Click a peak you know in the chart, "
+                  "choose its line, and the others are named around it.  %2")
             .arg(doubt_, fitSummary());
     return fitSummary();
 }
@@ -660,59 +678,67 @@ QString CalibrationWindow::fitSummary() const
 {
     const std::vector<IdentifiedLine> lines = identifiedLines();
     const auto used = std::count_if(lines.begin(), lines.end(), [](const IdentifiedLine& l) { return l.used; });
-    const QString over = lines.empty() ? QString() : QStringLiteral(" over %1 lines").arg(used);
     const double red = fit_->at(double(std::max<std::int64_t>(band_.points, 1) - 1));
-    return QStringLiteral("%1 fit%2: %3 nm at the blue end, %4 nm at the red end; RMS residual %5 nm.")
-        .arg(fit_->quadratic() ? QStringLiteral("Curved") : QStringLiteral("Straight"), over,
-             number(fit_->at(0), 1), number(red, 1), number(fit_->rms, 2));
+    //: The fit's shape, put into "%1 fit: ..."
+    const QString shape = fit_->quadratic() ? tr("Curved") : tr("Straight");
+    if (lines.empty())
+        return tr("%1 fit: %2 nm at the blue end, %3 nm at the red end; RMS residual %4 nm.")
+            .arg(shape, number(fit_->at(0), 1), number(red, 1), number(fit_->rms, 2));
+    //: %1 is the fit's shape (Curved, Straight), %2 a number of lines
+    return tr("%1 fit over %2 lines: %3 nm at the blue end, %4 nm at the red end; RMS residual %5 nm.")
+        .arg(shape, QString::number(used), number(fit_->at(0), 1), number(red, 1), number(fit_->rms, 2));
 }
 
 QString CalibrationWindow::guide() const
 {
     if (!loadedFrom_.isEmpty()) {
-        const QString loaded = QStringLiteral("Loaded the calibration \"%1\": Apply puts it in force.").arg(loadedFrom_);
-        return notShown_.isEmpty() ? loaded : loaded + QStringLiteral("  ") + notShown_;
+        const QString loaded = tr("Loaded the calibration \"%1\": Apply puts it in force.").arg(loadedFrom_);
+        return notShown_.isEmpty() ? loaded : loaded + QLatin1String("  ") + notShown_;
     }
     const Source from = source();
     const bool own = from == Source::openedHere;
     if (own && own_.picture.isNull())
-        return QStringLiteral("Open the lamp photograph with Open Lamp Photograph…, or choose a pane's photograph as "
-                              "the lamp photograph.");
+        return tr("Open the lamp photograph with Open Lamp Photograph…, or choose a pane's photograph as "
+                  "the lamp photograph.");
     if (!own && !host_.paneLoaded(from == Source::samplePane ? TSpecImData::sample : TSpecImData::reference))
-        return QStringLiteral("Load the lamp photograph into the %1 pane and mark its band, or open it in this window "
-                              "with Open Lamp Photograph…")
+        return tr("Load the lamp photograph into the %1 pane and mark its band, or open it in this window "
+                  "with Open Lamp Photograph…")
             .arg(paneName(from));
     if (own && !own_.blue)
-        return own_.noBandFound ? QStringLiteral("The program found no band on this photograph.  ") + kClickEnds
-                                : kClickEnds;
+        return own_.noBandFound ? tr("The program found no band on this photograph.  %1").arg(clickEnds())
+                                : clickEnds();
     if (own && !own_.red)
-        return QStringLiteral("Now click the band's red end on the picture.");
+        return tr("Now click the band's red end on the picture.");
     if (trace_.total.empty())
         return problem_;
 
     // The band's own fault, or the naming's: each says what the user can do.
     if (peaks_.empty())
-        return QStringLiteral("Found no peaks in this band.  ") +
-               (own ? kClickEnds
-                    : QStringLiteral("Check that the band marked in the %1 pane runs along the lamp's spectrum, from "
-                                     "its blue end to its red end.")
-                          .arg(paneName(from)));
-    const QString found = QStringLiteral("Found %1").arg(counted(peaks_.size(), "peak", "peaks"));
+        return own ? tr("Found no peaks in this band.  %1").arg(clickEnds())
+                   : tr("Found no peaks in this band.  Check that the band marked in the %1 pane runs along the lamp's "
+                        "spectrum, from its blue end to its red end.")
+                         .arg(paneName(from));
+    const QString found = peaksCounted(peaks_.size());
     const auto named = std::size_t(std::count_if(assigned_.begin(), assigned_.end(), [](int line) { return line >= 0; }));
-    const QString lamp = QString::fromLatin1(lampName(lampKind()));
+    const QString lamp = QString::fromStdString(lampTitle(lampKind()));
+    //: %1 is a number of peaks ("3 peaks")
     if (fit_ && unsure())
-        return found + QStringLiteral(", but the lines named are only a guess.  Click a peak whose line you know in the "
-                                      "chart and choose that line in the table: the others are named around it.");
+        return tr("Found %1, but the lines named are only a guess.  Click a peak whose line you know in the chart and "
+                  "choose that line in the table: the others are named around it.")
+            .arg(found);
+    //: %1 is a number of peaks ("3 peaks"), %2 of lines ("2 lines"), %3 the lamp ("fluorescent lamp")
     if (fit_)
-        return found + QStringLiteral(" and named %1 of the %2.  If a line is named wrongly, click its peak in the chart "
-                                      "and choose its line in the table.")
-                           .arg(counted(named, "line", "lines"), lamp);
+        return tr("Found %1 and named %2 of the %3.  If a line is named wrongly, click its peak in the chart and choose "
+                  "its line in the table.")
+            .arg(found, linesCounted(named), lamp);
+    //: %1 is a number of peaks ("3 peaks"), %2 the lamp ("fluorescent lamp")
     if (named < 2)
-        return found + QStringLiteral(" but could not name the lines of the %1.  Click a peak whose line you know in the "
-                                      "chart and choose that line in the table.")
-                           .arg(lamp);
-    return found + QStringLiteral(" and named %1, but they give no fit: check the line given to each peak in the table.")
-                       .arg(counted(named, "line", "lines"));
+        return tr("Found %1 but could not name the lines of the %2.  Click a peak whose line you know in the chart and "
+                  "choose that line in the table.")
+            .arg(found, lamp);
+    //: %1 is a number of peaks ("3 peaks"), %2 of lines ("2 lines")
+    return tr("Found %1 and named %2, but they give no fit: check the line given to each peak in the table.")
+        .arg(found, linesCounted(named));
 }
 
 void CalibrationWindow::showTable()
@@ -729,7 +755,7 @@ void CalibrationWindow::showTable()
         point->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         table_->setItem(row, pointColumn, point);
         if (pinned_[std::size_t(row)])
-            point->setText(point->text() + QStringLiteral(" (pinned)"));
+            point->setText(point->text() + tr(" (pinned)"));
         auto* choice = new QComboBox;
         choice->setFocusPolicy(Qt::StrongFocus);
         choice->installEventFilter(wheelScrollsTable_);
@@ -804,19 +830,19 @@ void CalibrationWindow::apply()
     const double blue = fit_->at(0);
     const double red = fit_->at(double(std::max<std::int64_t>(band_.points, 1) - 1));
     if (!(blue >= kShortestWavelength && red <= kLongestWavelength && blue < red)) {
-        prompts_.message(QStringLiteral("This fit puts the lamp band's ends at %1 and %2 nm, outside %3 to %4 nm, so "
-                                        "it is not applied.  Check the line given to each peak in the table.")
+        prompts_.message(tr("This fit puts the lamp band's ends at %1 and %2 nm, outside %3 to %4 nm, so "
+                            "it is not applied.  Check the line given to each peak in the table.")
                              .arg(number(blue, 1), number(red, 1), number(kShortestWavelength, 1),
                                   number(kLongestWavelength, 1)));
         return;
     }
     QString doubt;
     if (fit_->rms > kLooseFitNm)
-        doubt = QStringLiteral("The lines miss this fit by %1 nm (RMS): a line is probably given to the wrong peak.")
+        doubt = tr("The lines miss this fit by %1 nm (RMS): a line is probably given to the wrong peak.")
                     .arg(number(fit_->rms, 2));
     else if (unsure())
-        doubt = QStringLiteral("The program is not sure of these lines: %1").arg(doubt_);
-    if (!doubt.isEmpty() && !prompts_.ask(doubt + QStringLiteral("  Apply this calibration all the same?")))
+        doubt = tr("The program is not sure of these lines: %1").arg(doubt_);
+    if (!doubt.isEmpty() && !prompts_.ask(tr("%1  Apply this calibration all the same?").arg(doubt)))
         return;
     host_.applyLamp(band_, from_);
     accept();
@@ -828,17 +854,17 @@ void CalibrationWindow::saveCalibration()
         return;
     const std::optional<QString> path = prompts_.saveFile(QStringLiteral("lamp.calibration"),
                                                           QStringLiteral("calibration"),
-                                                          QStringLiteral("Calibrations (*.calibration);;All files (*)"));
+                                                          tr("Calibrations (*.calibration);;All files (*)"));
     if (!path)
         return;
     // The name as the file system holds it, byte for byte.
     writeWholeFile(toNativeName(*path), calibrationFileText(band_, identifiedLines()), shownName(*path),
-                   "the calibration");
+                   tr("Cannot write the calibration to \"%1\": %2; the file there, if any, is unchanged."));
 }
 
 void CalibrationWindow::loadCalibration()
 {
-    const std::optional<QString> path = prompts_.openFile(QStringLiteral("Calibrations (*.calibration);;All files (*)"));
+    const std::optional<QString> path = prompts_.openFile(tr("Calibrations (*.calibration);;All files (*)"));
     if (!path)
         return;
     const LampBand loaded = readCalibrationFile(readSmallFile(toNativeName(*path), shownName(*path)));
@@ -863,7 +889,7 @@ void CalibrationWindow::loadCalibration()
 
     showTable();
     fit_ = loaded.fit;
-    fitLabel_->setText(QStringLiteral("Loaded from \"%1\": %2").arg(*path, fitText()));
+    fitLabel_->setText(tr("Loaded from \"%1\": %2").arg(*path, fitText()));
     guide_->setText(guide());
     apply_->setEnabled(true);
     save_->setEnabled(true);
@@ -878,7 +904,7 @@ void CalibrationWindow::takeLampPhotograph(const LampBand& loaded, const QString
     own_.width = host_.bandWidth();
     const QString photograph = photographOf(loaded, calibrationFile);
     if (photograph.isEmpty()) {
-        notShown_ = QStringLiteral("The file does not name its lamp photograph, so none is shown.");
+        notShown_ = tr("The file does not name its lamp photograph, so none is shown.");
         return;
     }
     const QString name = shownName(QFileInfo(photograph).fileName());
@@ -889,7 +915,7 @@ void CalibrationWindow::takeLampPhotograph(const LampBand& loaded, const QString
         own_.picture = Picture();
     }
     if (own_.picture.isNull()) {
-        notShown_ = QStringLiteral("Its lamp photograph, \"%1\", is not shown: it cannot be read.").arg(name);
+        notShown_ = tr("Its lamp photograph, \"%1\", is not shown: it cannot be read.").arg(name);
         return;
     }
     own_.path = photograph;

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -40,12 +41,23 @@ struct NamedColour {
 };
 
 const std::array<NamedColour, 16> kPalette{{
-    {"Red", QColor(255, 0, 0)},       {"Green", QColor(0, 128, 0)},      {"Blue", QColor(0, 0, 255)},
-    {"Black", QColor(0, 0, 0)},       {"Maroon", QColor(128, 0, 0)},     {"Lime", QColor(0, 255, 0)},
-    {"Aqua", QColor(0, 255, 255)},    {"Purple", QColor(128, 0, 128)},   {"Navy", QColor(0, 0, 128)},
-    {"Olive", QColor(128, 128, 0)},   {"Teal", QColor(0, 128, 128)},     {"Grey", QColor(128, 128, 128)},
-    {"Silver", QColor(192, 192, 192)}, {"Fuchsia", QColor(255, 0, 255)}, {"Yellow", QColor(255, 255, 0)},
-    {"Orange", QColor(255, 165, 0)},
+    //: Colour names in the series colour list
+    {QT_TRANSLATE_NOOP("ChartEditor", "Red"), QColor(255, 0, 0)},
+    {QT_TRANSLATE_NOOP("ChartEditor", "Green"), QColor(0, 128, 0)},
+    {QT_TRANSLATE_NOOP("ChartEditor", "Blue"), QColor(0, 0, 255)},
+    {QT_TRANSLATE_NOOP("ChartEditor", "Black"), QColor(0, 0, 0)},
+    {QT_TRANSLATE_NOOP("ChartEditor", "Maroon"), QColor(128, 0, 0)},
+    {QT_TRANSLATE_NOOP("ChartEditor", "Lime"), QColor(0, 255, 0)},
+    {QT_TRANSLATE_NOOP("ChartEditor", "Aqua"), QColor(0, 255, 255)},
+    {QT_TRANSLATE_NOOP("ChartEditor", "Purple"), QColor(128, 0, 128)},
+    {QT_TRANSLATE_NOOP("ChartEditor", "Navy"), QColor(0, 0, 128)},
+    {QT_TRANSLATE_NOOP("ChartEditor", "Olive"), QColor(128, 128, 0)},
+    {QT_TRANSLATE_NOOP("ChartEditor", "Teal"), QColor(0, 128, 128)},
+    {QT_TRANSLATE_NOOP("ChartEditor", "Grey"), QColor(128, 128, 128)},
+    {QT_TRANSLATE_NOOP("ChartEditor", "Silver"), QColor(192, 192, 192)},
+    {QT_TRANSLATE_NOOP("ChartEditor", "Fuchsia"), QColor(255, 0, 255)},
+    {QT_TRANSLATE_NOOP("ChartEditor", "Yellow"), QColor(255, 255, 0)},
+    {QT_TRANSLATE_NOOP("ChartEditor", "Orange"), QColor(255, 165, 0)},
 }};
 
 QLocale numberLocale()
@@ -72,7 +84,8 @@ QSpinBox* fontSizeBox(const QString& name)
     auto* box = new QSpinBox;
     box->setObjectName(name);
     box->setRange(1, 72);
-    box->setSuffix(QStringLiteral(" pt"));
+    //: Unit after a font size, points; keep the space in front
+    box->setSuffix(ChartEditor::tr(" pt"));
     return box;
 }
 
@@ -111,20 +124,20 @@ QRect printArea(QSize chart, const QRect& page)
 ChartEditor::ChartEditor(ChartAdapter& chart, ChartDialogs& prompts, QWidget* parent, QPrinter* printer)
     : QDialog(parent), chart_(chart), prompts_(prompts), printer_(printer)
 {
-    setWindowTitle(QStringLiteral("Chart Editor"));
+    setWindowTitle(tr("Chart Editor"));
 
     auto* tabs = new QTabWidget;
-    tabs->setAccessibleName(QStringLiteral("Chart settings"));
-    tabs->addTab(buildChartPage(), QStringLiteral("Chart"));
-    tabs->addTab(buildAxisPage(ChartAdapter::Axis::left, left_), QStringLiteral("Left Axis"));
-    tabs->addTab(buildAxisPage(ChartAdapter::Axis::bottom, bottom_), QStringLiteral("Bottom Axis"));
-    tabs->addTab(buildSeriesPage(), QStringLiteral("Series"));
+    tabs->setAccessibleName(tr("Chart settings"));
+    tabs->addTab(buildChartPage(), tr("Chart"));
+    tabs->addTab(buildAxisPage(ChartAdapter::Axis::left, left_), tr("Left Axis"));
+    tabs->addTab(buildAxisPage(ChartAdapter::Axis::bottom, bottom_), tr("Bottom Axis"));
+    tabs->addTab(buildSeriesPage(), tr("Series"));
 
-    auto* print = new QPushButton(QStringLiteral("Print..."));
+    auto* print = new QPushButton(tr("Print..."));
     print->setObjectName(QStringLiteral("printButton"));
-    auto* save = new QPushButton(QStringLiteral("Save As..."));
+    auto* save = new QPushButton(tr("Save As..."));
     save->setObjectName(QStringLiteral("saveButton"));
-    auto* close = new QPushButton(QStringLiteral("Close"));
+    auto* close = new QPushButton(tr("Close"));
     close->setObjectName(QStringLiteral("closeButton"));
     // Return ends an edit in a field; it must not also press a button.
     for (QPushButton* button : {print, save, close})
@@ -137,15 +150,15 @@ ChartEditor::ChartEditor(ChartAdapter& chart, ChartDialogs& prompts, QWidget* pa
     // larger, so that it stays sharp on a slide or a page.
     pngWidth_ = new QSpinBox;
     pngWidth_->setObjectName(QStringLiteral("pngWidth"));
-    pngWidth_->setAccessibleName(QStringLiteral("PNG width (pixels)"));
+    pngWidth_->setAccessibleName(tr("PNG width (pixels)"));
     pngWidth_->setRange(100, 10000);
-    pngWidth_->setSuffix(QStringLiteral(" px"));
+    pngWidth_->setSuffix(tr(" px"));
     pngWidth_->setValue(std::max(1600, chart_.width()));
     pngResolution_ = new QSpinBox;
     pngResolution_->setObjectName(QStringLiteral("pngResolution"));
-    pngResolution_->setAccessibleName(QStringLiteral("PNG resolution (dots per inch)"));
+    pngResolution_->setAccessibleName(tr("PNG resolution (dots per inch)"));
     pngResolution_->setRange(72, 1200);
-    pngResolution_->setSuffix(QStringLiteral(" dpi"));
+    pngResolution_->setSuffix(tr(" dpi"));
     pngResolution_->setValue(150);
 
     auto* buttons = new QHBoxLayout;
@@ -153,7 +166,8 @@ ChartEditor::ChartEditor(ChartAdapter& chart, ChartDialogs& prompts, QWidget* pa
     buttons->addWidget(save);
     buttons->addWidget(new QLabel(QStringLiteral("PNG")));
     buttons->addWidget(pngWidth_);
-    buttons->addWidget(new QLabel(QStringLiteral("at")));
+    //: Between the PNG width and resolution fields: "PNG [800 px] at [96 dpi]"
+    buttons->addWidget(new QLabel(tr("at")));
     buttons->addWidget(pngResolution_);
     buttons->addStretch();
     buttons->addWidget(close);
@@ -165,7 +179,7 @@ ChartEditor::ChartEditor(ChartAdapter& chart, ChartDialogs& prompts, QWidget* pa
 
     // Scrolled, so that the fitted size can be smaller than the pages.
     auto* scroll = new QScrollArea;
-    scroll->setAccessibleName(QStringLiteral("Chart editor"));
+    scroll->setAccessibleName(tr("Chart editor"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
@@ -187,14 +201,14 @@ QWidget* ChartEditor::buildChartPage()
     title_ = lineField(QStringLiteral("title"));
     connect(title_, &QLineEdit::editingFinished, this,
             [this] { applyChange([this] { chart_.setTitle(title_->text()); }); });
-    form->addRow(QStringLiteral("Title:"), title_);
+    form->addRow(tr("Title:"), title_);
 
     titleSize_ = fontSizeBox(QStringLiteral("titleSize"));
     connect(titleSize_, &QSpinBox::valueChanged, this,
             [this](int points) { applyChange([this, points] { chart_.setTitleFontSize(points); }); });
-    form->addRow(QStringLiteral("Title font size:"), titleSize_);
+    form->addRow(tr("Title font size:"), titleSize_);
 
-    legendShown_ = new QCheckBox(QStringLiteral("Show the legend"));
+    legendShown_ = new QCheckBox(tr("Show the legend"));
     legendShown_->setObjectName(QStringLiteral("legendShown"));
     connect(legendShown_, &QCheckBox::toggled, this,
             [this](bool on) { applyChange([this, on] { chart_.setLegendVisible(on); }); });
@@ -204,7 +218,7 @@ QWidget* ChartEditor::buildChartPage()
         auto* box = new QSpinBox;
         box->setObjectName(name);
         box->setRange(0, 100);
-        box->setSuffix(QStringLiteral(" %"));
+        box->setSuffix(tr(" %"));
         return box;
     };
     legendLeft_ = percentBox(QStringLiteral("legendLeft"));
@@ -213,15 +227,15 @@ QWidget* ChartEditor::buildChartPage()
         connect(box, &QSpinBox::valueChanged, this, [this] {
             applyChange([this] { chart_.setLegendPosition(legendLeft_->value(), legendTop_->value()); });
         });
-    form->addRow(QStringLiteral("Legend left (%):"), legendLeft_);
-    form->addRow(QStringLiteral("Legend top (%):"), legendTop_);
+    form->addRow(tr("Legend left (%):"), legendLeft_);
+    form->addRow(tr("Legend top (%):"), legendTop_);
 
     legendSize_ = fontSizeBox(QStringLiteral("legendSize"));
     connect(legendSize_, &QSpinBox::valueChanged, this,
             [this](int points) { applyChange([this, points] { chart_.setLegendFontSize(points); }); });
-    form->addRow(QStringLiteral("Legend font size:"), legendSize_);
+    form->addRow(tr("Legend font size:"), legendSize_);
 
-    peakLabels_ = new QCheckBox(QStringLiteral("Label the main peaks"));
+    peakLabels_ = new QCheckBox(tr("Label the main peaks"));
     peakLabels_->setObjectName(QStringLiteral("peakLabels"));
     connect(peakLabels_, &QCheckBox::toggled, this,
             [this](bool on) { applyChange([this, on] { chart_.setLabelsShown(on); }); });
@@ -239,15 +253,15 @@ QWidget* ChartEditor::buildAxisPage(ChartAdapter::Axis axis, AxisFields& fields)
     connect(fields.title, &QLineEdit::editingFinished, this, [this, axis, &fields] {
         applyChange([this, axis, &fields] { chart_.setAxisTitle(axis, fields.title->text()); });
     });
-    form->addRow(QStringLiteral("Title:"), fields.title);
+    form->addRow(tr("Title:"), fields.title);
 
-    fields.titleShown = new QCheckBox(QStringLiteral("Show the title"));
+    fields.titleShown = new QCheckBox(tr("Show the title"));
     fields.titleShown->setObjectName(prefix + QStringLiteral("TitleShown"));
     connect(fields.titleShown, &QCheckBox::toggled, this,
             [this, axis](bool on) { applyChange([this, axis, on] { chart_.setAxisTitleVisible(axis, on); }); });
     form->addRow(fields.titleShown);
 
-    fields.automatic = new QCheckBox(QStringLiteral("Automatic scaling"));
+    fields.automatic = new QCheckBox(tr("Automatic scaling"));
     fields.automatic->setObjectName(prefix + QStringLiteral("Automatic"));
     connect(fields.automatic, &QCheckBox::toggled, this,
             [this, axis](bool on) { applyChange([this, axis, on] { chart_.setAxisAutomatic(axis, on); }); });
@@ -258,36 +272,37 @@ QWidget* ChartEditor::buildAxisPage(ChartAdapter::Axis axis, AxisFields& fields)
     fields.increment = lineField(prefix + QStringLiteral("Increment"));
     for (QLineEdit* field : {fields.minimum, fields.maximum, fields.increment})
         connect(field, &QLineEdit::editingFinished, this, [this, axis, field] { applyLimit(axis, field); });
-    form->addRow(QStringLiteral("Minimum:"), fields.minimum);
-    form->addRow(QStringLiteral("Maximum:"), fields.maximum);
-    form->addRow(QStringLiteral("Increment (0: automatic):"), fields.increment);
+    form->addRow(tr("Minimum:"), fields.minimum);
+    form->addRow(tr("Maximum:"), fields.maximum);
+    form->addRow(tr("Increment (0: automatic):"), fields.increment);
 
     fields.labelSize = fontSizeBox(prefix + QStringLiteral("LabelSize"));
     connect(fields.labelSize, &QSpinBox::valueChanged, this, [this, axis](int points) {
         applyChange([this, axis, points] { chart_.setAxisLabelFontSize(axis, points); });
     });
-    form->addRow(QStringLiteral("Label font size:"), fields.labelSize);
+    form->addRow(tr("Label font size:"), fields.labelSize);
 
     fields.titleSize = fontSizeBox(prefix + QStringLiteral("TitleSize"));
     connect(fields.titleSize, &QSpinBox::valueChanged, this, [this, axis](int points) {
         applyChange([this, axis, points] { chart_.setAxisTitleFontSize(axis, points); });
     });
-    form->addRow(QStringLiteral("Title font size:"), fields.titleSize);
+    form->addRow(tr("Title font size:"), fields.titleSize);
 
     // Both axis pages have the same captions: each field names its axis.
-    const QString which = axis == ChartAdapter::Axis::left ? QStringLiteral("Left axis") : QStringLiteral("Bottom axis");
-    const std::pair<QWidget*, const char*> spoken[] = {
-        {fields.title, "title"},
-        {fields.titleShown, "title shown"},
-        {fields.automatic, "automatic scaling"},
-        {fields.minimum, "minimum"},
-        {fields.maximum, "maximum"},
-        {fields.increment, "increment (0: automatic)"},
-        {fields.labelSize, "label font size"},
-        {fields.titleSize, "title font size"},
+    //: Screen reader names of the axis pages' fields
+    const std::tuple<QWidget*, const char*, const char*> spoken[] = {
+        {fields.title, QT_TR_NOOP("Left axis title"), QT_TR_NOOP("Bottom axis title")},
+        {fields.titleShown, QT_TR_NOOP("Left axis title shown"), QT_TR_NOOP("Bottom axis title shown")},
+        {fields.automatic, QT_TR_NOOP("Left axis automatic scaling"), QT_TR_NOOP("Bottom axis automatic scaling")},
+        {fields.minimum, QT_TR_NOOP("Left axis minimum"), QT_TR_NOOP("Bottom axis minimum")},
+        {fields.maximum, QT_TR_NOOP("Left axis maximum"), QT_TR_NOOP("Bottom axis maximum")},
+        {fields.increment, QT_TR_NOOP("Left axis increment (0: automatic)"),
+         QT_TR_NOOP("Bottom axis increment (0: automatic)")},
+        {fields.labelSize, QT_TR_NOOP("Left axis label font size"), QT_TR_NOOP("Bottom axis label font size")},
+        {fields.titleSize, QT_TR_NOOP("Left axis title font size"), QT_TR_NOOP("Bottom axis title font size")},
     };
-    for (const auto& [field, what] : spoken)
-        field->setAccessibleName(QStringLiteral("%1 %2").arg(which, QLatin1String(what)));
+    for (const auto& [field, left, bottom] : spoken)
+        field->setAccessibleName(tr(axis == ChartAdapter::Axis::left ? left : bottom));
     return page;
 }
 
@@ -300,11 +315,11 @@ QWidget* ChartEditor::buildSeriesPage()
     series_->setObjectName(QStringLiteral("series"));
     // Heard as "Series", each choice by the series' legend text.
     speakNameFirst(series_);
-    series_->setAccessibleName(QStringLiteral("Series"));
+    series_->setAccessibleName(tr("Series"));
     connect(series_, &QComboBox::currentIndexChanged, this, [this] { loadSeries(); });
-    form->addRow(QStringLiteral("Series:"), series_);
+    form->addRow(tr("Series:"), series_);
 
-    seriesDrawn_ = new QCheckBox(QStringLiteral("Drawn"));
+    seriesDrawn_ = new QCheckBox(tr("Drawn"));
     seriesDrawn_->setObjectName(QStringLiteral("seriesDrawn"));
     connect(seriesDrawn_, &QCheckBox::toggled, this, [this](bool on) {
         const int index = series_->currentIndex();
@@ -320,7 +335,7 @@ QWidget* ChartEditor::buildSeriesPage()
         if (choice >= 0 && colour.isValid())
             applyChange([this, index, colour] { chart_.setSeriesColor(index, colour); });
     });
-    form->addRow(QStringLiteral("Colour:"), seriesColour_);
+    form->addRow(tr("Colour:"), seriesColour_);
 
     penWidth_ = new QSpinBox;
     penWidth_->setObjectName(QStringLiteral("penWidth"));
@@ -329,7 +344,7 @@ QWidget* ChartEditor::buildSeriesPage()
         const int index = series_->currentIndex();
         applyChange([this, index, width] { chart_.setPenWidth(index, width); });
     });
-    form->addRow(QStringLiteral("Pen width:"), penWidth_);
+    form->addRow(tr("Pen width:"), penWidth_);
     return page;
 }
 
@@ -397,7 +412,7 @@ void ChartEditor::loadFromChart()
     series_->clear();
     for (int i = 0; i < chart_.seriesCount(); ++i) {
         const QString title = chart_.seriesTitle(i);
-        series_->addItem(QStringLiteral("%1: %2").arg(i).arg(title.isEmpty() ? QStringLiteral("(untitled)") : title));
+        series_->addItem(tr("%1: %2").arg(i).arg(title.isEmpty() ? tr("(untitled)") : title));
         series_->setItemData(i, spokenSeriesName(chart_, i), Qt::AccessibleTextRole);
     }
     series_->setCurrentIndex(chosen >= 0 && chosen < series_->count() ? chosen : 0);
@@ -447,7 +462,7 @@ void ChartEditor::loadSeries()
     for (const NamedColour& entry : kPalette) {
         if (entry.colour == colour)
             chosen = seriesColour_->count();
-        seriesColour_->addItem(swatch(entry.colour), QString::fromLatin1(entry.name), entry.colour);
+        seriesColour_->addItem(swatch(entry.colour), tr(entry.name), entry.colour);
     }
     if (chosen < 0) {
         chosen = seriesColour_->count();
@@ -492,7 +507,7 @@ void ChartEditor::applyLimit(ChartAdapter::Axis axis, QLineEdit* field)
     if (!ok) {
         // Restored before the message, whose focus change ends the edit again.
         loadAxis(axis);
-        prompts_.message(QStringLiteral("\"%1\" is not a number.").arg(text));
+        prompts_.message(tr("\"%1\" is not a number.").arg(text));
         return;
     }
     applyChange([this, axis, field, &fields, value] {
@@ -522,7 +537,7 @@ void ChartEditor::printChart()
         return;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        prompts_.message(QStringLiteral("The chart could not be printed: the printer did not start."));
+        prompts_.message(tr("The chart could not be printed: the printer did not start."));
         return;
     }
     // As large as the page allows, with the chart's proportions on screen.
@@ -533,7 +548,7 @@ void ChartEditor::printChart()
 void ChartEditor::saveChart()
 {
     const auto chosen = prompts_.saveFile(QStringLiteral("Chart.png"), QStringLiteral("png"),
-                                          QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
+                                          tr("PNG picture (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
     if (!chosen)
         return;
     QString path = *chosen;

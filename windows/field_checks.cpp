@@ -3,24 +3,42 @@
 
 #include "widgets/field_text.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+
+namespace {
+
+// The context of the field checks' messages for translators.
+struct FieldChecks {
+    Q_DECLARE_TR_FUNCTIONS(FieldChecks)
+};
+
+QString belowMinimum(const QString& min)
+{
+    return FieldChecks::tr("Entered value below allowed minimum of %1.  Setting to allowed minimum.").arg(min);
+}
+
+QString aboveMaximum(const QString& max)
+{
+    return FieldChecks::tr("Entered value above allowed maximum of %1.  Setting to allowed maximum.").arg(max);
+}
+
+}  // namespace
 
 bool validateint(QLineEdit& field, std::int32_t min, std::int32_t max, Prompts& prompts)
 {
     std::optional<std::int32_t> value = textToInt(field.text());
     if (!value) {
-        prompts.message(QStringLiteral("Input must be an integer between ") + QString::number(min) +
-                        QStringLiteral(" and ") + QString::number(max) + QStringLiteral("."));
+        prompts.message(FieldChecks::tr("Input must be an integer between %1 and %2.")
+                            .arg(QString::number(min), QString::number(max)));
         return false;
     }
     if (*value < min) {
         value = min;
-        prompts.message(QStringLiteral("Entered value below allowed minimum of ") + QString::number(min) +
-                        QStringLiteral(".  Setting to allowed minimum."));
+        prompts.message(belowMinimum(QString::number(min)));
     } else if (*value > max) {
         value = max;
-        prompts.message(QStringLiteral("Entered value above allowed maximum of ") + QString::number(max) +
-                        QStringLiteral(".  Setting to allowed maximum."));
+        prompts.message(aboveMaximum(QString::number(max)));
     }
     field.setText(QString::number(*value));
     return true;
@@ -31,19 +49,16 @@ bool validatereal(QLineEdit& field, double min, double max, const QLocale& vantr
 {
     std::optional<double> value = textToReal(field.text(), vantrelFormat);
     if (!value) {
-        prompts.message(QStringLiteral("Input must be a real number in the range ") +
-                        formatF(min, vantrelFormat) + QStringLiteral(" to ") + formatG(max) +
-                        QStringLiteral(".  Please re-enter."));
+        prompts.message(FieldChecks::tr("Input must be a real number in the range %1 to %2.  Please re-enter.")
+                            .arg(formatF(min, vantrelFormat), formatG(max)));
         return false;
     }
     if (min > *value) {
         value = min;
-        prompts.message(QStringLiteral("Entered value below allowed minimum of ") +
-                        formatF(min, vantrelFormat) + QStringLiteral(".  Setting to allowed minimum."));
+        prompts.message(belowMinimum(formatF(min, vantrelFormat)));
     } else if (*value > max) {
         value = max;
-        prompts.message(QStringLiteral("Entered value above allowed maximum of ") +
-                        formatF(max, vantrelFormat) + QStringLiteral(".  Setting to allowed maximum."));
+        prompts.message(aboveMaximum(formatF(max, vantrelFormat)));
     }
     field.setText(formatF(*value, vantrelFormat));
     return true;

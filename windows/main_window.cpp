@@ -30,7 +30,12 @@
 
 namespace {
 
-const QString kJpgOnly = QStringLiteral("JPG files (*.jpg)|*.JPG;*.jpg");
+// Made when asked for: a translation is installed after start-up.
+QString jpgOnly()
+{
+    //: File type filter: translate "JPG files" only; keep the patterns from the | on
+    return QCoreApplication::translate("TForm1", "JPG files (*.jpg)|*.JPG;*.jpg");
+}
 
 template <class W>
 W* named(W* widget, const char* name)
@@ -136,7 +141,7 @@ void TForm1::createMenu()
     createEditMenu();
     createViewMenu();
 
-    About1 = named(menuBar()->addAction(QStringLiteral("&About")), "About1");
+    About1 = named(menuBar()->addAction(tr("&About")), "About1");
 
     Print1->setShortcut(QKeySequence::Print);
     Exit1->setShortcut(QKeySequence::Quit);
@@ -161,88 +166,89 @@ void TForm1::createMenu()
 // Loading, sessions, finding the band, calibrating, printing and leaving.
 void TForm1::createFileMenu()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     File1 = named(file->menuAction(), "File1");
-    LoadSampleLeft1 = named(file->addAction(QStringLiteral("Load Sample (&Left)")), "LoadSampleLeft1");
-    LoadReferenceRight1 = named(file->addAction(QStringLiteral("Load Reference (&Right)")), "LoadReferenceRight1");
+    LoadSampleLeft1 = named(file->addAction(tr("Load Sample (&Left)")), "LoadSampleLeft1");
+    LoadReferenceRight1 = named(file->addAction(tr("Load Reference (&Right)")), "LoadReferenceRight1");
     // Both file lists at the photographs installed to try the program with.
-    QAction* examples = file->addAction(QStringLiteral("Open the Ex&ample Photographs"));
+    QAction* examples = file->addAction(tr("Open the Ex&ample Photographs"));
     examples->setObjectName(QStringLiteral("openExamples"));
     connect(examples, &QAction::triggered, this, &TForm1::openExamples);
     // A lab prepared once, opened by every student.
-    QAction* saveSession = file->addAction(QStringLiteral("Save Sessio&n…"));
+    QAction* saveSession = file->addAction(tr("Save Sessio&n…"));
     saveSession->setObjectName(QStringLiteral("saveSession"));
     connect(saveSession, &QAction::triggered, this, &TForm1::saveSession);
-    QAction* openSession = file->addAction(QStringLiteral("&Open Session…"));
+    QAction* openSession = file->addAction(tr("&Open Session…"));
     openSession->setObjectName(QStringLiteral("openSession"));
     connect(openSession, &QAction::triggered, this, &TForm1::openSession);
-    QAction* findSample = file->addAction(QStringLiteral("Find the Band in the &Sample"));
+    QAction* findSample = file->addAction(tr("Find the Band in the &Sample"));
     findSample->setObjectName(QStringLiteral("findSampleBand"));
     connect(findSample, &QAction::triggered, this, [this] { findBandIn(TSpecImData::sample); });
-    QAction* findReference = file->addAction(QStringLiteral("Find the Band in the R&eference"));
+    QAction* findReference = file->addAction(tr("Find the Band in the R&eference"));
     findReference->setObjectName(QStringLiteral("findReferenceBand"));
     connect(findReference, &QAction::triggered, this, [this] { findBandIn(TSpecImData::reference); });
-    QAction* calibrate = file->addAction(QStringLiteral("&Calibrate from Lamp Photograph…"));
+    QAction* calibrate = file->addAction(tr("&Calibrate from Lamp Photograph…"));
     calibrate->setObjectName(QStringLiteral("calibrateFromLamp"));
     connect(calibrate, &QAction::triggered, this, &TForm1::calibrateFromLamp);
-    QAction* dark = file->addAction(QStringLiteral("&Dark Photograph…"));
+    QAction* dark = file->addAction(tr("&Dark Photograph…"));
     dark->setObjectName(QStringLiteral("darkPhotograph"));
     connect(dark, &QAction::triggered, this, &TForm1::openDark);
-    QAction* series = file->addAction(QStringLiteral("C&oncentration Series…"));
+    QAction* series = file->addAction(tr("C&oncentration Series…"));
     series->setObjectName(QStringLiteral("concentrationSeries"));
     connect(series, &QAction::triggered, this, &TForm1::openSeries);
     named(file->addSeparator(), "N1");
-    Print1 = named(file->addAction(QStringLiteral("&Print")), "Print1");
-    PrintSetup1 = named(file->addAction(QStringLiteral("Print Setup")), "PrintSetup1");
+    Print1 = named(file->addAction(tr("&Print")), "Print1");
+    PrintSetup1 = named(file->addAction(tr("Print Setup")), "PrintSetup1");
     named(file->addSeparator(), "N2");
     // The spectra of the last plot, comma-separated, with the settings they were made with.
-    CSVFileExport1 = named(file->addAction(QStringLiteral("CS&V File Export")), "CSVFileExport1");
+    CSVFileExport1 = named(file->addAction(tr("CS&V File Export")), "CSVFileExport1");
     connect(CSVFileExport1, &QAction::triggered, this, &TForm1::exportCsv);
     named(file->addSeparator(), "N3");
-    Exit1 = named(file->addAction(QStringLiteral("E&xit")), "Exit1");
+    Exit1 = named(file->addAction(tr("E&xit")), "Exit1");
 }
 
 // Undoing a mark, removing the lamp calibration, sharing a band between the
 // panes.
 void TForm1::createEditMenu()
 {
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    undoMark_ = edit->addAction(QStringLiteral("&Undo Mark"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    undoMark_ = edit->addAction(tr("&Undo Mark"));
     undoMark_->setObjectName(QStringLiteral("undoMark"));
     undoMark_->setShortcut(QKeySequence::Undo);
     undoMark_->setEnabled(false);
     connect(undoMark_, &QAction::triggered, this, &TForm1::undoMark);
-    removeLamp_ = edit->addAction(QStringLiteral("&Remove the Lamp Calibration"));
+    removeLamp_ = edit->addAction(tr("&Remove the Lamp Calibration"));
     removeLamp_->setObjectName(QStringLiteral("removeLamp"));
     removeLamp_->setEnabled(false);
     connect(removeLamp_, &QAction::triggered, this, [this] { guarded(prompts_, [this] { removeLamp(); }); });
-    removeDark_ = edit->addAction(QStringLiteral("Remove the Dar&k Photograph"));
+    removeDark_ = edit->addAction(tr("Remove the Dar&k Photograph"));
     removeDark_->setObjectName(QStringLiteral("removeDark"));
     removeDark_->setEnabled(false);
     connect(removeDark_, &QAction::triggered, this, [this] { guarded(prompts_, [this] { setDark(QString()); }); });
     // One set-up has one band: the two panes' photographs may share it.
     edit->addSeparator();
-    QAction* referenceToSample = edit->addAction(QStringLiteral("Use the Reference's Band for the &Sample"));
+    QAction* referenceToSample = edit->addAction(tr("Use the Reference's Band for the &Sample"));
     referenceToSample->setObjectName(QStringLiteral("referenceBandToSample"));
     connect(referenceToSample, &QAction::triggered, this,
             [this] { guarded(prompts_, [this] { takeBand(TSpecImData::reference, TSpecImData::sample); }); });
-    QAction* sampleToReference = edit->addAction(QStringLiteral("Use the Sample's Band for the &Reference"));
+    QAction* sampleToReference = edit->addAction(tr("Use the Sample's Band for the &Reference"));
     sampleToReference->setObjectName(QStringLiteral("sampleBandToReference"));
     connect(sampleToReference, &QAction::triggered, this,
             [this] { guarded(prompts_, [this] { takeBand(TSpecImData::sample, TSpecImData::reference); }); });
     // Off unless asked: the plot and the export then sum the camera's values.
     edit->addSeparator();
-    linearLight_ = edit->addAction(QStringLiteral("Sum &Linear Light (Undo the sRGB Curve)"));
+    //: Menu item, a check mark beside it: add up the light itself, not the camera's gamma-encoded values
+    linearLight_ = edit->addAction(tr("Sum &Linear Light (Undo the sRGB Curve)"));
     linearLight_->setObjectName(QStringLiteral("linearLight"));
     linearLight_->setCheckable(true);
-    linearLight_->setToolTip(QStringLiteral("Camera JPEGs are gamma-encoded: undone, the sums follow the light and "
-                                            "absorbances follow Beer-Lambert.  Takes effect at the next plot."));
+    linearLight_->setToolTip(tr("Camera JPEGs are gamma-encoded: undone, the sums follow the light and "
+                                "absorbances follow Beer-Lambert.  Takes effect at the next plot."));
 }
 
 // Both panes zoom together, so the two photographs stay comparable.
 void TForm1::createViewMenu()
 {
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     const auto zoomCommand = [this, view](const QString& text, const char* name, const QKeySequence& keys,
                                           const std::function<void(PictureZoom&)>& command) {
         QAction* action = view->addAction(text);
@@ -250,14 +256,14 @@ void TForm1::createViewMenu()
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, [this, command] { zoomBoth(command); });
     };
-    zoomCommand(QStringLiteral("Zoom &In"), "zoomIn", QKeySequence::ZoomIn, [](PictureZoom& z) { z.zoomIn(); });
+    zoomCommand(tr("Zoom &In"), "zoomIn", QKeySequence::ZoomIn, [](PictureZoom& z) { z.zoomIn(); });
     // Ctrl+= as well: on most keyboards + needs Shift over =.
     findChild<QAction*>(QStringLiteral("zoomIn"))
         ->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomCommand(QStringLiteral("Zoom &Out"), "zoomOut", QKeySequence::ZoomOut, [](PictureZoom& z) { z.zoomOut(); });
-    zoomCommand(QStringLiteral("&Actual Size (100 %)"), "actualSize", QKeySequence(Qt::CTRL | Qt::Key_0),
+    zoomCommand(tr("Zoom &Out"), "zoomOut", QKeySequence::ZoomOut, [](PictureZoom& z) { z.zoomOut(); });
+    zoomCommand(tr("&Actual Size (100 %)"), "actualSize", QKeySequence(Qt::CTRL | Qt::Key_0),
                 [](PictureZoom& z) { z.actualSize(); });
-    zoomCommand(QStringLiteral("&Fit to Pane"), "fitToPane", QKeySequence(Qt::CTRL | Qt::Key_9),
+    zoomCommand(tr("&Fit to Pane"), "fitToPane", QKeySequence(Qt::CTRL | Qt::Key_9),
                 [](PictureZoom& z) { z.fitToPane(); });
 }
 
@@ -276,40 +282,43 @@ void TForm1::zoomBoth(const std::function<void(PictureZoom&)>& command)
 // fields, the reference's, the width, then the plot's controls.
 void TForm1::nameForScreenReaders()
 {
-    const auto name = [](QWidget* w, const char* text) { w->setAccessibleName(QString::fromUtf8(text)); };
+    const auto name = [](QWidget* w, const QString& text) { w->setAccessibleName(text); };
     name(centralWidget(), "Spectrometer controls");
-    name(ScrollBox1, "Sample pane");
-    name(ScrollBox2, "Reference pane");
+    name(ScrollBox1, tr("Sample pane"));
+    name(ScrollBox2, tr("Reference pane"));
     // The photographs are images; the file shown is in the description.
-    name(Image1, "Sample photograph");
-    name(Image2, "Reference photograph");
+    name(Image1, tr("Sample photograph"));
+    name(Image2, tr("Reference photograph"));
     describePhotograph(TSpecImData::sample, QString());
     describePhotograph(TSpecImData::reference, QString());
     // The side names and the red strips only guide the eye.
     for (QLabel* decoration : {Label1, Label2, Label3, Label4, Label5})
         hideFromScreenReaders(decoration);
-    name(DriveComboBox1, "Sample drive");
-    name(DirectoryListBox1, "Sample folders");
-    name(FileListBox1, "Sample photographs");
-    name(DriveComboBox2, "Reference drive");
-    name(DirectoryListBox2, "Reference folders");
-    name(FileListBox2, "Reference photographs");
-    name(TrackBar1, "Plot font size");
-    name(Edit14, "Plot font size (points)");
-    name(UpDown1->findChild<QWidget*>(QStringLiteral("up")), "Increase spectrum width");
-    name(UpDown1->findChild<QWidget*>(QStringLiteral("down")), "Decrease spectrum width");
+    name(DriveComboBox1, tr("Sample drive"));
+    name(DirectoryListBox1, tr("Sample folders"));
+    name(FileListBox1, tr("Sample photographs"));
+    name(DriveComboBox2, tr("Reference drive"));
+    name(DirectoryListBox2, tr("Reference folders"));
+    name(FileListBox2, tr("Reference photographs"));
+    name(TrackBar1, tr("Plot font size"));
+    name(Edit14, tr("Plot font size (points)"));
+    name(UpDown1->findChild<QWidget*>(QStringLiteral("up")), tr("Increase spectrum width"));
+    name(UpDown1->findChild<QWidget*>(QStringLiteral("down")), tr("Decrease spectrum width"));
     Label8->setBuddy(edits[spectrumWidth]);
     Label23->setBuddy(TrackBar1);
 
     // Edit1 to Edit13 and the captions Label9 to Label20 under them.
-    const char* const fieldNames[13] = {
-        "Sample blue end wavelength (nm)",    "Sample blue end x (pixels)",    "Sample blue end y (pixels)",
-        "Sample red end wavelength (nm)",     "Sample red end x (pixels)",     "Sample red end y (pixels)",
-        "Spectrum width (pixels)",            "Reference blue end wavelength (nm)",
-        "Reference blue end x (pixels)",      "Reference blue end y (pixels)", "Reference red end wavelength (nm)",
-        "Reference red end x (pixels)",       "Reference red end y (pixels)"};
+    //: Screen reader names of the band's fields
+    static const char* const fieldNames[13] = {
+        QT_TR_NOOP("Sample blue end wavelength (nm)"),    QT_TR_NOOP("Sample blue end x (pixels)"),
+        QT_TR_NOOP("Sample blue end y (pixels)"),         QT_TR_NOOP("Sample red end wavelength (nm)"),
+        QT_TR_NOOP("Sample red end x (pixels)"),          QT_TR_NOOP("Sample red end y (pixels)"),
+        QT_TR_NOOP("Spectrum width (pixels)"),            QT_TR_NOOP("Reference blue end wavelength (nm)"),
+        QT_TR_NOOP("Reference blue end x (pixels)"),      QT_TR_NOOP("Reference blue end y (pixels)"),
+        QT_TR_NOOP("Reference red end wavelength (nm)"),  QT_TR_NOOP("Reference red end x (pixels)"),
+        QT_TR_NOOP("Reference red end y (pixels)")};
     for (std::size_t i = 0; i < edits.size(); ++i)
-        name(edits[i], fieldNames[i]);
+        name(edits[i], tr(fieldNames[i]));
     for (std::size_t i = 0; i < fieldCaptions.size(); ++i)
         fieldCaptions[i]->setBuddy(edits[kCaptionedFields[i]]);
 
@@ -401,8 +410,10 @@ void TForm1::createFileLists(QWidget* client)
 void TForm1::createGuides(QWidget* client)
 {
     const QFont bold10 = sized(font(), 10, true);
-    Label1 = named(new QLabel(QStringLiteral("< S a m p l e <"), client), "Label1");
-    Label2 = named(new QLabel(QStringLiteral("> R e f e r e n c e >"), client), "Label2");
+    //: Side name written one letter a line down a narrow strip: keep a space between letters, and the < marks
+    Label1 = named(new QLabel(tr("< S a m p l e <"), client), "Label1");
+    //: Side name written one letter a line down a narrow strip: keep a space between letters, and the > marks
+    Label2 = named(new QLabel(tr("> R e f e r e n c e >"), client), "Label2");
     for (QLabel* vertical : {Label1, Label2}) {
         vertical->setFont(bold10);
         vertical->setWordWrap(true);  // narrow enough for one letter a line
@@ -430,22 +441,26 @@ void TForm1::createGuides(QWidget* client)
 // both photographs are loaded, and the plot, export and exit buttons.
 void TForm1::createPlotChoices(QWidget* client)
 {
-    RadioGroup1 = named(new RadioGroup(QStringLiteral("Plot Trace Selection"),
-                                       {QStringLiteral("Intensity (Sample)"), QStringLiteral("Intensity (Reference)"),
-                                        QStringLiteral("Intensity (Both)"), QStringLiteral("Transmittance"),
-                                        QStringLiteral("Absorbance")},
+    RadioGroup1 = named(new RadioGroup(tr("Plot Trace Selection"),
+                                       {tr("Intensity (Sample)"), tr("Intensity (Reference)"),
+                                        tr("Intensity (Both)"), tr("Transmittance"),
+                                        tr("Absorbance")},
                                        client),
                         "RadioGroup1");
-    RadioGroup2 = named(new RadioGroup(QStringLiteral("Abscissa Selection"),
-                                       {QStringLiteral("Pixel Number"), QStringLiteral("Wavelength (nm)")}, client),
+    RadioGroup2 = named(new RadioGroup(tr("Abscissa Selection"),
+                                       {tr("Pixel Number"), tr("Wavelength (nm)")}, client),
                         "RadioGroup2");
-    Label22 = named(new QLabel(QStringLiteral("Load Sample and Reference Images"), client), "Label22");
+    //: Guide over the panes; the next step to take
+    Label22 = named(new QLabel(tr("Load Sample and Reference Images"), client), "Label22");
     Label22->setFont(sized(font(), 12));
     Label22->setWordWrap(true);
 
-    Button1 = named(new WrapButton(QStringLiteral("Make Plot Compute T Compute A"), client), "Button1");
-    Button2 = named(new WrapButton(QStringLiteral("Generate Tab-delimited TXT File for Excel"), client), "Button2");
-    Button3 = named(new QPushButton(QStringLiteral("Exit"), client), "Button3");
+    //: Button of fixed size, the text wrapped over three lines: Make Plot / Compute T (transmittance) / Compute A (absorbance)
+    Button1 = named(new WrapButton(tr("Make Plot Compute T Compute A"), client), "Button1");
+    //: Button of fixed size, the text wrapped over lines; Excel is the spreadsheet program
+    Button2 = named(new WrapButton(tr("Generate Tab-delimited TXT File for Excel"), client), "Button2");
+    //: Button of fixed size, about 75 px wide
+    Button3 = named(new QPushButton(tr("Exit"), client), "Button3");
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 }
 
@@ -455,17 +470,19 @@ void TForm1::createChart(QWidget* client)
     Chart1 = named(new ChartAdapter(client), "Chart1");
     designChart(*Chart1);
 
-    Button4 = named(new QPushButton(QStringLiteral("Edit Chart"), client), "Button4");
+    //: Button of fixed size, about 75 px wide
+    Button4 = named(new QPushButton(tr("Edit Chart"), client), "Button4");
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     Chart1->setLegendCoverNote(
-        QStringLiteral("The legend covers part of the plot: move or hide it with %1.")
+        //: %1 is the Edit Chart button's text
+        tr("The legend covers part of the plot: move or hide it with %1.")
             .arg(Button4->text()));
 }
 
 // The picture types the file lists and the open dialog show.
 void TForm1::createTypeBoxes(QWidget* client)
 {
-    Label21 = named(new QLabel(QStringLiteral("Input Image Formats"), client), "Label21");
+    Label21 = named(new QLabel(tr("Input Image Formats"), client), "Label21");
     Label21->setFont(sized(font(), 10));
     CheckBox1 = named(new QCheckBox(QStringLiteral("BMP"), client), "CheckBox1");
     CheckBox2 = named(new QCheckBox(QStringLiteral("JPG"), client), "CheckBox2");
@@ -476,7 +493,7 @@ void TForm1::createTypeBoxes(QWidget* client)
 // The plot's font size: a slider, and its value beside it.
 void TForm1::createFontSize(QWidget* client)
 {
-    Label23 = named(new QLabel(QStringLiteral("Plot Font Size"), client), "Label23");
+    Label23 = named(new QLabel(tr("Plot Font Size"), client), "Label23");
     TrackBar1 = named(new QSlider(Qt::Horizontal, client), "TrackBar1");
     TrackBar1->setRange(4, 36);
     TrackBar1->setValue(14);
@@ -490,16 +507,18 @@ void TForm1::createFontSize(QWidget* client)
 // field both share with its arrows.
 void TForm1::createFields(QWidget* client)
 {
-    Label6 = named(new QLabel(QStringLiteral("Sample Spectrum Parameters"), client), "Label6");
-    Label7 = named(new QLabel(QStringLiteral("Reference Spectrum Parameters"), client), "Label7");
-    Label8 = named(new QLabel(QStringLiteral("Spectrum Width (Pixels)"), client), "Label8");
+    Label6 = named(new QLabel(tr("Sample Spectrum Parameters"), client), "Label6");
+    Label7 = named(new QLabel(tr("Reference Spectrum Parameters"), client), "Label7");
+    Label8 = named(new QLabel(tr("Spectrum Width (Pixels)"), client), "Label8");
     for (QLabel* heading : {Label6, Label7, Label8})
         heading->setFont(sized(font(), 10));
 
-    const QString blue = QStringLiteral("Blue Wavelength (nm)");
-    const QString redText = QStringLiteral("Red Wavelength (nm)");
-    const QString x = QStringLiteral("x (pixels)");
-    const QString y = QStringLiteral("y (pixels)");
+    const QString blue = tr("Blue Wavelength (nm)");
+    const QString redText = tr("Red Wavelength (nm)");
+    //: Caption under a small field of about 60 px: the horizontal position in the photograph
+    const QString x = tr("x (pixels)");
+    //: Caption under a small field of about 60 px: the vertical position in the photograph
+    const QString y = tr("y (pixels)");
     const QString captions[12] = {blue, redText, x, y, x, y, blue, x, y, redText, x, y};
     for (int i = 0; i < 12; ++i)
         fieldCaptions[i] = named(new QLabel(captions[i], client), QStringLiteral("Label%1").arg(9 + i).toLatin1().constData());
@@ -513,9 +532,9 @@ void TForm1::createFields(QWidget* client)
 
 void TForm1::FormCreate()
 {
-    dataopendialogFilter = kJpgOnly;
-    FileListBox1->setMask(kJpgOnly);
-    FileListBox2->setMask(kJpgOnly);
+    dataopendialogFilter = jpgOnly();
+    FileListBox1->setMask(dataopendialogFilter);
+    FileListBox2->setMask(dataopendialogFilter);
 
     ScratchPicture1 = Picture();
     ScratchPicture2 = Picture();
@@ -615,9 +634,9 @@ void TForm1::Print1Click()
         // editor is where the chart is printed.
         QPainter job;
         const bool opened = job.begin(&printer());
-        prompts_.message(QStringLiteral("Printing numbers not coded.\r"
-                                        "Click the \"Generate Tab-delimited TXT\" button to send data to a spreadsheet.\r"
-                                        "To print the plot, use the print function in the chart editor."));
+        prompts_.message(tr("Printing numbers not coded.\r"
+                            "Click the \"Generate Tab-delimited TXT\" button to send data to a spreadsheet.\r"
+                            "To print the plot, use the print function in the chart editor."));
         if (opened)
             job.end();  // an empty document
     });

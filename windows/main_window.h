@@ -257,10 +257,10 @@ private:
     void describePhotograph(TSpecImData which, const QString& filename);
     // The parts of a session: what the window holds now; the fields'
     // texts made to read in this window's number format, or a refusal
-    // (`refusal`, the field, `remedy`) naming the one that does not read;
-    // the session put in force.
+    // naming the one that does not read; the session put in force.
     Session currentSession() const;
-    void checkSessionFields(Session& session, const QString& refusal, const QString& remedy) const;
+    // `refusal`: %1 the field's name, %2 its text, %3 what it should hold.
+    void checkSessionFields(Session& session, const QString& refusal) const;
     void applySession(const Session& session, std::array<std::optional<Picture>, 2> photographs,
                       std::optional<Picture> dark);
     void openFromDialog(TSpecImData which);

@@ -147,18 +147,24 @@ void TForm1::followLamp(TSpecImData which)
     const double blue = ends.blue;
     const double red = ends.red;
     if (ends.problem == LampEnds::Problem::endsOutOfRange) {
-        prompts_.message(QStringLiteral("The lamp gives the %1 band's ends %2 and %3 nm: mark the band from its blue "
-                                        "end to its red end, between 200 and 999.9 nm, and apply again.")
-                             .arg(which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference"),
-                                  formatF(blue, VantrelFormatSettings), formatF(red, VantrelFormatSettings)));
+        const QString text =
+            which == TSpecImData::sample
+                ? tr("The lamp gives the sample band's ends %1 and %2 nm: mark the band from its blue end to its red "
+                     "end, between 200 and 999.9 nm, and apply again.")
+                : tr("The lamp gives the reference band's ends %1 and %2 nm: mark the band from its blue end to its "
+                     "red end, between 200 and 999.9 nm, and apply again.");
+        prompts_.message(text.arg(formatF(blue, VantrelFormatSettings), formatF(red, VantrelFormatSettings)));
         return;
     }
     if (ends.problem == LampEnds::Problem::span) {
-        prompts_.message(QStringLiteral("The lamp calibration cannot give the %1 band its wavelengths: %2.  Mark the "
-                                        "band within the lamp's band, or type its wavelengths.")
-                             .arg(which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference"),
-                                  QString::fromStdString(
-                                      ends.span.problem(VantrelFormatSettings.decimalPoint().toStdString()))));
+        //: %1 says what is wrong along the lamp's band
+        const QString text = which == TSpecImData::sample
+                                 ? tr("The lamp calibration cannot give the sample band its wavelengths: %1.  Mark "
+                                      "the band within the lamp's band, or type its wavelengths.")
+                                 : tr("The lamp calibration cannot give the reference band its wavelengths: %1.  "
+                                      "Mark the band within the lamp's band, or type its wavelengths.");
+        prompts_.message(
+            text.arg(QString::fromStdString(ends.span.problem(VantrelFormatSettings.decimalPoint().toStdString()))));
         return;
     }
     record.SpecInputs[SpecInput::blueWavelength]->setText(formatF(blue, VantrelFormatSettings));
@@ -174,11 +180,17 @@ QString TForm1::lampNote() const
     // In the fields' number format.
     QLocale format = VantrelFormatSettings;
     format.setNumberOptions(QLocale::OmitGroupSeparator);
-    return QStringLiteral("Lamp calibration in force%1: %2 fit, RMS residual %3 nm.  The bands' wavelengths follow it "
-                          "until one is typed (Edit \u25b8 Remove the Lamp Calibration ends it).")
-        .arg(lampFrom_.isEmpty() ? QString() : QStringLiteral(" (from %1)").arg(lampFrom_),
-             lamp_->fit.quadratic() ? QStringLiteral("curved") : QStringLiteral("straight"),
-             format.toString(lamp_->fit.rms, 'f', 2));
+    const QString rms = format.toString(lamp_->fit.rms, 'f', 2);
+    const bool curved = lamp_->fit.quadratic();
+    //: Status line; %1 is the calibration file's name, %2 the fit's RMS residual
+    const QString from = tr("Lamp calibration in force (from %1): %2 fit, RMS residual %3 nm.  The bands' "
+                            "wavelengths follow it until one is typed (Edit \u25b8 Remove the Lamp Calibration ends it).");
+    //: Status line; %1 is the fit's RMS residual
+    const QString unnamed = tr("Lamp calibration in force: %1 fit, RMS residual %2 nm.  The bands' wavelengths follow "
+                               "it until one is typed (Edit \u25b8 Remove the Lamp Calibration ends it).");
+    //: The shape of the wavelength fit, in "Lamp calibration in force: %1 fit"
+    const QString shape = curved ? tr("curved") : tr("straight");
+    return lampFrom_.isEmpty() ? unnamed.arg(shape, rms) : from.arg(lampFrom_, shape, rms);
 }
 
 void TForm1::showLampNote()

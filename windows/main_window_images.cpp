@@ -39,10 +39,11 @@ struct TypeFilter {
     const char* filter;
     const char* joint;
 };
+//: File type filters: translate "... files" only; keep the patterns from the | on
 constexpr TypeFilter kTypeFilters[] = {
-    {"BMP files (*.BMP)|*.BMP;*.bmp", ""},
-    {"JPG files (*.JPG)|*.JPG;*.jpg", ";"},
-    {"PNG files (*.PNG)|*.PNG;*.png", " ;"},
+    {QT_TRANSLATE_NOOP("TForm1", "BMP files (*.BMP)|*.BMP;*.bmp"), ""},
+    {QT_TRANSLATE_NOOP("TForm1", "JPG files (*.JPG)|*.JPG;*.jpg"), ";"},
+    {QT_TRANSLATE_NOOP("TForm1", "PNG files (*.PNG)|*.PNG;*.png"), " ;"},
 };
 // The type turned back on when the user turns all three off.
 constexpr std::size_t kJpgType = 1;
@@ -86,10 +87,11 @@ void TForm1::Openfile(const QString& filename, TSpecImData Whichone)
 void TForm1::describePhotograph(TSpecImData which, const QString& filename)
 {
     PictureView* image = pane(which).image;
-    const QString instruction = QStringLiteral("Click the band's blue and red ends.");
+    const QString instruction = tr("Click the band's blue and red ends.");
     image->setAccessibleDescription(
-        filename.isEmpty() ? QStringLiteral("No photograph loaded.")
-                           : QStringLiteral("%1, %2 by %3 pixels. %4")
+        filename.isEmpty() ? tr("No photograph loaded.")
+                           //: A photograph described to a screen reader: its file name, width, height, then what to do
+                           : tr("%1, %2 by %3 pixels. %4")
                                  .arg(shownName(QFileInfo(filename).fileName()))
                                  .arg(image->picture().width())
                                  .arg(image->picture().height())
@@ -154,7 +156,7 @@ QString TForm1::darkNote() const
 {
     if (!dark_)
         return {};
-    return QStringLiteral("Dark photograph: %1 subtracted").arg(shownName(QFileInfo(darkPath_).fileName()));
+    return tr("Dark photograph: %1 subtracted").arg(shownName(QFileInfo(darkPath_).fileName()));
 }
 
 void TForm1::showDarkNote()
@@ -185,7 +187,7 @@ void TForm1::updateGuidance()
         Button1->show();
         Button2->show();
     } else {
-        Label22->setText(Pic1Loaded ? QStringLiteral("Load Reference Image") : QStringLiteral("Load Sample Image"));
+        Label22->setText(Pic1Loaded ? tr("Load Reference Image") : tr("Load Sample Image"));
     }
 }
 
@@ -211,9 +213,9 @@ void TForm1::openExamples()
 {
     guarded(prompts_, [this] {
         if (examplesFolder_.isEmpty() || !isNativeFolder(examplesFolder_)) {
-            prompts_.message(QStringLiteral("The example photographs are not installed with this copy of the "
-                                            "program (they belong in share/vantrel/examples beside its bin "
-                                            "folder)."));
+            prompts_.message(tr("The example photographs are not installed with this copy of the "
+                                "program (they belong in share/vantrel/examples beside its bin "
+                                "folder)."));
             return;
         }
         DirectoryListBox1->setDirectory(examplesFolder_);
@@ -259,12 +261,12 @@ void TForm1::CheckBox1Click()
                 continue;
             if (!selection.isEmpty())
                 selection += QLatin1String(kTypeFilters[i].joint);
-            selection += QLatin1String(kTypeFilters[i].filter);
+            selection += tr(kTypeFilters[i].filter);
         }
         if (selection.isEmpty()) {
-            prompts_.message(QStringLiteral("At least one file type must be enabled. Defaulting to JPG."));
+            prompts_.message(tr("At least one file type must be enabled. Defaulting to JPG."));
             checkboxlist[kJpgType]->setChecked(true);
-            selection = QLatin1String(kTypeFilters[kJpgType].filter);
+            selection = tr(kTypeFilters[kJpgType].filter);
         }
         dataopendialogFilter = selection;
         FileListBox1->setMask(selection);

@@ -9,6 +9,7 @@
 #include "windows/prompts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -63,8 +64,8 @@ void TForm1::Drawlocation(TSpecImData which)
     const bool fits = p.overlay->draw(p.scratch->image().size(), *p.record);
     p.image->setOutline(p.overlay->pixels());
     if (!fits)
-        prompts_.message(QStringLiteral("Not showing spectrum location in image.  Current drawing parameters exceed "
-                                        "image size.  Please retry setting spectrum location."));
+        prompts_.message(tr("Not showing spectrum location in image.  Current drawing parameters exceed "
+                            "image size.  Please retry setting spectrum location."));
     p.image->repaint();
 }
 
@@ -75,7 +76,7 @@ void TForm1::Image1MouseEnter(QObject* sender)
             return;
         QScrollArea* box = sender == Image1 ? ScrollBox1 : sender == Image2 ? ScrollBox2 : nullptr;
         if (!box) {
-            prompts_.message(QStringLiteral("Sender was not an image."));
+            prompts_.message(tr("Sender was not an image."));
         } else {
             // Under the pane, a tenth of its width in; but always wholly on
             // the screen, where a pane low in the window would push it off.
@@ -120,7 +121,10 @@ namespace {
 
 QString paneName(TSpecImData which)
 {
-    return which == TSpecImData::sample ? QStringLiteral("sample") : QStringLiteral("reference");
+    //: The pane's name, put into sentences such as "Load a photograph into the %1 pane first."
+    return which == TSpecImData::sample ? QCoreApplication::translate("TForm1", "sample")
+                                        //: The pane's name, put into sentences such as "Mark both ends of the %1 band first."
+                                        : QCoreApplication::translate("TForm1", "reference");
 }
 
 TSpecImData otherPane(TSpecImData which)
@@ -187,14 +191,14 @@ QString TForm1::bandRefusal(TSpecImData from, TSpecImData to)
     const Pane target = pane(to);
     const TSpectrum& band = *pane(from).record;
     if (!*target.loaded)
-        return QStringLiteral("Load a photograph into the %1 pane first.").arg(paneName(to));
+        return tr("Load a photograph into the %1 pane first.").arg(paneName(to));
     if (!bandMarked(band))
-        return QStringLiteral("Mark both ends of the %1 band first.").arg(paneName(from));
+        return tr("Mark both ends of the %1 band first.").arg(paneName(from));
     const QSize size = target.scratch->image().size();
     const auto inside = [&size](int x, int y) { return x >= 0 && y >= 0 && x < size.width() && y < size.height(); };
     if (!inside(band.xminpixel, band.yminpixel) || !inside(band.xmaxpixel, band.ymaxpixel))
-        return QStringLiteral("The %1 band's ends, %2,%3 and %4,%5, do not both lie in the %6 photograph (%7 \u00d7 %8 "
-                              "pixels): mark the %6 band by hand.")
+        return tr("The %1 band's ends, %2,%3 and %4,%5, do not both lie in the %6 photograph (%7 \u00d7 %8 "
+                  "pixels): mark the %6 band by hand.")
             .arg(paneName(from))
             .arg(band.xminpixel)
             .arg(band.yminpixel)
@@ -245,17 +249,18 @@ void TForm1::findBandIn(TSpecImData which)
         const Pane p = pane(which);
         const QString name = paneName(which);
         if (!*p.loaded) {
-            prompts_.message(QStringLiteral("Load a photograph into the %1 pane first.").arg(name));
+            prompts_.message(tr("Load a photograph into the %1 pane first.").arg(name));
             return;
         }
         const std::optional<BandProposal> band = findBand(p.scratch->view());
         if (!band) {
-            prompts_.message(QStringLiteral("No bright strip stands out of the %1 photograph: mark the band's ends by "
-                                            "hand.").arg(name));
+            prompts_.message(tr("No bright strip stands out of the %1 photograph: mark the band's ends by "
+                                "hand.").arg(name));
             return;
         }
         showProposal(which, *band);
-        QStringList answers{QStringLiteral("Use This Band")};
+        //: Button in a question box
+        QStringList answers{tr("Use This Band")};
         const QString question = proposalQuestion(which, *band, answers);
         const int answer = prompts_.choose(
             question, answers, onScreen(which, bandArea(band->xBlue, band->yBlue, band->xRed, band->yRed, band->width)));
@@ -290,7 +295,7 @@ QString TForm1::proposalQuestion(TSpecImData which, const BandProposal& band, QS
 {
     const Pane p = pane(which);
     QString question =
-        QStringLiteral("Use the band shown in the %1 pane: blue end at %2,%3, red end at %4,%5, %6 pixels wide?")
+        tr("Use the band shown in the %1 pane: blue end at %2,%3, red end at %4,%5, %6 pixels wide?")
             .arg(paneName(which))
             .arg(band.xBlue)
             .arg(band.yBlue)
@@ -299,11 +304,13 @@ QString TForm1::proposalQuestion(TSpecImData which, const BandProposal& band, QS
             .arg(band.width);
     // A band found has places, not wavelengths: say where its ends' come from.
     if (takesLamp(which))
-        question += QStringLiteral("  Its ends take their wavelengths from the lamp calibration in force.");
+        //: Follows the question "Use the band shown...?"; keep the two spaces in front
+        question += tr("  Its ends take their wavelengths from the lamp calibration in force.");
     else
-        question += QStringLiteral("  Its ends keep the wavelengths in the fields, %1 and %2 nm, until you type "
-                                   "the true ones or calibrate from a lamp photograph (File \u25b8 Calibrate from "
-                                   "Lamp Photograph\u2026).")
+        //: Follows the question "Use the band shown...?"; keep the two spaces in front
+        question += tr("  Its ends keep the wavelengths in the fields, %1 and %2 nm, until you type "
+                       "the true ones or calibrate from a lamp photograph (File \u25b8 Calibrate from "
+                       "Lamp Photograph\u2026).")
                         .arg(p.record->SpecInputs[SpecInput::blueWavelength]->text(),
                              p.record->SpecInputs[SpecInput::redWavelength]->text());
     // One set-up has one band: the other pane's, where it lies in this
@@ -313,14 +320,15 @@ QString TForm1::proposalQuestion(TSpecImData which, const BandProposal& band, QS
     const bool differs = theirs.xminpixel != band.xBlue || theirs.yminpixel != band.yBlue
         || theirs.xmaxpixel != band.xRed || theirs.ymaxpixel != band.yRed;
     if (*pane(other).loaded && differs && bandRefusal(other, which).isEmpty()) {
-        question += QStringLiteral("  The %1 pane's band runs from %2,%3 to %4,%5.")
+        //: Follows the question "Use the band shown...?"; keep the two spaces in front
+        question += tr("  The %1 pane's band runs from %2,%3 to %4,%5.")
                         .arg(paneName(other))
                         .arg(theirs.xminpixel)
                         .arg(theirs.yminpixel)
                         .arg(theirs.xmaxpixel)
                         .arg(theirs.ymaxpixel);
-        answers << (which == TSpecImData::sample ? QStringLiteral("Use the Reference's Band for the Sample")
-                                                 : QStringLiteral("Use the Sample's Band for the Reference"));
+        answers << (which == TSpecImData::sample ? tr("Use the Reference's Band for the Sample")
+                                                 : tr("Use the Sample's Band for the Reference"));
     }
     return question;
 }

@@ -84,14 +84,16 @@ void TForm1::Button2Click()
     guarded(prompts_, [this] {
         // The export adds a block at the file's end: nothing to replace.
         const std::optional<QString> path = prompts_.appendFile(
-            MyFileNameCache, QStringLiteral("TXT"), QStringLiteral("Text files (*.txt *.TXT);;All files (*)"));
+            MyFileNameCache, QStringLiteral("TXT"),
+            //: File dialog filter: translate the names, keep the patterns in brackets
+            tr("Text files (*.txt *.TXT);;All files (*)"));
         if (!path)
             return;
         MyFileNameCache = *path;
         // The name as the file system holds it, byte for byte.
         const std::string file = toNativeName(*path).toStdString();
         if (exportAppends(file))
-            prompts_.message(QStringLiteral("Appending new data to pre-existing file."));
+            prompts_.message(tr("Appending new data to pre-existing file."));
         const ExportAppended appended =
             appendExport(file, tabDelimitedBlock(SampleSpectrum, ReferenceSpectrum, RatioSpec, userDecimalSeparator()));
         if (appended.cutShortRemoved > 0) {
@@ -100,7 +102,7 @@ void TForm1::Button2Click()
             said[0] = said[0].toUpper();
             prompts_.message(said + QLatin1Char('.'));
         }
-        prompts_.message(QStringLiteral("TXT tab-delimited output data reflect most recent plot."));
+        prompts_.message(tr("TXT tab-delimited output data reflect most recent plot."));
     });
 }
 
@@ -128,11 +130,12 @@ void TForm1::exportCsv()
 {
     guarded(prompts_, [this] {
         if (SampleSpectrum.numlambda <= 0 && ReferenceSpectrum.numlambda <= 0) {
-            prompts_.message(QStringLiteral("Make a plot first: the CSV file holds the spectra of the last plot."));
+            prompts_.message(tr("Make a plot first: the CSV file holds the spectra of the last plot."));
             return;
         }
         const std::optional<QString> path = prompts_.saveFile(QStringLiteral("spectrum.csv"), QStringLiteral("csv"),
-                                                              QStringLiteral("CSV files (*.csv *.CSV);;All files (*)"));
+                                                              //: File dialog filter: keep the patterns in brackets
+                                                              tr("CSV files (*.csv *.CSV);;All files (*)"));
         if (!path)
             return;
         const QString wavelengths = !lamp_ ? QStringLiteral("wavelengths from the fields")
@@ -150,7 +153,8 @@ void TForm1::exportCsv()
             dark_ ? QStringLiteral("dark frame: %1").arg(darkPath_).toStdString() : std::string("dark frame: none"),
         };
         writeWholeFile(toNativeName(*path), csvExport(SampleSpectrum, ReferenceSpectrum, RatioSpec, comments),
-                       shownName(*path), "the CSV file");
-        prompts_.message(QStringLiteral("CSV file written: %1").arg(shownName(*path)));
+                       shownName(*path),
+                       tr("Cannot write the CSV file to \"%1\": %2; the file there, if any, is unchanged."));
+        prompts_.message(tr("CSV file written: %1").arg(shownName(*path)));
     });
 }

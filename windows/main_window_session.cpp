@@ -11,6 +11,7 @@
 #include "windows/session_file.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QSlider>
@@ -34,7 +35,7 @@ void TForm1::saveSession()
     guarded(prompts_, [this] {
         const std::optional<QString> path = prompts_.saveFile(QStringLiteral("lab.vantrel-session"),
                                                               QString::fromLatin1(kSessionSuffix),
-                                                              QString::fromLatin1(kSessionFilter));
+                                                              QCoreApplication::translate("SessionFile", kSessionFilter));
         if (path)
             writeSession(*path);
     });
@@ -43,7 +44,7 @@ void TForm1::saveSession()
 void TForm1::openSession()
 {
     guarded(prompts_, [this] {
-        const std::optional<QString> path = prompts_.openFile(QString::fromLatin1(kSessionFilter));
+        const std::optional<QString> path = prompts_.openFile(QCoreApplication::translate("SessionFile", kSessionFilter));
         if (path)
             openSessionFile(*path);
     });
@@ -52,8 +53,9 @@ void TForm1::openSession()
 void TForm1::writeSession(const QString& path)
 {
     Session session = currentSession();
-    checkSessionFields(session, QStringLiteral("Cannot save the session.  "),
-                       QStringLiteral("correct it and save again."));
+    //: %1 is a field's name, %2 its text, %3 what it should hold ("a whole number from 0 to 10000")
+    checkSessionFields(session, tr("Cannot save the session.  The field \"%1\" holds \"%2\", not %3: correct it and "
+                                   "save again."));
     writeSessionFile(path, session);
 }
 
@@ -89,12 +91,10 @@ Session TForm1::currentSession() const
 // exits hold them to (a position to any size of photograph: the session's
 // may be missing).  A session written where the decimal separator is
 // another has its wavelengths given this window's.
-void TForm1::checkSessionFields(Session& session, const QString& refusal, const QString& remedy) const
+void TForm1::checkSessionFields(Session& session, const QString& refusal) const
 {
     const auto refuse = [&](const EntryField* field, const QString& text, const QString& wanted) {
-        throw SessionError((refusal + QStringLiteral("The field \"%1\" holds \"%2\", not %3: %4"))
-                               .arg(field->accessibleName(), text, wanted, remedy)
-                               .toStdString());
+        throw SessionError(refusal.arg(field->accessibleName(), text, wanted).toStdString());
     };
     const QString point = VantrelFormatSettings.decimalPoint();
     SessionPane* panes[] = {&session.sample, &session.reference};
@@ -108,38 +108,44 @@ void TForm1::checkSessionFields(Session& session, const QString& refusal, const 
             const std::optional<double> value = textToReal(text, VantrelFormatSettings);
             if (!value || *value < kShortestWavelength || *value > kLongestWavelength)
                 refuse(fields[slot], text,
-                       QStringLiteral("a wavelength from %1 to %2 nm")
+                       //: What a field should hold, put into "The field ... holds ..., not %3"
+                       tr("a wavelength from %1 to %2 nm")
                            .arg(formatF(kShortestWavelength, VantrelFormatSettings),
                                 formatF(kLongestWavelength, VantrelFormatSettings)));
             nm[slot] = *value;
         }
         if (nm[0] > nm[1] - kLeastWavelengthGap)
             refuse(fields[SpecInput::blueWavelength], kept.fields[SpecInput::blueWavelength],
-                   QStringLiteral("a wavelength at least %1 nm below the red end's").arg(kLeastWavelengthGap));
+                   tr("a wavelength at least %1 nm below the red end's").arg(kLeastWavelengthGap));
         for (const std::size_t slot : {SpecInput::blueX, SpecInput::blueY, SpecInput::redX, SpecInput::redY}) {
             const std::optional<std::int32_t> value = textToInt(kept.fields[slot]);
             if (!value || *value < 0 || *value > kMaxBandCoordinate)
-                refuse(fields[slot], kept.fields[slot], QStringLiteral("a whole number from 0 to %1").arg(kMaxBandCoordinate));
+                refuse(fields[slot], kept.fields[slot], tr("a whole number from 0 to %1").arg(kMaxBandCoordinate));
         }
     }
     session.decimalPoint = point;
     const std::optional<std::int32_t> width = textToInt(session.width);
     if (!width || *width < kNarrowestBand || *width > kWidestBand)
         refuse(edits[spectrumWidth], session.width,
-               QStringLiteral("a whole number from %1 to %2").arg(kNarrowestBand).arg(kWidestBand));
+               tr("a whole number from %1 to %2").arg(kNarrowestBand).arg(kWidestBand));
 }
 
 void TForm1::openSessionFile(const QString& path)
 {
     Session session = readSessionFile(path);
-    checkSessionFields(session, QStringLiteral("Cannot open \"%1\".  ").arg(shownName(path)),
-                       QStringLiteral("the file is damaged; save the session again."));
+    //: %4 is the session file's name; %1 a field's name, %2 its text, %3 what it should hold
+    QString refusal = tr("Cannot open \"%4\".  The field \"%1\" holds \"%2\", not %3: the file is damaged; save "
+                         "the session again.");
+    // %4 filled first, as a value: the other places are the fields'.
+    refusal.replace(QLatin1String("%4"), shownName(path));
+    checkSessionFields(session, refusal);
 
     // Every photograph that will not load is named in one message, after
     // the rest of the session is in force.
     QStringList notLoaded;
     const auto notThere = [&notLoaded](const QString& owner, const QString& photograph) {
-        notLoaded << QStringLiteral("%1: \"%2\" is not there.").arg(owner, shownName(photograph));
+        notLoaded << //: A line of a list: %1 is whose photograph ("Sample", "Dark photograph"), %2 its file
+        tr("%1: \"%2\" is not there.").arg(owner, shownName(photograph));
     };
     const auto decoded = [&](const QString& owner, const QString& photograph) -> std::optional<Picture> {
         if (photograph.isEmpty())
@@ -154,27 +160,29 @@ void TForm1::openSessionFile(const QString& path)
             const std::string why = error.kind() == PictureFailure::notAPicture
                                         ? refusalReason(shownName(photograph).toStdString(), error)
                                         : std::string(error.what());
-            notLoaded << QStringLiteral("%1: %2.").arg(owner, QString::fromStdString(why));
+            //: A line of a list: %1 is whose photograph, %2 why it did not load
+            notLoaded << tr("%1: %2.").arg(owner, QString::fromStdString(why));
             return std::nullopt;
         }
     };
     std::array<std::optional<Picture>, 2> photographs;
     for (const TSpecImData which : kPanes) {
         const QString& photograph = (which == TSpecImData::sample ? session.sample : session.reference).photograph;
-        const QString owner = which == TSpecImData::sample ? QStringLiteral("Sample") : QStringLiteral("Reference");
+        const QString owner = which == TSpecImData::sample ? tr("Sample") : tr("Reference");
         photographs[static_cast<int>(which)] = decoded(owner, photograph);
     }
-    std::optional<Picture> dark = decoded(QStringLiteral("Dark photograph"), session.dark);
+    std::optional<Picture> dark = decoded(tr("Dark photograph"), session.dark);
     for (const SeriesEntry& entry : session.series.entries)
         for (const QString& photograph : entry.photographs)
             if (!exists(photograph))
-                notThere(QStringLiteral("Series \"%1\"").arg(entry.name), photograph);
+                notThere(tr("Series \"%1\"").arg(entry.name), photograph);
 
     applySession(session, std::move(photographs), std::move(dark));
     if (!notLoaded.isEmpty())
-        prompts_.message(QStringLiteral("The session is open without these photographs.  Put them back beside the "
-                                        "session file, or load others in their place:\n") +
-                         notLoaded.join(QLatin1Char('\n')));
+        //: %1 is the list of photographs, one a line
+        prompts_.message(tr("The session is open without these photographs.  Put them back beside the session file, "
+                            "or load others in their place:\n%1")
+                             .arg(notLoaded.join(QLatin1Char('\n'))));
 }
 
 void TForm1::applySession(const Session& session, std::array<std::optional<Picture>, 2> photographs,

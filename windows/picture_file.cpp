@@ -5,6 +5,8 @@
 #include "widgets/native_names.h"
 #include "windows/prompts.h"
 
+#include <QCoreApplication>
+
 #include <sys/stat.h>
 
 Picture decodePictureFile(const QString& filename)
@@ -22,7 +24,7 @@ std::optional<Picture> readPictureFile(Prompts& prompts, const QString& filename
     } catch (const PictureError& error) {
         if (error.kind() != PictureFailure::notAPicture)
             throw;
-        prompts.detailedMessage(QString::fromLatin1(kNotAPictureText),
+        prompts.detailedMessage(QCoreApplication::translate("Picture", kNotAPictureText),
                                 QString::fromStdString(refusalReason(shownName(filename).toStdString(), error)));
         return std::nullopt;
     }

@@ -10,8 +10,10 @@ TPtInfo::TPtInfo(QWidget* parent)
     // A tool window of the main window: above it, never above the program's
     // other windows or anyone else's.
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      Label1(new QLabel(QStringLiteral("x                    y"), this)),
-      Label2(new QLabel(QStringLiteral("r                      g                     b"), this)),
+      //: Letters over the pointer's x and y fields below: keep the spaces, each letter stands over its field
+      Label1(new QLabel(tr("x                    y"), this)),
+      //: Letters over the red, green and blue fields below: keep the spaces, each letter stands over its field
+      Label2(new QLabel(tr("r                      g                     b"), this)),
       Edit1(new QLineEdit(QStringLiteral("0"), this)), Edit2(new QLineEdit(QStringLiteral("0"), this)),
       Edit3(new QLineEdit(QStringLiteral("0"), this)), Edit4(new QLineEdit(QStringLiteral("0"), this)),
       Edit5(new QLineEdit(QStringLiteral("0"), this))
@@ -42,16 +44,16 @@ TPtInfo::TPtInfo(QWidget* parent)
         const char* name;
         QRect bounds;
         const char* spoken;
-    } edits[] = {{Edit1, "Edit1", {40, 21, 57, 23}, "Pointer x (pixels)"},
-                 {Edit2, "Edit2", {112, 21, 57, 23}, "Pointer y (pixels)"},
-                 {Edit3, "Edit3", {8, 79, 57, 23}, "Red"},
-                 {Edit4, "Edit4", {80, 79, 57, 23}, "Green"},
-                 {Edit5, "Edit5", {152, 79, 57, 23}, "Blue"}};
+    } edits[] = {{Edit1, "Edit1", {40, 21, 57, 23}, QT_TR_NOOP("Pointer x (pixels)")},
+                 {Edit2, "Edit2", {112, 21, 57, 23}, QT_TR_NOOP("Pointer y (pixels)")},
+                 {Edit3, "Edit3", {8, 79, 57, 23}, QT_TR_NOOP("Red")},
+                 {Edit4, "Edit4", {80, 79, 57, 23}, QT_TR_NOOP("Green")},
+                 {Edit5, "Edit5", {152, 79, 57, 23}, QT_TR_NOOP("Blue")}};
     for (const auto& e : edits) {
         e.edit->setObjectName(QString::fromLatin1(e.name));
         e.edit->setGeometry(e.bounds);
         e.edit->setEnabled(false);
-        e.edit->setAccessibleName(QString::fromLatin1(e.spoken));
+        e.edit->setAccessibleName(tr(e.spoken));
     }
 }
 

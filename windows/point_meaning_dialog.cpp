@@ -7,13 +7,15 @@
 #include <QLabel>
 
 TForm3::TForm3(QWidget* parent)
-    : QDialog(parent), Label1(new QLabel(QStringLiteral("Clicked Point Is"), this)),
-      BitBtn1(new WrapButton(QStringLiteral("&Blue End of Spectrum"), this)),
-      BitBtn2(new WrapButton(QStringLiteral("&Red End of Spectrum"), this)),
-      BitBtn3(new WrapButton(QStringLiteral("Neither Cancel"), this))
+    : QDialog(parent), Label1(new QLabel(tr("Clicked Point Is"), this)),
+      //: Buttons of fixed size (about 90 px wide), the text wrapped over two lines
+      BitBtn1(new WrapButton(tr("&Blue End of Spectrum"), this)),
+      BitBtn2(new WrapButton(tr("&Red End of Spectrum"), this)),
+      //: Button: the click meant neither end; wrapped over two lines as "Neither / Cancel"
+      BitBtn3(new WrapButton(tr("Neither Cancel"), this))
 {
     setObjectName(QStringLiteral("TForm3"));
-    setWindowTitle(QStringLiteral("Point Click Meaning"));
+    setWindowTitle(tr("Point Click Meaning"));
     setFixedSize(334, 82);
     setAutoFillBackground(true);
     setPalette(forcedColours(palette(), Qt::white, Qt::black));

@@ -37,7 +37,7 @@ QString dialogFilter(const QString& selection)
     }
     if (patterns.isEmpty())
         return selection;
-    return QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' ')));
+    return QCoreApplication::translate("QtPrompts", "Pictures (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 void QtPrompts::message(const QString& text)
@@ -80,7 +80,7 @@ namespace {
 QStringList choosePictures(const QString& filter, QFileDialog::FileMode mode)
 {
     const OrdinaryCursor waiting;
-    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Open Picture"), QDir::currentPath(),
+    QFileDialog dialog(QApplication::activeWindow(), QCoreApplication::translate("QtPrompts", "Open Picture"), QDir::currentPath(),
                        dialogFilter(filter));
     dialog.setFileMode(mode);
     dialog.setOption(QFileDialog::DontUseNativeDialog);  // the preview needs Qt's own dialog
@@ -235,12 +235,12 @@ bool QtPrompts::printSetup(QPrinter& printer)
     // The print dialog without a page range: the printer, its properties and
     // the paper, chosen for every later print; nothing changes on cancel.
     QPrintDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setWindowTitle(QCoreApplication::translate("QtPrompts", "Print Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // Choosing prints nothing yet: the button says so.
     for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(QCoreApplication::translate("QtPrompts", "OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 

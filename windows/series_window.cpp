@@ -39,7 +39,11 @@ constexpr QSize kWantedSize(1000, 720);
 
 // Every kind of picture the program reads: a series is rarely photographed
 // in the format the main window's type boxes happen to show.
-const QString kSeriesPictures = QStringLiteral("Pictures|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG");
+QString seriesPictures()
+{
+    //: File type filter: translate "Pictures" only; keep the patterns from the | on
+    return SeriesWindow::tr("Pictures|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG");
+}
 
 enum Column { nameColumn, photographsColumn, concentrationColumn, inFitColumn, absorbanceColumn, estimateColumn };
 
@@ -63,7 +67,7 @@ SeriesWindow::SeriesWindow(SeriesHost& host, Prompts& prompts, QWidget* parent)
     : QDialog(parent), host_(host), prompts_(prompts)
 {
     setObjectName(QStringLiteral("seriesWindow"));
-    setWindowTitle(QStringLiteral("Concentration Series"));
+    setWindowTitle(tr("Concentration Series"));
     state_.linearLight = host_.sumsLinearLight();
     buildControls();
     showRows();
@@ -101,22 +105,22 @@ void SeriesWindow::buildControls()
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
-    measure_ = new QPushButton(QStringLiteral("&Measure"), this);
+    measure_ = new QPushButton(tr("&Measure"), this);
     measure_->setObjectName(QStringLiteral("seriesMeasure"));
     measure_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("seriesCancel"));
     cancel_->setEnabled(false);
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("seriesProgress"));
     progress_->setVisible(false);
-    auto* saveTableButton = new QPushButton(QStringLiteral("Save &Table…"), this);
+    auto* saveTableButton = new QPushButton(tr("Save &Table…"), this);
     saveTableButton->setObjectName(QStringLiteral("seriesSaveTable"));
-    auto* saveSpectra = new QPushButton(QStringLiteral("Save &Spectra Chart…"), this);
+    auto* saveSpectra = new QPushButton(tr("Save &Spectra Chart…"), this);
     saveSpectra->setObjectName(QStringLiteral("seriesSaveSpectra"));
-    auto* saveCalibration = new QPushButton(QStringLiteral("Save &Calibration Chart…"), this);
+    auto* saveCalibration = new QPushButton(tr("Save &Calibration Chart…"), this);
     saveCalibration->setObjectName(QStringLiteral("seriesSaveCalibration"));
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     buttons->addWidget(measure_);
     buttons->addWidget(cancel_);
     buttons->addWidget(progress_, 1);
@@ -146,10 +150,10 @@ QWidget* SeriesWindow::buildRows(QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     table_ = new QTableWidget(0, 6, box);
     table_->setObjectName(QStringLiteral("seriesRows"));
-    table_->setAccessibleName(QStringLiteral("Solutions"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Photographs"),
-                                       QStringLiteral("Concentration"), QStringLiteral("In fit"),
-                                       QStringLiteral("Absorbance"), QStringLiteral("Estimated concentration")});
+    table_->setAccessibleName(tr("Solutions"));
+    table_->setHorizontalHeaderLabels({tr("Name"), tr("Photographs"),
+                                       tr("Concentration"), tr("In fit"),
+                                       tr("Absorbance"), tr("Estimated concentration")});
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(photographsColumn, QHeaderView::Stretch);
     table_->verticalHeader()->hide();
@@ -163,13 +167,13 @@ QWidget* SeriesWindow::buildRows(QWidget* parent)
     column->addWidget(table_, 1);
 
     auto* buttons = new QHBoxLayout;
-    add_ = new QPushButton(QStringLiteral("&Add Photographs…"), box);
+    add_ = new QPushButton(tr("&Add Photographs…"), box);
     add_->setObjectName(QStringLiteral("seriesAdd"));
-    add_->setToolTip(QStringLiteral("One row for each photograph chosen"));
-    addToRow_ = new QPushButton(QStringLiteral("Add Photographs to This &Row…"), box);
+    add_->setToolTip(tr("One row for each photograph chosen"));
+    addToRow_ = new QPushButton(tr("Add Photographs to This &Row…"), box);
     addToRow_->setObjectName(QStringLiteral("seriesAddToRow"));
-    addToRow_->setToolTip(QStringLiteral("More shots of the selected solution, averaged with its others"));
-    remove_ = new QPushButton(QStringLiteral("Remo&ve"), box);
+    addToRow_->setToolTip(tr("More shots of the selected solution, averaged with its others"));
+    remove_ = new QPushButton(tr("Remo&ve"), box);
     remove_->setObjectName(QStringLiteral("seriesRemove"));
     buttons->addWidget(add_);
     buttons->addWidget(addToRow_);
@@ -188,12 +192,12 @@ QWidget* SeriesWindow::buildOptions(QWidget* parent)
     auto* box = new QWidget(parent);
     auto* form = new QFormLayout(box);
     form->setContentsMargins(0, 0, 0, 0);
-    ownBands_ = new QCheckBox(QStringLiteral("Find each photograph's own band"), box);
+    ownBands_ = new QCheckBox(tr("Find each photograph's own band"), box);
     ownBands_->setObjectName(QStringLiteral("seriesOwnBands"));
-    ownBands_->setToolTip(QStringLiteral("Off: every photograph is read along the sample pane's band"));
-    linearLight_ = new QCheckBox(QStringLiteral("Sum linear light (undo the sRGB curve)"), box);
+    ownBands_->setToolTip(tr("Off: every photograph is read along the sample pane's band"));
+    linearLight_ = new QCheckBox(tr("Sum linear light (undo the sRGB curve)"), box);
     linearLight_->setObjectName(QStringLiteral("seriesLinearLight"));
-    throughOrigin_ = new QCheckBox(QStringLiteral("Line through the origin"), box);
+    throughOrigin_ = new QCheckBox(tr("Line through the origin"), box);
     throughOrigin_->setObjectName(QStringLiteral("seriesThroughOrigin"));
     averageNm_ = new QDoubleSpinBox(box);
     averageNm_->setObjectName(QStringLiteral("seriesAverageNm"));
@@ -201,19 +205,20 @@ QWidget* SeriesWindow::buildOptions(QWidget* parent)
     averageNm_->setRange(0.0, 100.0);
     averageNm_->setDecimals(1);
     averageNm_->setSingleStep(0.5);
-    averageNm_->setSuffix(QStringLiteral(" nm"));
-    averageNm_->setAccessibleName(QStringLiteral("Averaged over plus or minus"));
+    //: Unit after a number; keep the space in front
+    averageNm_->setSuffix(tr(" nm"));
+    averageNm_->setAccessibleName(tr("Averaged over plus or minus"));
     atNm_ = new QLineEdit(box);
     atNm_->setObjectName(QStringLiteral("seriesAtNm"));
-    atNm_->setAccessibleName(QStringLiteral("Analysis wavelength"));
-    atNm_->setPlaceholderText(QStringLiteral("the most concentrated standard's peak"));
-    atNm_->setToolTip(QStringLiteral("Empty: the peak of the most concentrated standard.  A click on the spectra chart "
-                                     "sets it."));
+    atNm_->setAccessibleName(tr("Analysis wavelength"));
+    atNm_->setPlaceholderText(tr("the most concentrated standard's peak"));
+    atNm_->setToolTip(tr("Empty: the peak of the most concentrated standard.  A click on the spectra chart "
+                         "sets it."));
     form->addRow(ownBands_);
     form->addRow(linearLight_);
     form->addRow(throughOrigin_);
-    form->addRow(QStringLiteral("Average over \u00b1"), averageNm_);
-    form->addRow(QStringLiteral("Wavelength (nm)"), atNm_);
+    form->addRow(tr("Average over \u00b1"), averageNm_);
+    form->addRow(tr("Wavelength (nm)"), atNm_);
 
     // Another band or another sum of the light needs the photographs read again.
     const auto needsMeasuring = [this](QCheckBox* box, bool SeriesState::*option) {
@@ -253,9 +258,9 @@ QWidget* SeriesWindow::buildOptions(QWidget* parent)
             const std::optional<double> nm = numberOf(text);
             if (!nm || !(*nm >= kShortestWavelength && *nm <= kLongestWavelength)) {
                 atNm_->setText(state_.atNm ? number(*state_.atNm) : QString());
-                prompts_.message(QStringLiteral("\u201c%1\u201d is not a wavelength the series can be read at: type one "
-                                                "from %2 to %3 nm, or leave the field empty for the most "
-                                                "concentrated standard's peak.")
+                prompts_.message(tr("\u201c%1\u201d is not a wavelength the series can be read at: type one "
+                                    "from %2 to %3 nm, or leave the field empty for the most "
+                                    "concentrated standard's peak.")
                                      .arg(text, number(kShortestWavelength), number(kLongestWavelength)));
                 return;
             }
@@ -273,30 +278,31 @@ QWidget* SeriesWindow::buildCharts(QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     spectra_ = new ChartAdapter(box);
     spectra_->setObjectName(QStringLiteral("seriesSpectra"));
-    spectra_->setSpokenName(QStringLiteral("Absorbance spectra"));
-    spectra_->setAxisTitle(ChartAdapter::Axis::bottom, QStringLiteral("Wavelength (nm)"));
-    spectra_->setAxisTitle(ChartAdapter::Axis::left, QStringLiteral("Absorbance"));
+    spectra_->setSpokenName(tr("Absorbance spectra"));
+    spectra_->setAxisTitle(ChartAdapter::Axis::bottom, tr("Wavelength (nm)"));
+    spectra_->setAxisTitle(ChartAdapter::Axis::left, tr("Absorbance"));
     spectra_->setMinimumSize(300, 180);
     connect(spectra_, &ChartAdapter::clickedAt, this,
             [this](double nm) { guarded(prompts_, [&] { setWavelength(oneDecimalValue(nm)); }); });
     calibration_ = new ChartAdapter(box);
     calibration_->setObjectName(QStringLiteral("seriesCalibration"));
-    calibration_->setSpokenName(QStringLiteral("Calibration line"));
-    calibration_->setAxisTitle(ChartAdapter::Axis::bottom, QStringLiteral("Concentration"));
-    calibration_->setAxisTitle(ChartAdapter::Axis::left, QStringLiteral("Absorbance"));
+    calibration_->setSpokenName(tr("Calibration line"));
+    calibration_->setAxisTitle(ChartAdapter::Axis::bottom, tr("Concentration"));
+    calibration_->setAxisTitle(ChartAdapter::Axis::left, tr("Absorbance"));
     calibration_->setMinimumSize(300, 180);
     // The line first, so that the points stand over it.
     const struct {
         const char* title;
         QColor colour;
         ChartAdapter::Dots dots;
-    } calibrationSeries[] = {{"Fitted line", Qt::black, ChartAdapter::Dots::none},
-                             {"Standards", QColor(31, 119, 180), ChartAdapter::Dots::filled},
-                             {"Left out", Qt::gray, ChartAdapter::Dots::hollow},
-                             {"Unknowns", QColor(214, 39, 40), ChartAdapter::Dots::hollow}};
+    } calibrationSeries[] = {{//: A legend entry of the calibration chart
+                              QT_TR_NOOP("Fitted line"), Qt::black, ChartAdapter::Dots::none},
+                             {QT_TR_NOOP("Standards"), QColor(31, 119, 180), ChartAdapter::Dots::filled},
+                             {QT_TR_NOOP("Left out"), Qt::gray, ChartAdapter::Dots::hollow},
+                             {QT_TR_NOOP("Unknowns"), QColor(214, 39, 40), ChartAdapter::Dots::hollow}};
     for (const auto& s : calibrationSeries) {
         const int series = calibration_->appendSeries();
-        calibration_->setSeriesTitle(series, QString::fromLatin1(s.title));
+        calibration_->setSeriesTitle(series, tr(s.title));
         calibration_->setSeriesColor(series, s.colour);
         calibration_->setSeriesDots(series, s.dots);
     }
@@ -310,7 +316,7 @@ QWidget* SeriesWindow::buildCharts(QWidget* parent)
     // The batch tool's own lines, to be compared with its output.
     lines_ = new QPlainTextEdit(box);
     lines_->setObjectName(QStringLiteral("seriesLines"));
-    lines_->setAccessibleName(QStringLiteral("The batch tool's lines"));
+    lines_->setAccessibleName(tr("The batch tool's lines"));
     lines_->setReadOnly(true);
     lines_->setLineWrapMode(QPlainTextEdit::NoWrap);
     lines_->setMaximumHeight(lines_->fontMetrics().lineSpacing() * 4 + 12);
@@ -400,14 +406,14 @@ void SeriesWindow::showRow(int row)
     cell(photographsColumn, names.join(QStringLiteral("; ")), false)
         ->setToolTip(entry.photographs.join(QLatin1Char('\n')));
     cell(concentrationColumn, entry.concentration ? number(*entry.concentration) : QString(), true)
-        ->setToolTip(QStringLiteral("Empty for an unknown"));
+        ->setToolTip(tr("Empty for an unknown"));
     auto* inFit = cell(inFitColumn, QString(), false);
     if (entry.concentration) {
         inFit->setFlags(inFit->flags() | Qt::ItemIsUserCheckable);
         inFit->setCheckState(entry.inFit ? Qt::Checked : Qt::Unchecked);
     }
     const Measurement& m = measurements_[std::size_t(row)];
-    QString absorbanceText = m.failed ? QStringLiteral("not measured") : QString();
+    QString absorbanceText = m.failed ? tr("not measured") : QString();
     QString estimateText;
     const auto at = std::find(analysed_.begin(), analysed_.end(), row);
     if (analysis_ && at != analysed_.end()) {
@@ -415,11 +421,11 @@ void SeriesWindow::showRow(int row)
         absorbanceText = QLocale(host_.formatSettings()).toString(analysis_->absorbance[i], 'f', 4);
         if (const auto& estimate = analysis_->estimate[i]) {
             const RoundedEstimate rounded = roundedEstimate(estimate->concentration, estimate->uncertainty);
-            estimateText = QStringLiteral("%1 \u00b1 %2").arg(QString::fromStdString(rounded.value),
+            estimateText = tr("%1 \u00b1 %2").arg(QString::fromStdString(rounded.value),
                                                               QString::fromStdString(rounded.uncertainty));
         }
     } else if (m.ratio) {
-        absorbanceText = QStringLiteral("measured");
+        absorbanceText = tr("measured");
     }
     cell(absorbanceColumn, absorbanceText, false);
     cell(estimateColumn, estimateText, false);
@@ -441,8 +447,8 @@ void SeriesWindow::readCell(int row, int column)
         const std::optional<double> value = text.isEmpty() ? std::nullopt : numberOf(text);
         if (!text.isEmpty() && (!value || *value < 0.0)) {
             showRow(row);
-            prompts_.message(QStringLiteral("\u201c%1\u201d is not a concentration: type a number of zero or more, "
-                                            "such as %2, or leave it empty for an unknown.")
+            prompts_.message(tr("\u201c%1\u201d is not a concentration: type a number of zero or more, "
+                                "such as %2, or leave it empty for an unknown.")
                                  .arg(text, number(0.25)));
             return;
         }
@@ -463,7 +469,7 @@ int SeriesWindow::selectedRow() const
 
 void SeriesWindow::addPhotographs()
 {
-    const QStringList files = prompts_.openPictures(kSeriesPictures);
+    const QStringList files = prompts_.openPictures(seriesPictures());
     for (const QString& file : files) {
         state_.entries.push_back({defaultName({file}), {file}, std::nullopt, true});
         measurements_.push_back({});
@@ -478,10 +484,10 @@ void SeriesWindow::addPhotographsToRow()
 {
     const int row = selectedRow();
     if (row < 0) {
-        prompts_.message(QStringLiteral("Select the row of the solution the photographs show first."));
+        prompts_.message(tr("Select the row of the solution the photographs show first."));
         return;
     }
-    const QStringList files = prompts_.openPictures(kSeriesPictures);
+    const QStringList files = prompts_.openPictures(seriesPictures());
     if (files.isEmpty())
         return;
     SeriesEntry& entry = state_.entries[std::size_t(row)];
@@ -501,7 +507,7 @@ void SeriesWindow::removeRow()
 {
     const int row = selectedRow();
     if (row < 0) {
-        prompts_.message(QStringLiteral("Select the row to remove first."));
+        prompts_.message(tr("Select the row to remove first."));
         return;
     }
     state_.entries.erase(state_.entries.begin() + row);
@@ -520,7 +526,7 @@ void SeriesWindow::forgetMeasurements()
     showRows();
     showResults();
     if (any)
-        summary_->setText(QStringLiteral("Measure again: the photographs are read differently now."));
+        summary_->setText(tr("Measure again: the photographs are read differently now."));
 }
 
 void SeriesWindow::setInFit(int row, bool inFit)

@@ -21,7 +21,11 @@
 
 namespace {
 
-const QString kChartFiles = QStringLiteral("PNG pictures (*.png);;SVG drawings (*.svg);;PDF documents (*.pdf)");
+QString chartFiles()
+{
+    //: File dialog filter: keep the patterns in brackets
+    return SeriesWindow::tr("PNG pictures (*.png);;SVG drawings (*.svg);;PDF documents (*.pdf)");
+}
 
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
@@ -70,8 +74,9 @@ void SeriesWindow::analyse()
         try {
             reading.atNm = seriesWavelength(measured, reading);
         } catch (const SeriesError&) {
-            throw SeriesError("The most concentrated standard has no absorbance to find its peak in: click the "
-                              "spectra chart at the wavelength to read the series at.");
+            throw SeriesError(tr("The most concentrated standard has no absorbance to find its peak in: click the "
+                                 "spectra chart at the wavelength to read the series at.")
+                                  .toStdString());
         }
         analysis_ = analyseSeries(measured, reading);
     } catch (const SeriesError& e) {
@@ -130,9 +135,10 @@ void SeriesWindow::showSpectra()
         const int s = next();
         spectra_->setSeriesPoints(s, line.xs, line.ys);
         spectra_->setSeriesColor(s, rowColour(row));
-        spectra_->setSeriesTitle(s, QStringLiteral("%1 (%2)").arg(
+        //: A legend entry: the solution's name and its concentration
+        spectra_->setSeriesTitle(s, tr("%1 (%2)").arg(
                                         entry.name, entry.concentration ? number(*entry.concentration)
-                                                                        : QStringLiteral("unknown")));
+                                                                        : tr("unknown")));
     }
     const std::optional<double> at = analysis_ ? std::optional<double>(analysis_->nm) : state_.atNm;
     if (at && low <= high) {
@@ -217,8 +223,8 @@ void SeriesWindow::showCalibration()
 void SeriesWindow::showSummary()
 {
     if (!analysis_) {
-        summary_->setText(problem_.isEmpty() ? QStringLiteral("Add the solutions' photographs, type the standards' "
-                                                              "concentrations, and Measure.")
+        summary_->setText(problem_.isEmpty() ? tr("Add the solutions' photographs, type the standards' "
+                                                  "concentrations, and Measure.")
                                              : problem_);
         return;
     }
@@ -231,15 +237,16 @@ void SeriesWindow::showSummary()
             text += QStringLiteral(" \u00b1 ") + QString::fromStdString(rounded.uncertainty);
         return text.replace(QLatin1Char('.'), decimal);
     };
-    QString text = QStringLiteral("Slope %1, intercept %2, R\u00b2 %3, at %4 nm over %5 standards.")
+    QString text = tr("Slope %1, intercept %2, R\u00b2 %3, at %4 nm over %5 standards.")
                        .arg(withError(fit.slope, fit.slopeError),
-                            fit.throughOrigin ? QStringLiteral("0 (through the origin)")
+                            fit.throughOrigin ? tr("0 (through the origin)")
                                               : withError(fit.intercept, fit.interceptError),
                             QLocale(host_.formatSettings()).toString(fit.r2, 'f', 5),
                             QString::fromStdString(oneDecimalText(analysis_->nm, decimal.toStdString())))
                        .arg(fit.standards);
     if (!std::isfinite(fit.slopeError))
-        text += QStringLiteral("  Two standards leave no degree of freedom: no uncertainties.");
+        //: Follows the fit's summary; keep the two spaces in front
+        text += tr("  Two standards leave no degree of freedom: no uncertainties.");
     const std::vector<SeriesSolution> measured = solutions();
     for (std::size_t i = 0; i < measured.size(); ++i)
         if (const auto& estimate = analysis_->estimate[i])
@@ -251,14 +258,15 @@ void SeriesWindow::showSummary()
 void SeriesWindow::saveTable()
 {
     if (!analysis_) {
-        prompts_.message(QStringLiteral("Measure the series first: the table holds its absorbances."));
+        prompts_.message(tr("Measure the series first: the table holds its absorbances."));
         return;
     }
     const std::optional<QString> path = prompts_.saveFile(QStringLiteral("series.csv"), QStringLiteral("csv"),
-                                                          QStringLiteral("CSV files (*.csv *.CSV);;All files (*)"));
+                                                          tr("CSV files (*.csv *.CSV);;All files (*)"));
     if (!path)
         return;
-    writeWholeFile(toNativeName(*path), seriesTableText(solutions(), *analysis_), shownName(*path), "the series table");
+    writeWholeFile(toNativeName(*path), seriesTableText(solutions(), *analysis_), shownName(*path),
+                   tr("Cannot write the series table to \"%1\": %2; the file there, if any, is unchanged."));
 }
 
 void SeriesWindow::saveSpectraChart()
@@ -274,10 +282,10 @@ void SeriesWindow::saveCalibrationChart()
 void SeriesWindow::saveChart(ChartAdapter& chart, const QString& name)
 {
     if (!analysis_) {
-        prompts_.message(QStringLiteral("Measure the series first: the chart is empty."));
+        prompts_.message(tr("Measure the series first: the chart is empty."));
         return;
     }
-    const std::optional<QString> path = prompts_.saveFile(name, QStringLiteral("png"), kChartFiles);
+    const std::optional<QString> path = prompts_.saveFile(name, QStringLiteral("png"), chartFiles());
     if (!path)
         return;
     // At least a readable size, whatever the window's.

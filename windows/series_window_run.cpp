@@ -10,6 +10,7 @@
 #include "core/quoting.h"
 #include "core/ratio.h"
 #include "core/spectrum_average.h"
+#include "core/translatable.h"
 #include "imaging/parallel_reading.h"
 #include "imaging/picture.h"
 #include "widgets/native_names.h"
@@ -49,7 +50,7 @@ void checkEnds(const TSpectrum& band, const Picture& picture)
         return x >= 0 && y >= 0 && x < picture.width() && y < picture.height();
     };
     if (!inside(band.xminpixel, band.yminpixel) || !inside(band.xmaxpixel, band.ymaxpixel))
-        throw ShotError(QStringLiteral("the band's ends, %1,%2 and %3,%4, do not both lie in it (%5 \u00d7 %6 pixels)")
+        throw ShotError(SeriesWindow::tr("the band's ends, %1,%2 and %3,%4, do not both lie in it (%5 \u00d7 %6 pixels)")
                             .arg(band.xminpixel)
                             .arg(band.yminpixel)
                             .arg(band.xmaxpixel)
@@ -58,7 +59,8 @@ void checkEnds(const TSpectrum& band, const Picture& picture)
                             .arg(picture.height())
                             .toStdString());
     if (band.xminpixel == band.xmaxpixel && band.yminpixel == band.ymaxpixel)
-        throw ShotError("its band's two ends are one point");
+        //: Why a photograph was not read, after its name: "• shot1.jpg: %1"
+        throw ShotError(SeriesWindow::tr("its band's two ends are one point").toStdString());
 }
 
 // Takes the dark photograph, when there is one, off a band just extracted,
@@ -111,12 +113,12 @@ void SeriesWindow::Run::read(Shot& shot) const
         if (ownBands) {
             std::optional<BandProposal> found = findBand(picture.view());
             if (!found)
-                throw ShotError("no bright strip stands out of it to find its band");
+                throw ShotError(SeriesWindow::tr("no bright strip stands out of it to find its band").toStdString());
             // The run's width is the one extracted: the band must fit the picture at it.
             if (found->width != width)
                 found = fittedBand(*found, width, picture.width(), picture.height());
             if (!found)
-                throw ShotError("the band found does not fit in it at width " + std::to_string(width));
+                throw ShotError(SeriesWindow::tr("the band found does not fit in it at width %1").arg(width).toStdString());
             band.xminpixel = found->xBlue;
             band.yminpixel = found->yBlue;
             band.xmaxpixel = found->xRed;
@@ -126,7 +128,8 @@ void SeriesWindow::Run::read(Shot& shot) const
                 const LampEnds ends =
                     lampEnds(*sample.lamp, band.xminpixel, band.yminpixel, band.xmaxpixel, band.ymaxpixel);
                 if (ends.problem != LampEnds::Problem::none)
-                    throw ShotError("the lamp calibration cannot give its band wavelengths");
+                    throw ShotError(
+                        SeriesWindow::tr("the lamp calibration cannot give its band wavelengths").toStdString());
                 band.MinLambda = ends.blue;
                 band.MaxLambda = ends.red;
                 followsCurve = ends.followsCurve;
@@ -134,12 +137,14 @@ void SeriesWindow::Run::read(Shot& shot) const
         }
         checkEnds(band, picture);
         extractBand(band, picture.view(), width, linearLight, sink);
-        takeDark(band, picture, dark, width, linearLight, "series photograph " + quotedText(band.Filename));
+        //: Names a band in "smaller than the %3's band reaches"; %1 is the photograph's file in quotes
+        takeDark(band, picture, dark, width, linearLight,
+                 SeriesWindow::tr("series photograph %1").arg(QString::fromStdString(quotedText(band.Filename))).toStdString());
         if (followsCurve && sample.lamp)
             followLampCurve(band, *sample.lamp);
         shot.band = std::move(band);
     } catch (const ScanLineError&) {
-        shot.failure = QStringLiteral("the band, %1 pixels wide, reaches past its edge").arg(sample.width);
+        shot.failure = SeriesWindow::tr("the band, %1 pixels wide, reaches past its edge").arg(sample.width);
     } catch (const PictureError& e) {
         shot.failure = e.kind() == PictureFailure::notAPicture
                            ? QString::fromStdString(refusalReason(fileName(shot.path).toStdString(), e))
@@ -147,7 +152,7 @@ void SeriesWindow::Run::read(Shot& shot) const
     } catch (const VantrelError& e) {
         shot.failure = QString::fromStdString(e.what());
     } catch (const std::bad_alloc&) {
-        shot.failure = QStringLiteral("it is too large for the memory there is");
+        shot.failure = SeriesWindow::tr("it is too large for the memory there is");
     }
     shot.said = sink.text();
 }
@@ -168,11 +173,11 @@ bool SeriesWindow::running() const
 QString SeriesWindow::refusal()
 {
     if (state_.entries.empty())
-        return QStringLiteral("Add the solutions' photographs with Add Photographs… first: one row for each solution, "
-                              "a concentration for each standard.");
+        return SeriesWindow::tr("Add the solutions' photographs with Add Photographs… first: one row for each solution, "
+                                "a concentration for each standard.");
     for (const SeriesEntry& entry : state_.entries)
         if (entry.photographs.isEmpty())
-            return QStringLiteral("The row \u201c%1\u201d has no photograph: add its photographs to it or remove it.")
+            return SeriesWindow::tr("The row \u201c%1\u201d has no photograph: add its photographs to it or remove it.")
                 .arg(entry.name);
     std::vector<SeriesStandard> standards;
     for (const SeriesEntry& entry : state_.entries)
@@ -181,17 +186,18 @@ QString SeriesWindow::refusal()
     try {
         fitLine(standards, state_.throughOrigin);
     } catch (const SeriesError& e) {
-        return QString::fromStdString(e.what()) +
-               (standards.size() < 2 ? QString() : QStringLiteral("  Type the standards' concentrations in the table."));
+        const QString why = QString::fromStdString(e.what());
+        //: %1 says why the standards give no line
+        return standards.size() < 2 ? why : tr("%1  Type the standards' concentrations in the table.").arg(why);
     }
     if (!host_.paneLoaded(TSpecImData::reference))
-        return QStringLiteral("Load the reference photograph (the solvent alone) into the main window's reference pane "
-                              "and mark its band, then Measure.");
+        return SeriesWindow::tr("Load the reference photograph (the solvent alone) into the main window's reference pane "
+                                "and mark its band, then Measure.");
     if (!host_.paneBand(TSpecImData::reference).marked)
-        return QStringLiteral("Mark both ends of the reference band in the main window, then Measure.");
+        return SeriesWindow::tr("Mark both ends of the reference band in the main window, then Measure.");
     if (!state_.ownBands && !host_.paneBand(TSpecImData::sample).marked)
-        return QStringLiteral("Mark both ends of the sample band in the main window (every photograph of the series is "
-                              "read along it), or tick \u201cFind each photograph's own band\u201d, then Measure.");
+        return SeriesWindow::tr("Mark both ends of the sample band in the main window (every photograph of the series is "
+                                "read along it), or tick \u201cFind each photograph's own band\u201d, then Measure.");
     return {};
 }
 
@@ -217,14 +223,15 @@ void SeriesWindow::measure()
         checkEnds(run->reference, picture);
         extractBand(run->reference, picture.view(), reference.width, run->linearLight, said);
         run->dark = host_.darkPicture();
-        takeDark(run->reference, picture, run->dark, reference.width, run->linearLight, "reference");
+        takeDark(run->reference, picture, run->dark, reference.width, run->linearLight,
+                 filled(VANTREL_TEXT("DarkFrame", "reference")));
     } catch (const ScanLineError&) {
-        prompts_.message(QStringLiteral("The band, %1 pixels wide, does not fit the reference photograph at its ends: "
-                                        "make the width smaller or mark the band further from the edges.")
+        prompts_.message(SeriesWindow::tr("The band, %1 pixels wide, does not fit the reference photograph at its ends: "
+                                          "make the width smaller or mark the band further from the edges.")
                              .arg(reference.width));
         return;
     } catch (const ShotError& e) {
-        prompts_.message(QStringLiteral("In the reference photograph %1: mark its band again.")
+        prompts_.message(SeriesWindow::tr("In the reference photograph %1: mark its band again.")
                              .arg(QString::fromStdString(e.what())));
         return;
     }
@@ -285,7 +292,7 @@ void SeriesWindow::setRunning(bool running)
     cancel_->setEnabled(running);
     progress_->setVisible(running);
     if (running)
-        summary_->setText(QStringLiteral("Reading the photographs…"));
+        summary_->setText(SeriesWindow::tr("Reading the photographs…"));
 }
 
 void SeriesWindow::endRun()
@@ -299,7 +306,8 @@ void SeriesWindow::endRun()
     setRunning(false);
     if (run->cancelled) {
         showResults();
-        summary_->setText(summary_->text() + QStringLiteral("  (Measuring was cancelled: the rows are as they were.)"));
+        //: %1 is the summary shown before
+        summary_->setText(tr("%1  (Measuring was cancelled: the rows are as they were.)").arg(summary_->text()));
         return;
     }
 
@@ -313,7 +321,7 @@ void SeriesWindow::endRun()
                 continue;
             said += shot.said;
             if (!shot.failure.isEmpty()) {
-                failures << QStringLiteral("\u2022 %1: %2").arg(fileName(shot.path), shot.failure);
+                failures << SeriesWindow::tr("\u2022 %1: %2").arg(fileName(shot.path), shot.failure);
                 failed = true;
             }
             bands.push_back(shot.band);
@@ -329,8 +337,8 @@ void SeriesWindow::endRun()
             computeratio(SpectrumPair{averagedSpectrum(bands), run->reference}, ratio, sink);
             m.ratio = std::move(ratio);
         } catch (const ShotsError&) {
-            failures << QStringLiteral("\u2022 %1: its photographs have bands of different lengths; photograph one "
-                                       "solution through one set-up")
+            failures << SeriesWindow::tr("\u2022 %1: its photographs have bands of different lengths; photograph one "
+                                         "solution through one set-up")
                             .arg(state_.entries[std::size_t(row)].name);
             m.failed = true;
         }
@@ -341,12 +349,12 @@ void SeriesWindow::endRun()
     showResults();
     const QString notes = QString::fromStdString(said).trimmed();
     if (!failures.isEmpty())
-        prompts_.detailedMessage(QStringLiteral("These photographs could not be read, so their rows are not measured "
-                                                "and are left out; every other row is measured:\n%1")
+        prompts_.detailedMessage(SeriesWindow::tr("These photographs could not be read, so their rows are not measured "
+                                                  "and are left out; every other row is measured:\n%1")
                                      .arg(failures.join(QLatin1Char('\n'))),
                                  notes);
     else if (!notes.isEmpty())
-        prompts_.detailedMessage(QStringLiteral("The photographs were read, with the notes below."), notes);
+        prompts_.detailedMessage(SeriesWindow::tr("The photographs were read, with the notes below."), notes);
     if (!analysis_ && !problem_.isEmpty())
         prompts_.message(problem_);
 }

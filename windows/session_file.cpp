@@ -5,6 +5,7 @@
 #include "widgets/native_names.h"
 #include "windows/whole_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -20,6 +21,11 @@
 #include <iterator>
 
 namespace {
+
+// The context of the session file's messages for translators.
+struct SessionFile {
+    Q_DECLARE_TR_FUNCTIONS(SessionFile)
+};
 
 // The keys of a pane's fields, by SpecInput slot.
 constexpr const char* kFieldKeys[6] = {"blueWavelength", "redWavelength", "blueX", "blueY", "redX", "redY"};
@@ -43,8 +49,8 @@ QJsonValue storedName(const QDir& folder, const QString& path)
         return QJsonValue::Null;
     // A byte of the name that is not UTF-8 has no place in JSON text.
     if (!path.isValidUtf16())
-        throw SessionError(QStringLiteral("Cannot save the session: the name of \"%1\" is not UTF-8, which a session "
-                                          "file cannot hold.  Rename the file, load it again and save.")
+        throw SessionError(SessionFile::tr("Cannot save the session: the name of \"%1\" is not UTF-8, which a session "
+                                           "file cannot hold.  Rename the file, load it again and save.")
                                .arg(shownName(path))
                                .toStdString());
     return QDir::fromNativeSeparators(folder.relativeFilePath(path));
@@ -90,10 +96,10 @@ QJsonObject seriesObject(const SeriesState& series, const QDir& folder)
 
 // ---- reading
 
-[[noreturn]] void damaged(const QString& where, const QString& fault)
+// `sentence` names the value at fault and says what is wrong with it.
+[[noreturn]] void damaged(const QString& sentence)
 {
-    throw SessionError(
-        QStringLiteral("Its \"%1\" %2, so the file is damaged: save the session again.").arg(where, fault).toStdString());
+    throw SessionError(sentence.toStdString());
 }
 
 // One JSON object of the file and where it stands in it ("sample"), so that
@@ -108,7 +114,8 @@ public:
     {
         const QJsonValue v = object_.value(latin(key));
         if (v.isUndefined())
-            damaged(at(key), QStringLiteral("is missing"));
+            damaged(SessionFile::tr("Its \"%1\" is missing, so the file is damaged: save the session again.")
+                        .arg(at(key)));
         return v;
     }
 
@@ -116,7 +123,8 @@ public:
     {
         const QJsonValue v = value(key);
         if (!v.isObject())
-            damaged(at(key), QStringLiteral("should be an object"));
+            damaged(SessionFile::tr("Its \"%1\" should be an object, so the file is damaged: save the session again.")
+                        .arg(at(key)));
         return Reader(v.toObject(), at(key));
     }
 
@@ -128,7 +136,8 @@ public:
     {
         const QJsonValue v = value(key);
         if (!v.isBool())
-            damaged(at(key), QStringLiteral("should be true or false"));
+            damaged(SessionFile::tr("Its \"%1\" should be true or false, so the file is damaged: save the session again.")
+                        .arg(at(key)));
         return v.toBool();
     }
 
@@ -136,14 +145,18 @@ public:
     {
         const QJsonValue v = value(key);
         if (!v.isDouble())
-            damaged(at(key), QStringLiteral("should be a number"));
+            damaged(SessionFile::tr("Its \"%1\" should be a number, so the file is damaged: save the session again.")
+                        .arg(at(key)));
         const double n = v.toDouble();
         if (!std::isfinite(n))
-            damaged(at(key), QStringLiteral("is too large"));
+            damaged(SessionFile::tr("Its \"%1\" is too large, so the file is damaged: save the session again.")
+                        .arg(at(key)));
         if (std::isinf(highest) && n < lowest)
-            damaged(at(key), QStringLiteral("is %1, below %2").arg(n).arg(lowest));
+            damaged(SessionFile::tr("Its \"%1\" is %2, below %3, so the file is damaged: save the session again.")
+                        .arg(at(key)).arg(n).arg(lowest));
         if (!(n >= lowest && n <= highest))
-            damaged(at(key), QStringLiteral("is %1, outside %2 to %3").arg(n).arg(lowest).arg(highest));
+            damaged(SessionFile::tr("Its \"%1\" is %2, outside %3 to %4, so the file is damaged: save the session again.")
+                        .arg(at(key)).arg(n).arg(lowest).arg(highest));
         return n;
     }
 
@@ -158,7 +171,8 @@ public:
     {
         const double n = number(key, lowest, highest);
         if (n != std::floor(n))
-            damaged(at(key), QStringLiteral("is %1, not a whole number").arg(n));
+            damaged(SessionFile::tr("Its \"%1\" is %2, not a whole number, so the file is damaged: save the session again.")
+                        .arg(at(key)).arg(n));
         return int(n);
     }
 
@@ -173,21 +187,24 @@ public:
         QStringList known;
         for (const char* n : names)
             known << latin(n);
-        damaged(at(key), QStringLiteral("is \"%1\", not one of %2").arg(name, known.join(QStringLiteral(", "))));
+        damaged(SessionFile::tr("Its \"%1\" is \"%2\", not one of %3, so the file is damaged: save the session again.")
+                        .arg(at(key)).arg(name, known.join(QStringLiteral(", "))));
     }
 
     QJsonArray array(const char* key) const
     {
         const QJsonValue v = value(key);
         if (!v.isArray())
-            damaged(at(key), QStringLiteral("should be a list"));
+            damaged(SessionFile::tr("Its \"%1\" should be a list, so the file is damaged: save the session again.")
+                        .arg(at(key)));
         return v.toArray();
     }
 
     static QString textOf(const QJsonValue& v, const QString& where)
     {
         if (!v.isString())
-            damaged(where, QStringLiteral("should be text"));
+            damaged(SessionFile::tr("Its \"%1\" should be text, so the file is damaged: save the session again.")
+                        .arg(where));
         return v.toString();
     }
 
@@ -202,7 +219,8 @@ QString photographOf(const QJsonValue& v, const QString& where, const QDir& fold
         return {};
     const QString stored = Reader::textOf(v, where);
     if (stored.isEmpty())
-        damaged(where, QStringLiteral("is empty"));
+        damaged(SessionFile::tr("Its \"%1\" is empty, so the file is damaged: save the session again.")
+                        .arg(where));
     return QDir::cleanPath(folder.absoluteFilePath(stored));
 }
 
@@ -225,7 +243,8 @@ std::optional<SessionLamp> readLamp(const Reader& top)
         lamp.band = readCalibrationFile(r.text("calibration").toStdString());
     } catch (const CalibrationError& error) {
         throw SessionError(
-            QStringLiteral("Its lamp calibration cannot be used (%1): calibrate again and save the session again.")
+            //: %1 says why the calibration cannot be used
+            SessionFile::tr("Its lamp calibration cannot be used (%1): calibrate again and save the session again.")
                 .arg(QString::fromStdString(error.what()))
                 .toStdString());
     }
@@ -242,7 +261,8 @@ SeriesState readSeries(const Reader& r, const QDir& folder)
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString where = r.at("entries") + QStringLiteral("[%1]").arg(i);
         if (!entries[i].isObject())
-            damaged(where, QStringLiteral("should be an object"));
+            damaged(SessionFile::tr("Its \"%1\" should be an object, so the file is damaged: save the session again.")
+                        .arg(where));
         const Reader e(entries[i].toObject(), where);
         SeriesEntry entry;
         entry.name = e.text("name");
@@ -250,7 +270,8 @@ SeriesState readSeries(const Reader& r, const QDir& folder)
         for (qsizetype j = 0; j < photographs.size(); ++j) {
             const QString at = e.at("photographs") + QStringLiteral("[%1]").arg(j);
             if (photographs[j].isNull())
-                damaged(at, QStringLiteral("should be text"));
+                damaged(SessionFile::tr("Its \"%1\" should be text, so the file is damaged: save the session again.")
+                            .arg(at));
             entry.photographs << photographOf(photographs[j], at, folder);
         }
         entry.concentration = e.optionalNumber("concentration", 0.0, HUGE_VAL);
@@ -265,9 +286,9 @@ SeriesState readSeries(const Reader& r, const QDir& folder)
     return series;
 }
 
-const char* notASession()
+QString notASession()
 {
-    return "It is not a session file of this program.  Open a file saved with File \u25b8 Save Session.";
+    return SessionFile::tr("It is not a session file of this program.  Open a file saved with File \u25b8 Save Session.");
 }
 
 }  // namespace
@@ -315,18 +336,19 @@ Session readSessionText(const QByteArray& text, const QString& folder)
     QJsonParseError parsing;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parsing);
     if (parsing.error != QJsonParseError::NoError)
-        throw SessionError(QStringLiteral("It is not a session file: it does not read as JSON (%1 at byte %2).  Open a "
-                                          "file saved with File \u25b8 Save Session.")
+        //: %1 is the JSON reader's own message (in English), %2 a byte count
+        throw SessionError(SessionFile::tr("It is not a session file: it does not read as JSON (%1 at byte %2).  Open a "
+                                           "file saved with File \u25b8 Save Session.")
                                .arg(parsing.errorString())
                                .arg(parsing.offset)
                                .toStdString());
     if (!document.isObject() || document.object().value(QStringLiteral("format")) != latin(kSessionFormat))
-        throw SessionError(notASession());
+        throw SessionError(notASession().toStdString());
     const Reader top(document.object(), QString());
     const int version = top.whole("version", 1, INT_MAX);
     if (version > kSessionVersion)
-        throw SessionError(QStringLiteral("It was saved by a newer version of the program (session version %1; this one "
-                                          "reads up to %2): open it there, or update this program.")
+        throw SessionError(SessionFile::tr("It was saved by a newer version of the program (session version %1; this one "
+                                           "reads up to %2): open it there, or update this program.")
                                .arg(version)
                                .arg(kSessionVersion)
                                .toStdString());
@@ -338,7 +360,8 @@ Session readSessionText(const QByteArray& text, const QString& folder)
     session.width = top.text("width");
     session.decimalPoint = top.text("decimalPoint");
     if (session.decimalPoint.size() != 1)
-        damaged(top.at("decimalPoint"), QStringLiteral("should be one character"));
+        damaged(SessionFile::tr("Its \"%1\" should be one character, so the file is damaged: save the session again.")
+                        .arg(top.at("decimalPoint")));
     session.lamp = readLamp(top);
 
     const Reader chart = top.object("chart");
@@ -348,7 +371,8 @@ Session readSessionText(const QByteArray& text, const QString& folder)
     for (std::size_t i = 0; i < session.types.size(); ++i)
         session.types[i] = types.flag(kTypeNames[i]);
     if (session.types == std::array<bool, 3>{})
-        damaged(chart.at("types"), QStringLiteral("turn every picture type off"));
+        damaged(SessionFile::tr("Its \"%1\" turn every picture type off, so the file is damaged: save the session again.")
+                        .arg(chart.at("types")));
     session.fontSize = chart.whole("fontSize", kSmallestFont, kLargestFont);
     session.linearLight = chart.flag("linearLight");
     session.series = readSeries(top.object("series"), dir);
@@ -361,30 +385,35 @@ Session readSessionText(const QByteArray& text, const QString& folder)
 void writeSessionFile(const QString& path, const Session& session)
 {
     const QByteArray text = sessionText(session, QFileInfo(path).absolutePath());
-    writeWholeFile(toNativeName(path), text.toStdString(), shownName(path), "the session");
+    writeWholeFile(toNativeName(path), text.toStdString(), shownName(path),
+                   SessionFile::tr("Cannot write the session to \"%1\": %2; the file there, if any, is unchanged."));
 }
 
 Session readSessionFile(const QString& path)
 {
-    const auto refuse = [&path](const std::string& why) {
-        throw SessionError("Cannot open \"" + shownName(path).toStdString() + "\".  " + why);
+    //: %1 is the file's name; %2 says why it cannot be opened, a sentence or two
+    const auto refuse = [&path](const QString& why) {
+        throw SessionError(SessionFile::tr("Cannot open \"%1\".  %2").arg(shownName(path), why).toStdString());
+    };
+    const auto unreadable = [] {
+        return SessionFile::tr("It cannot be read: %1.").arg(QString::fromLocal8Bit(std::strerror(errno)));
     };
     std::ifstream in(toNativeName(path).constData(), std::ios::binary);
     if (!in)
-        refuse(std::string("It cannot be read: ") + std::strerror(errno) + ".");
+        refuse(unreadable());
     // One byte past the largest tells a larger file without reading it all.
     std::string bytes(std::size_t(kLargestSessionBytes) + 1, '\0');
     in.read(bytes.data(), std::streamsize(bytes.size()));
     if (in.bad())
-        refuse(std::string("It cannot be read: ") + std::strerror(errno) + ".");
+        refuse(unreadable());
     bytes.resize(std::size_t(in.gcount()));
     if (bytes.size() > std::size_t(kLargestSessionBytes))
-        refuse("It is larger than a session file can be (1 MiB), so it is not one.  Open a file saved with File \u25b8 "
-               "Save Session.");
+        refuse(SessionFile::tr("It is larger than a session file can be (1 MiB), so it is not one.  Open a file saved "
+                               "with File \u25b8 Save Session."));
     try {
         return readSessionText(QByteArray::fromStdString(bytes), QFileInfo(path).absolutePath());
     } catch (const SessionError& error) {
-        refuse(error.what());
+        refuse(QString::fromStdString(error.what()));
     }
     return {};
 }

@@ -24,7 +24,8 @@ public:
 inline constexpr char kSessionFormat[] = "vantrel-session";
 inline constexpr int kSessionVersion = 1;
 inline constexpr char kSessionSuffix[] = "vantrel-session";
-inline constexpr char kSessionFilter[] = "Vantrel Session (*.vantrel-session)";
+//: File dialog filter: keep the pattern in brackets
+inline constexpr char kSessionFilter[] = QT_TRANSLATE_NOOP("SessionFile", "Vantrel Session (*.vantrel-session)");
 // A session is a few kilobytes; a larger file is not one.
 inline constexpr std::int64_t kLargestSessionBytes = 1 << 20;
 

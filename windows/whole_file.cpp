@@ -9,11 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-void writeWholeFile(const QByteArray& native, const std::string& text, const QString& shown, const char* what)
+void writeWholeFile(const QByteArray& native, const std::string& text, const QString& shown, const QString& failure)
 {
-    const auto fail = [&shown, what](int error) {
-        throw VantrelError(std::string("Cannot write ") + what + " to \"" + shown.toStdString() + "\": " +
-                           std::strerror(error) + "; the file there, if any, is unchanged.");
+    const auto fail = [&shown, &failure](int error) {
+        throw VantrelError(failure.arg(shown, QString::fromLocal8Bit(std::strerror(error))).toStdString());
     };
     const int slash = native.lastIndexOf('/');
     QByteArray temporary = native.left(slash + 1) + ".vantrel-XXXXXX";
