@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -45,4 +46,34 @@ inline LampBand lampAlongRow(double xBlue, double xRed, double y, std::vector<do
     lamp.fit.coefficients = std::move(coefficients);
     lamp.fit.rms = rms;
     return lamp;
+}
+
+// A band's total intensity as a camera sees white light through a sample:
+// `lit` from point litFrom to litTo, less a Gaussian absorption of the given
+// depth (a share of the light), centre and width in points; `dark` outside;
+// every point off by up to `noise` either way, the same for the same seed.
+struct DarkEndedBand {
+    std::size_t points = 300;
+    std::size_t litFrom = 60;
+    std::size_t litTo = 259;
+    double lit = 8000.0;
+    double dark = 100.0;
+    double noise = 40.0;
+    double dipDepth = 0.0;
+    double dipCentre = 160.0;
+    double dipWidth = 8.0;
+    unsigned seed = 1;
+};
+
+inline std::vector<double> darkEndedTotal(const DarkEndedBand& band)
+{
+    std::minstd_rand rng(band.seed);
+    std::vector<double> total(band.points);
+    for (std::size_t i = 0; i < total.size(); ++i) {
+        const double x = static_cast<double>(i);
+        const double dip = band.dipDepth * std::exp(-0.5 * std::pow((x - band.dipCentre) / band.dipWidth, 2));
+        const double level = i >= band.litFrom && i <= band.litTo ? band.lit * (1 - dip) : band.dark;
+        total[i] = level + band.noise * (static_cast<double>(rng() % 2001) / 1000.0 - 1.0);
+    }
+    return total;
 }
