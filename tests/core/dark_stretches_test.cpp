@@ -75,12 +75,8 @@ TEST(PlotDarkStretches, EachTraceIsJudgedOnThePhotographsItDependsOn)
     blueDark.litTo = 299;
     DarkEndedBand redDark;
     redDark.litFrom = 0;
-    std::vector<double> wavelengths(300);
-    for (std::size_t i = 0; i < wavelengths.size(); ++i)
-        wavelengths[i] = 400.0 + static_cast<double>(i);
-    const std::vector<double> none(300, 0.0);
-    const TSpectrum sample = spectrumOf(none, none, none, darkEndedTotal(blueDark), wavelengths);
-    const TSpectrum reference = spectrumOf(none, none, none, darkEndedTotal(redDark), wavelengths);
+    const TSpectrum sample = darkEndedRecord(blueDark);
+    const TSpectrum reference = darkEndedRecord(redDark);
 
     const auto judged = [&](Trace trace, Abscissa abscissa) {
         std::string said;

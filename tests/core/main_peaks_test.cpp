@@ -183,23 +183,9 @@ TEST(PlotPeaks, LeavesOutStretchesTooDarkToMeasure)
     DarkEndedBand throughSample;
     throughSample.dipDepth = 0.5;
     throughSample.seed = 2;
-    const DarkEndedBand throughSolvent;
-    std::vector<double> wavelengths(300);
-    for (std::size_t i = 0; i < wavelengths.size(); ++i)
-        wavelengths[i] = 400.0 + static_cast<double>(i);
-    const std::vector<double> none(300, 0.0);
-    const TSpectrum sample = spectrumOf(none, none, none, darkEndedTotal(throughSample), wavelengths);
-    const TSpectrum reference = spectrumOf(none, none, none, darkEndedTotal(throughSolvent), wavelengths);
-    TTA ratio;
-    ratio.numlambda = 300;
-    ratio.wavelength.resize(300);
-    ratio.trans.resize(300);
-    ratio.abs.resize(300);
-    for (std::size_t i = 0; i < 300; ++i) {
-        ratio.wavelength[i].wavelengthd = wavelengths[i];
-        ratio.trans[i] = sample.totalintense[i] / reference.totalintense[i];
-        ratio.abs[i] = -std::log10(ratio.trans[i]);
-    }
+    const TSpectrum sample = darkEndedRecord(throughSample);
+    const TSpectrum reference = darkEndedRecord(DarkEndedBand{});
+    const TTA ratio = ratioOf(sample, reference);
     const std::vector<DarkStretches> dark = plotDarkStretches(Trace::absorbance, Abscissa::wavelength, sample, reference);
     ASSERT_EQ(dark.size(), 1u);
     ASSERT_EQ(pointRangesText(dark[0].points), "0-59, 260-299");

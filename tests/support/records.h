@@ -77,3 +77,31 @@ inline std::vector<double> darkEndedTotal(const DarkEndedBand& band)
     }
     return total;
 }
+
+// A record of such a band, its point i at 400 + i nm, its channels empty.
+inline TSpectrum darkEndedRecord(const DarkEndedBand& band)
+{
+    std::vector<double> wavelengths(band.points);
+    for (std::size_t i = 0; i < wavelengths.size(); ++i)
+        wavelengths[i] = 400.0 + static_cast<double>(i);
+    const std::vector<double> none(band.points, 0.0);
+    return spectrumOf(none, none, none, darkEndedTotal(band), wavelengths);
+}
+
+// The transmittance and absorbance of two records on the same wavelengths,
+// point by point.
+inline TTA ratioOf(const TSpectrum& sample, const TSpectrum& reference)
+{
+    TTA ratio;
+    const std::size_t n = sample.totalintense.size();
+    ratio.numlambda = static_cast<std::int32_t>(n);
+    ratio.wavelength.resize(n);
+    ratio.trans.resize(n);
+    ratio.abs.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        ratio.wavelength[i].wavelengthd = sample.wavelength[i];
+        ratio.trans[i] = sample.totalintense[i] / reference.totalintense[i];
+        ratio.abs[i] = -std::log10(ratio.trans[i]);
+    }
+    return ratio;
+}
