@@ -2,6 +2,7 @@
 #include "chart_adapter.h"
 
 #include "chart/chart_accessible.h"
+#include "core/axis_ticks.h"
 
 #include <qcustomplot.h>
 
@@ -56,9 +57,9 @@ QCPRange widenedAround(double value)
     return range;
 }
 
-// Labels every increment (or at an automatic step when it is 0), widened to a
-// whole multiple of the increment, or to a coarser automatic step, until the
-// labels it gives, in the font they are drawn in, stand apart.
+// Labels round steps, 4 to 8 of them (tickStep): the increment asked for
+// where it gives such an axis, else the round step nearest it; fewer only
+// where the labels, in the font they are drawn in, would not stand apart.
 class SpacedTicker final : public QCPAxisTicker {
 public:
     explicit SpacedTicker(QCPAxis* axis) : axis_(axis) {}
@@ -68,42 +69,38 @@ public:
 protected:
     double getTickStep(const QCPRange& range) override
     {
-        const double span = range.size();
         const bool horizontal = axis_->orientation() == Qt::Horizontal;
         const int length = horizontal ? axis_->axisRect()->width() : axis_->axisRect()->height();
-        if (length <= 0 || !(span > 0.0)) {
-            // Before the first layout the length is unknown: cap the count only.
-            if (increment > 0.0 && span > 0.0)
-                return increment * std::max(1.0, std::ceil(span / increment / 1000.0));
-            setTickCount(5);
-            return QCPAxisTicker::getTickStep(range);
+        // Before the first layout the length is unknown.
+        if (length <= 0 || !(range.size() > 0.0))
+            return labelled(tickStep(range.lower, range.upper, increment));
+        for (int most = kMostTicks; most > 1; --most) {
+            const double step = tickStep(range.lower, range.upper, increment, most);
+            if (length * step / range.size() >= labelRoom(range, step, length))
+                return labelled(step);
         }
+        return labelled(tickStep(range.lower, range.upper, increment, 1));
+    }
 
-        if (increment > 0.0) {
-            // The smallest whole multiple whose labels fit: each widening is
-            // at least what the labels measured at the last one ask for.
-            double times = std::max(1.0, std::ceil(span / (increment * length)));
-            for (int round = 0; round < 32; ++round) {
-                const double needed = std::ceil(labelRoom(range, increment * times, length) * span / (length * increment));
-                if (!(needed > times))
-                    break;
-                times = std::isfinite(needed) ? needed : 2.0 * times;
-            }
-            return increment * times;
+    // With the digits that tell one tick from the next, however fine the
+    // step against the values.
+    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override
+    {
+        if (formatChar == QLatin1Char('g') && step_ > 0.0 && std::isfinite(step_)) {
+            const double magnitude = std::max(std::fabs(tick), step_);
+            const int needed = static_cast<int>(std::floor(std::log10(magnitude)) - std::floor(std::log10(step_))) + 1;
+            precision = std::clamp(std::max(precision, needed), 1, 15);
         }
-        for (int count = 5; count >= 1; --count) {
-            setTickCount(count);
-            const double step = QCPAxisTicker::getTickStep(range);
-            if (length * step / span >= labelRoom(range, step, length))
-                return step;
-        }
-        double step = QCPAxisTicker::getTickStep(range);
-        for (int round = 0; round < 64 && length * step / span < labelRoom(range, step, length); ++round)
-            step *= 2.0;
-        return step;
+        return QCPAxisTicker::getTickLabel(tick, locale, formatChar, precision);
     }
 
 private:
+    double labelled(double step)
+    {
+        step_ = step;
+        return step;
+    }
+
     // Pixels between ticks that the labels of this step need, a gap
     // included: the widest of them across the axis, one line's height and a
     // half along a vertical one.  Unbounded when the ticks would crowd closer
@@ -119,6 +116,7 @@ private:
         const QString format = axis_->numberFormat();
         const QChar formatChar = format.isEmpty() ? QLatin1Char('g') : format.at(0);
         const int precision = axis_->numberPrecision();
+        step_ = step;
         double widest = 0.0;
         // As the ticker places them: whole steps from the origin, 0.
         const double last = std::floor(range.upper / step);
@@ -128,6 +126,7 @@ private:
     }
 
     QCPAxis* axis_;
+    double step_ = 0.0;  // the step the labels are written for
 };
 
 // The plot widget, with the legend kept at its place in percent of the whole
@@ -425,6 +424,23 @@ struct ChartAdapter::Impl {
                     const QRect candidate(QPoint(left, top), size);
                     if (free(candidate))
                         area = candidate;
+                }
+                // A peak at the plot's top has no room above it: its label
+                // goes beside the peak, or just under the top edge, rather
+                // than nowhere.
+                if (!named && !area && y - size.height() < inside.top()) {
+                    const int gap = std::max(1, metrics.averageCharWidth() / 2);
+                    const int besideTop = std::clamp(y - size.height() / 2, inside.top(),
+                                                     std::max(inside.top(), inside.bottom() + 1 - size.height()));
+                    const int peakX = static_cast<int>(std::lround(at.x()));
+                    for (const QRect& candidate : {QRect(QPoint(peakX + gap, besideTop), size),
+                                                   QRect(QPoint(peakX - gap - size.width(), besideTop), size),
+                                                   QRect(QPoint(left, inside.top()), size)}) {
+                        if (free(candidate)) {
+                            area = candidate;
+                            break;
+                        }
+                    }
                 }
                 if (!named && !area && label.always)
                     area = nearestPlace(at, size, left, inside, free);
@@ -999,6 +1015,12 @@ double ChartAdapter::axisMinimum(Axis axis) const
 double ChartAdapter::axisMaximum(Axis axis) const
 {
     return d_->state(axis).maximum;
+}
+
+QStringList ChartAdapter::tickLabels(Axis axis) const
+{
+    const QVector<QString> labels = d_->axis(axis)->tickVectorLabels();
+    return QStringList(labels.begin(), labels.end());
 }
 
 double ChartAdapter::axisIncrement(Axis axis) const

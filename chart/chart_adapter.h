@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -129,6 +130,8 @@ public:
     double axisIncrement(Axis axis) const;
     void setAxisAutomatic(Axis axis, bool automatic);
     bool axisAutomatic(Axis axis) const;
+    // The tick labels the axis showed at the last redraw, in order.
+    QStringList tickLabels(Axis axis) const;
 
     // Legend, placed in percent of the chart's width and height, moved in
     // only as far as it must to lie wholly on the chart.
@@ -153,10 +156,11 @@ public:
     // Texts at points of the chart, replacing any earlier, the most
     // important first: a label that would overlap one before it or the
     // legend, or leave the plot (less a margin that keeps it off the axes and
-    // their ticks), is tried on the point's other side and otherwise left
-    // out, unless it is to be shown always: then it moves up or down its
-    // column, then sideways, to the nearest free place.  They may be hidden
-    // as a whole.
+    // their ticks), is tried on the point's other side, then (for a point
+    // too near the plot's top to have it above) beside the point and just
+    // under the top edge, and otherwise left out, unless it is to be shown
+    // always: then it moves up or down its column, then sideways, to the
+    // nearest free place.  They may be hidden as a whole.
     void setLabels(const std::vector<ChartLabel>& labels);
     std::vector<ChartLabel> labels() const;
     void setLabelsShown(bool shown);

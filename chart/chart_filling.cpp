@@ -2,6 +2,7 @@
 #include "chart_filling.h"
 
 #include "chart/chart_adapter.h"
+#include "core/dark_stretches.h"
 #include "core/geometry.h"
 #include "core/main_peaks.h"
 #include "core/number_format.h"
@@ -138,6 +139,14 @@ void showRatio(ChartAdapter& chart, Trace trace)
     chart.setLegendVisible(false);
 }
 
+// "284–398" in whole units, or one number where both ends round to it.
+QString wholeRange(double low, double high)
+{
+    const QString a = QString::number(std::lround(low));
+    const QString b = QString::number(std::lround(high));
+    return a == b ? a : a + QChar(0x2013) + b;
+}
+
 // One photograph's clipped stretches as shadings and as parts of the note.
 // A channel's name as the user reads it, in the chart's note.
 QString channelWord(ClippedChannel channel)
@@ -157,26 +166,13 @@ void addClipped(TSpecImData which, const TSpectrum& s, const BandClipping& clipp
                 const QColor& colour, std::vector<ChartShading>& shadings, QStringList& parts)
 {
     const bool byWavelength = abscissa == Abscissa::wavelength;
-    const std::vector<double> xs = pointAbscissas(s, abscissa);
-    const auto n = static_cast<std::int64_t>(std::min(xs.size(), clipping.points.size()));
-    const auto at = [&xs](std::int64_t i) { return xs[static_cast<std::size_t>(i)]; };
-    // Half a point's step on either side, so a single point shows too.
-    const double half = n > 1 ? std::fabs(at(1) - at(0)) / 2 : 0.5;
-    const auto whole = [](double v) { return QString::number(std::lround(v)); };
     constexpr std::size_t kNamedRanges = 3;
     for (const ClippedChannel channel : kClippedChannels) {
         QStringList named;
-        const std::vector<PointRange> ranges = clippedRanges(clipping, channel);
-        for (const PointRange& r : ranges) {
-            if (r.last >= n)
-                break;
-            const double a = at(r.first);
-            const double b = at(r.last);
-            if (!std::isfinite(a) || !std::isfinite(b))
-                continue;
-            shadings.push_back({std::min(a, b) - half, std::max(a, b) + half, colour});
+        for (const AbscissaSpan& span : pointSpans(s, abscissa, clippedRanges(clipping, channel))) {
+            shadings.push_back({span.from, span.to, colour});
             if (named.size() < static_cast<qsizetype>(kNamedRanges))
-                named << (whole(a) == whole(b) ? whole(a) : whole(std::min(a, b)) + QChar(0x2013) + whole(std::max(a, b)));
+                named << wholeRange(span.first, span.last);
             else if (named.size() == static_cast<qsizetype>(kNamedRanges))
                 named << QStringLiteral("\u2026");
         }
@@ -190,6 +186,16 @@ void addClipped(TSpecImData which, const TSpectrum& s, const BandClipping& clipp
                                                  : ChartFilling::tr("reference %1 pixels %2"));
         parts << part.arg(channelWord(channel), list);
     }
+}
+
+// The note's sentence on one photograph's dark stretches, %1 for their list.
+QString darkSentence(TSpecImData photograph, bool byWavelength)
+{
+    if (photograph == TSpecImData::sample)
+        return byWavelength ? QCoreApplication::translate("Chart", "The sample photograph is too dark to measure at %1 nm")
+                            : QCoreApplication::translate("Chart", "The sample photograph is too dark to measure at pixels %1");
+    return byWavelength ? QCoreApplication::translate("Chart", "The reference photograph is too dark to measure at %1 nm")
+                        : QCoreApplication::translate("Chart", "The reference photograph is too dark to measure at pixels %1");
 }
 
 }  // namespace
@@ -295,6 +301,39 @@ void markClipping(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSp
                                   : ChartFilling::tr("Clipped (a channel at 255): %1").arg(parts.join(QStringLiteral("; "))));
 }
 
+void markDarkStretches(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
+                       const TSpectrum& reference)
+{
+    const std::vector<DarkStretches> dark = plotDarkStretches(trace, abscissa, sample, reference);
+    if (dark.empty())
+        return;
+    const bool byWavelength = drawnAbscissa(trace, abscissa) == Abscissa::wavelength;
+    std::vector<ChartShading> shadings = chart.shadings();
+    QStringList sentences;
+    constexpr qsizetype kNamedRanges = 3;
+    for (const DarkStretches& d : dark) {
+        QStringList named;
+        for (const AbscissaSpan& span : d.spans) {
+            shadings.push_back({span.from, span.to, QColor(70, 70, 70, 45)});
+            if (named.size() < kNamedRanges)
+                named << wholeRange(span.first, span.last);
+            else if (named.size() == kNamedRanges)
+                named << QStringLiteral("\u2026");
+        }
+        if (named.isEmpty())
+            continue;
+        sentences << darkSentence(d.photograph, byWavelength).arg(named.join(QStringLiteral(", ")));
+    }
+    if (sentences.isEmpty())
+        return;
+    chart.setShadings(shadings);
+    const QString note = chart.note();
+    // Joined as the clipping note joins its parts.
+    if (!note.isEmpty())
+        sentences.prepend(note);
+    chart.setNote(sentences.join(QStringLiteral("; ")));
+}
+
 void drawTraces(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
                 const TSpectrum& reference, const TTA& ratio, const PlotClipping& clipping)
 {
@@ -309,6 +348,7 @@ void drawTraces(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpec
     chart.setAxisTitleVisible(Axis::left, true);
     fillLines(chart, plotLines(trace, abscissa, sample, reference, ratio));
     markClipping(chart, trace, abscissa, sample, reference, clipping);
+    markDarkStretches(chart, trace, abscissa, sample, reference);
     labelPeaks(chart, trace, abscissa, sample, reference, ratio);
     chart.replot();
 }

@@ -30,7 +30,8 @@ struct PlotClipping {
 
 // Shows the bottom axis title, sets the left axis, the legend and the
 // series' roles, fills the series from the records and marks the clipped
-// stretches (markClipping) and the main peaks (labelPeaks); then redraws.
+// stretches (markClipping), those too dark to measure (markDarkStretches)
+// and the main peaks (labelPeaks); then redraws.
 void drawTraces(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
                 const TSpectrum& reference, const TTA& ratio, const PlotClipping& clipping = {});
 
@@ -46,3 +47,9 @@ void labelPeaks(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpec
 // names them in the chart's note; clears both when nothing is clipped.
 void markClipping(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
                   const TSpectrum& reference, const PlotClipping& clipping);
+
+// After markClipping: adds, behind the traces, a shading for each stretch of
+// the photographs the trace depends on that is too dark to measure
+// (plotDarkStretches), and a sentence for each such photograph to the note.
+void markDarkStretches(ChartAdapter& chart, Trace trace, Abscissa abscissa, const TSpectrum& sample,
+                       const TSpectrum& reference);

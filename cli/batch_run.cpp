@@ -8,6 +8,7 @@
 #include "cli/stand_in_file.h"
 #include "core/band_finding.h"
 #include "core/calibration.h"
+#include "core/dark_stretches.h"
 #include "core/dark_frame.h"
 #include "core/extraction.h"
 #include "core/one_decimal.h"
@@ -396,6 +397,20 @@ void warnOfShots(const char* name, const PhotographOptions& photograph, const Ba
         warnIfClipped(name, shots[i], err, files[i]);
 }
 
+// One line for each photograph given whose band the trace cannot measure
+// somewhere, for being too dark there.
+void warnOfDark(const BatchOptions& options, const Records& records, std::ostream& err)
+{
+    for (const DarkStretches& dark :
+         plotDarkStretches(options.trace, options.abscissa, records.sample, records.reference)) {
+        const bool ofSample = dark.photograph == TSpecImData::sample;
+        if (!(ofSample ? options.sample.given : options.reference.given))
+            continue;
+        err << "warning: the " << (ofSample ? "sample" : "reference")
+            << " photograph is too dark to measure at band points: " << pointRangesText(dark.points) << std::endl;
+    }
+}
+
 }  // namespace
 
 // Extracts the bands and computes the ratio when the trace needs it, as the
@@ -500,6 +515,7 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
     Records records;
     if (const int failed = extractRecords(run, records, sink, err))
         return failed;
+    warnOfDark(run.options, records, err);
     // The chart and the export need the records alone.
     run.sample.reset();
     run.reference.reset();

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/main_peaks.h"
 
+#include "core/dark_stretches.h"
 #include "core/plot_model.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -154,12 +156,26 @@ std::vector<PlotPeak> plotPeaks(Trace trace, Abscissa abscissa, const TSpectrum&
                                 const TTA& ratio)
 {
     std::vector<PlotPeak> peaks;
+    const std::vector<DarkStretches> dark = plotDarkStretches(trace, abscissa, sample, reference);
     for (const PlotLine& line : plotLines(trace, abscissa, sample, reference, ratio)) {
         const std::optional<LabelledLine> labelled = labelledLine(trace, line.role);
         if (!labelled)
             continue;
-        const double largest = largestMagnitude(line.ys);
-        for (const MainPeak& p : mainPeaks(line.ys, labelled->sense))
+        // What is too dark to measure is no feature: it breaks the line, so
+        // that its noise neither makes peaks nor hides those beside it.
+        std::vector<double> measured = line.ys;
+        const TSpecImData photograph = seriesIndex(line.role) < seriesIndex(SeriesRole::referenceRed)
+                                           ? TSpecImData::sample
+                                           : TSpecImData::reference;
+        for (const DarkStretches& d : dark) {
+            if (!needsRatio(trace) && d.photograph != photograph)
+                continue;
+            for (std::size_t i = 0; i < measured.size(); ++i)
+                if (inDarkSpan(d, line.xs[i]))
+                    measured[i] = std::numeric_limits<double>::quiet_NaN();
+        }
+        const double largest = largestMagnitude(measured);
+        for (const MainPeak& p : mainPeaks(measured, labelled->sense))
             peaks.push_back({labelled->name, seriesIndex(line.role), line.xs[p.index], line.ys[p.index],
                              p.prominence / largest});
     }

@@ -41,6 +41,7 @@ struct PlotPeak {
 
 // The features a plot labels: the peaks of each total intensity it shows,
 // the dips of a transmittance, the peaks of an absorbance; every trace's
-// features together, the most prominent for its trace first.
+// features together, the most prominent for its trace first.  Stretches too
+// dark to measure (plotDarkStretches) are left out of the search.
 std::vector<PlotPeak> plotPeaks(Trace trace, Abscissa abscissa, const TSpectrum& sample, const TSpectrum& reference,
                                 const TTA& ratio);

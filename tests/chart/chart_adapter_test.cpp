@@ -13,6 +13,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSet>
 #include <QWheelEvent>
 #include <QApplication>
 
@@ -587,6 +588,84 @@ bool pureBlue(QRgb pixel)
 
 }  // namespace
 
+// A peak at the plot's top edge whose place below is taken by a label
+// placed before it: it is labelled beside the peak, inside the plot.
+TEST_F(ChartAdapterTest, APeakAtTheTopEdgeIsLabelledInsideThePlot)
+{
+    levelRedLine(0.5);
+    fixedAxesShown(QSize(640, 420));
+    const QColor blue(0, 0, 255);
+    chart_.setLabels({
+        {460.0, 0.93, QStringLiteral("460.0"), blue, false},  // just under the top, placed first
+        {450.0, 1.0, QStringLiteral("450.0"), blue, false},   // the tallest, at the top edge
+    });
+    chart_.replot();
+
+    const QRect area = chart_.plotArea();
+    const std::vector<ShownLabel> shown = chart_.shownLabels();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, QStringLiteral("450.0"));
+    EXPECT_TRUE(area.contains(shown[1].area));
+    EXPECT_FALSE(shown[1].area.intersects(shown[0].area));
+    // Beside its peak: level with the top, within a label's width across.
+    const double peakX = area.left() + (450.0 - 400.0) / 300.0 * area.width();
+    EXPECT_LE(shown[1].area.top(), area.top() + 10);
+    EXPECT_LT(std::abs(shown[1].area.center().x() - peakX), shown[1].area.width() + 4);
+}
+
+// The axes show four to eight labelled ticks at round steps whatever the
+// range and increment, and at every zoom of the wheel.
+TEST_F(ChartAdapterTest, AxesShowFourToEightRoundTicksAtEveryZoom)
+{
+    levelRedLine(0.5);
+    for (const Axis axis : {Axis::left, Axis::bottom})
+        chart_.setAxisAutomatic(axis, false);
+    const auto checkTicks = [this](const char* when) {
+        SCOPED_TRACE(when);
+        for (const Axis axis : {Axis::left, Axis::bottom}) {
+            const QStringList labels = chart_.tickLabels(axis);
+            EXPECT_GE(labels.size(), 4) << labels.join(QLatin1Char(' ')).toStdString();
+            EXPECT_LE(labels.size(), 8) << labels.join(QLatin1Char(' ')).toStdString();
+            EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size())
+                << "labels tell the ticks apart: " << labels.join(QLatin1Char(' ')).toStdString();
+        }
+    };
+    const struct {
+        double low, high, increment, leftLow, leftHigh, leftIncrement;
+    } cases[] = {
+        {283.5, 957.0, 134.7, -0.15, 0.23, 0},   // the design's fifths of a wavelength range
+        {0, 639, 127.8, 0, 1, 0.2},               // a pixel axis in fifths, a transmittance
+        {1000.0002, 1000.0012, 0, -3, -2.999, 0},  // a thousandth wide
+        {-5000, 5000, 7, 0, 10000, 1e6},
+    };
+    for (const auto& c : cases) {
+        chart_.setAxisMinimum(Axis::bottom, std::min(c.low, chart_.axisMinimum(Axis::bottom)));
+        chart_.setAxisMaximum(Axis::bottom, c.high);
+        chart_.setAxisMinimum(Axis::bottom, c.low);
+        chart_.setAxisIncrement(Axis::bottom, c.increment);
+        chart_.setAxisMinimum(Axis::left, std::min(c.leftLow, chart_.axisMinimum(Axis::left)));
+        chart_.setAxisMaximum(Axis::left, c.leftHigh);
+        chart_.setAxisMinimum(Axis::left, c.leftLow);
+        chart_.setAxisIncrement(Axis::left, c.leftIncrement);
+        showAt(QSize(640, 420));
+        checkTicks(std::to_string(c.low).c_str());
+    }
+
+    // The wheel in and out over the last range.
+    const QRect area = chart_.plotArea();
+    QWidget* plot = chart_.childAt(area.center());
+    ASSERT_NE(plot, nullptr);
+    for (const int turn : {240, 240, 240, -120, -480, -480}) {
+        const QPointF at(plot->mapFrom(&chart_, area.center() + QPoint(37, -21)));
+        QWheelEvent wheel(at, plot->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(plot, &wheel);
+        QApplication::processEvents();
+        const auto [low, high] = chart_.visibleRange(Axis::bottom);
+        checkTicks((std::to_string(low) + " to " + std::to_string(high)).c_str());
+    }
+}
+
 TEST_F(ChartAdapterTest, LabelsNeverOverlapEachOtherOrTheLegendAndStayInThePlot)
 {
     levelRedLine(0.5);
@@ -913,8 +992,8 @@ TEST_F(ChartAdapterTest, ASmallChartDrawsItsTextsSmallerButKeepsTheirSizes)
     }
 }
 
-// Tick labels stand apart, in the font they are drawn in, with an increment
-// set or chosen by the chart, on small charts and large.
+// Tick labels stand apart, in the font they are drawn in, at a round step,
+// with an increment set or chosen by the chart, on small charts and large.
 TEST_F(ChartAdapterTest, TickLabelsNeverOverlap)
 {
     for (int i = 1; i < 8; ++i)
@@ -958,12 +1037,15 @@ TEST_F(ChartAdapterTest, TickLabelsNeverOverlap)
         ASSERT_GE(rows.size(), 2u);
         EXPECT_TRUE(labelsApart(image, bottomLabelBand(image, area), columns, Qt::Horizontal, 6));
         EXPECT_TRUE(labelsApart(image, leftLabelBand(image, area), rows, Qt::Vertical, 6));
-        if (c.increment > 0) {
-            // Widened to a whole multiple of the increment, known to a pixel.
-            const double perPixel = (c.high - c.low) / area.width() / c.increment;
-            const double times = double(columns.back() - columns.front()) / double(columns.size() - 1) * perPixel;
-            EXPECT_NEAR(times, std::round(times), 2 * perPixel + 0.01) << times;
-        }
+        // A round step (1, 2 or 5 times a power of ten), whatever the
+        // increment, known to a pixel.
+        const double perPixel = (c.high - c.low) / area.width();
+        const double step = double(columns.back() - columns.front()) / double(columns.size() - 1) * perPixel;
+        const double power = std::pow(10.0, std::floor(std::log10(step)));
+        const double mantissa = step / power;
+        EXPECT_TRUE(std::fabs(mantissa - 1) < 2 * perPixel / power + 0.01 || std::fabs(mantissa - 2) < 2 * perPixel / power + 0.01
+                    || std::fabs(mantissa - 5) < 2 * perPixel / power + 0.01 || std::fabs(mantissa - 10) < 2 * perPixel / power + 0.01)
+            << step;
     }
 }
 

@@ -103,6 +103,19 @@ QImage bandImage(int width, int height, QRect band, QRgb colour)
     return image;
 }
 
+// The arguments of a sample's and a reference's band along row 50 from x
+// 100 to 500, 300 to 700 nm, then more.
+std::vector<std::string> alongRow50(const std::string& sample, const std::string& reference,
+                                    std::vector<std::string> more)
+{
+    std::vector<std::string> args = {"--sample",     sample,   "--reference",      reference, "--sample-blue",
+                                     "100,50",       "--sample-red", "500,50",     "--reference-blue", "100,50",
+                                     "--reference-red", "500,50", "--sample-nm",   "300,700",  "--reference-nm",
+                                     "300,700"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
 class BatchRuns : public ::testing::Test {
 protected:
     std::string path(const std::string& name) const
@@ -1664,13 +1677,8 @@ TEST_F(BatchRuns, PeaksNamesTheFeaturesTheChartLabels)
     };
     save(band(0.6), "sample.png", "PNG");
     save(band(0.0), "reference.png", "PNG");
-    const std::vector<std::string> common = {"--sample",     path("sample.png"), "--reference",  path("reference.png"),
-                                             "--sample-blue", "100,50",          "--sample-red", "500,50",
-                                             "--reference-blue", "100,50",       "--reference-red", "500,50",
-                                             "--sample-nm",  "300,700",          "--reference-nm", "300,700"};
-    const auto with = [&common](std::vector<std::string> more) {
-        more.insert(more.begin(), common.begin(), common.end());
-        return more;
+    const auto with = [this](std::vector<std::string> more) {
+        return alongRow50(path("sample.png"), path("reference.png"), std::move(more));
     };
 
     // Alone, without an export: each line names the trace, the abscissa and
@@ -1713,6 +1721,57 @@ TEST_F(BatchRuns, PeaksNamesTheFeaturesTheChartLabels)
     EXPECT_EQ(stopped.exitCode, 0) << stopped.err;
     EXPECT_EQ(stopped.err.find("peak:"), std::string::npos) << stopped.err;
     EXPECT_FALSE(stopped.err.empty());
+}
+
+// White light through a sample absorbing half of it at 550 nm and through the
+// solvent, on a band from x 100 to 500 (300 to 700 nm, a nanometre a pixel)
+// whose first 60 and last 60 points the camera sees too dark to measure,
+// every pixel off by a little noise.
+TEST_F(BatchRuns, StretchesTooDarkToMeasureAreNamedOnceAndNamePeaksNoMore)
+{
+    const auto band = [](double dipDepth, unsigned seed) {
+        std::minstd_rand rng(seed);
+        QImage image(600, 100, QImage::Format_RGB32);
+        image.fill(qRgb(0, 0, 0));
+        for (int x = 100; x <= 500; ++x) {
+            const bool lit = x >= 160 && x <= 440;
+            const double level = lit ? 150 * (1 - dipDepth * std::exp(-0.5 * std::pow((x - 350) / 12.0, 2))) : 3;
+            for (int y = 45; y <= 55; ++y) {
+                int v[3];
+                for (int& channel : v)
+                    channel = std::clamp(static_cast<int>(std::lround(level)) + static_cast<int>(rng() % 9) - 4, 0, 255);
+                image.setPixel(x, y, qRgb(v[0], v[1], v[2]));
+            }
+        }
+        return image;
+    };
+    save(band(0.5, 1), "sample.png", "PNG");
+    save(band(0.0, 2), "reference.png", "PNG");
+    const auto with = [this](std::vector<std::string> more) {
+        return alongRow50(path("sample.png"), path("reference.png"), std::move(more));
+    };
+    const std::string referenceDark =
+        "warning: the reference photograph is too dark to measure at band points: 0-59, 341-400\n";
+
+    // The ratio divides by the reference alone; the absorbance's one feature.
+    const Outcome abs = run(with({"--trace", "absorbance", "--peaks", "--plot", path("abs.png")}));
+    ASSERT_EQ(abs.exitCode, 0) << abs.err;
+    ASSERT_EQ(abs.err.rfind(referenceDark, 0), 0u) << abs.err;
+    const std::vector<std::string> said = lines(abs.err.substr(referenceDark.size()), "\n");
+    ASSERT_EQ(said.size(), 1u) << abs.err;
+    double x = 0, value = 0;
+    ASSERT_EQ(std::sscanf(said[0].c_str(), "peak: absorbance, %lf, %lf", &x, &value), 2) << abs.err;
+    EXPECT_NEAR(x, 550, 4);
+    EXPECT_NEAR(value, std::log10(2.0), 0.03);
+
+    // Each intensity on its own photograph, the sample first; the export's
+    // bytes are the same with the warnings as without the peaks and plot.
+    const Outcome both = run(with({"--trace", "intensity-both", "--export", "-"}));
+    ASSERT_EQ(both.exitCode, 0) << both.err;
+    EXPECT_EQ(both.err, "warning: the sample photograph is too dark to measure at band points: 0-59, 341-400\n" +
+                            referenceDark);
+    const Outcome plain = run(with({"--trace", "intensity-both", "--export", "-", "--peaks"}));
+    EXPECT_EQ(plain.out, both.out);
 }
 
 namespace {

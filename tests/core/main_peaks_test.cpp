@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/main_peaks.h"
 
+#include "core/dark_stretches.h"
+#include "support/records.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -170,6 +173,30 @@ TEST(PlotPeaks, NamesEachTracesFeaturesInThePlotsUnits)
     ASSERT_EQ(peaks.size(), 1u);
     EXPECT_EQ(peaks[0].trace, "absorbance");
     EXPECT_EQ(peaks[0].abscissa, 520.0);
+}
+
+// White light through a sample that absorbs at 560 nm, photographed with
+// both ends of the band too dark to measure: their ratio of two noises has
+// peaks of its own, which are no features.
+TEST(PlotPeaks, LeavesOutStretchesTooDarkToMeasure)
+{
+    DarkEndedBand throughSample;
+    throughSample.dipDepth = 0.5;
+    throughSample.seed = 2;
+    const TSpectrum sample = darkEndedRecord(throughSample);
+    const TSpectrum reference = darkEndedRecord(DarkEndedBand{});
+    const TTA ratio = ratioOf(sample, reference);
+    const std::vector<DarkStretches> dark = plotDarkStretches(Trace::absorbance, Abscissa::wavelength, sample, reference);
+    ASSERT_EQ(dark.size(), 1u);
+    ASSERT_EQ(pointRangesText(dark[0].points), "0-59, 260-299");
+
+    for (const Trace trace : {Trace::absorbance, Trace::transmittance}) {
+        SCOPED_TRACE(trace == Trace::absorbance ? "absorbance" : "transmittance");
+        const std::vector<PlotPeak> peaks = plotPeaks(trace, Abscissa::wavelength, sample, reference, ratio);
+        ASSERT_EQ(peaks.size(), 1u);
+        EXPECT_NEAR(peaks[0].abscissa, 560.0, 2.0);
+        EXPECT_NEAR(peaks[0].value, trace == Trace::absorbance ? std::log10(2.0) : 0.5, 0.02);
+    }
 }
 
 }  // namespace
