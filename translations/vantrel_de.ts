@@ -150,12 +150,12 @@
     <message>
         <location line="+20"/>
         <source>below -1000000000.0</source>
-        <translation>unter -1000000000.0</translation>
+        <translation>unter -1000000000,0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>above 1000000000.0</source>
-        <translation>über 1000000000.0</translation>
+        <translation>über 1000000000,0</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2502,13 +2502,13 @@
         <location line="+5"/>
         <source>Make Plot Compute T Compute A</source>
         <extracomment>Button of fixed size, the text wrapped over three lines: Make Plot / Compute T (transmittance) / Compute A (absorbance)</extracomment>
-        <translation>Diagramm erstellen T berechnen A berechnen</translation>
+        <translation>Zeichnen T berechnen A berechnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Generate Tab-delimited TXT File for Excel</source>
         <extracomment>Button of fixed size, the text wrapped over lines; Excel is the spreadsheet program</extracomment>
-        <translation>Tabulatorgetrennte TXT-Datei für Excel erzeugen</translation>
+        <translation>TXT-Datei mit Tabulatoren für Excel erzeugen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2520,7 +2520,7 @@
         <location line="+11"/>
         <source>Edit Chart</source>
         <extracomment>Button of fixed size, about 75 px wide</extracomment>
-        <translation>Diagramm bearbeiten</translation>
+        <translation>Diagramm…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2583,12 +2583,12 @@
     <message>
         <location filename="../windows/main_window_fields.cpp" line="+152"/>
         <source>The lamp gives the sample band&apos;s ends %1 and %2 nm: mark the band from its blue end to its red end, between 200 and 999.9 nm, and apply again.</source>
-        <translation>Die Lampe gibt den Enden des Probenstreifens %1 und %2 nm: Markieren Sie den Streifen von seinem blauen zu seinem roten Ende, zwischen 200 und 999.9 nm, und wenden Sie die Kalibrierung erneut an.</translation>
+        <translation>Die Lampe gibt den Enden des Probenstreifens %1 und %2 nm: Markieren Sie den Streifen von seinem blauen zu seinem roten Ende, zwischen 200 und 999,9 nm, und wenden Sie die Kalibrierung erneut an.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The lamp gives the reference band&apos;s ends %1 and %2 nm: mark the band from its blue end to its red end, between 200 and 999.9 nm, and apply again.</source>
-        <translation>Die Lampe gibt den Enden des Referenzstreifens %1 und %2 nm: Markieren Sie den Streifen von seinem blauen zu seinem roten Ende, zwischen 200 und 999.9 nm, und wenden Sie die Kalibrierung erneut an.</translation>
+        <translation>Die Lampe gibt den Enden des Referenzstreifens %1 und %2 nm: Markieren Sie den Streifen von seinem blauen zu seinem roten Ende, zwischen 200 und 999,9 nm, und wenden Sie die Kalibrierung erneut an.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2916,12 +2916,12 @@
         <location line="+2"/>
         <source>&amp;Blue End of Spectrum</source>
         <extracomment>Buttons of fixed size (about 90 px wide), the text wrapped over two lines</extracomment>
-        <translation>&amp;Blaues Ende des Spektrums</translation>
+        <translation>&amp;Blaues Ende</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Red End of Spectrum</source>
-        <translation>&amp;Rotes Ende des Spektrums</translation>
+        <translation>&amp;Rotes Ende</translation>
     </message>
     <message>
         <location line="+2"/>
