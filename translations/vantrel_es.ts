@@ -2460,7 +2460,7 @@
     <message>
         <location line="+0"/>
         <source>Intensity (Reference)</source>
-        <translation>Intensidad (referencia)</translation>
+        <translation>Intensidad (ref.)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2490,7 +2490,7 @@
     <message>
         <location line="+0"/>
         <source>Wavelength (nm)</source>
-        <translation>Longitud de onda (nm)</translation>
+        <translation>Long. de onda (nm)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2508,7 +2508,7 @@
         <location line="+2"/>
         <source>Generate Tab-delimited TXT File for Excel</source>
         <extracomment>Button of fixed size, the text wrapped over lines; Excel is the spreadsheet program</extracomment>
-        <translation>Generar archivo TXT con tabuladores para Excel</translation>
+        <translation>Generar TXT con tabuladores para Excel</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2520,7 +2520,7 @@
         <location line="+11"/>
         <source>Edit Chart</source>
         <extracomment>Button of fixed size, about 75 px wide</extracomment>
-        <translation>Editar gráfica</translation>
+        <translation>Editar gráf.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2916,12 +2916,12 @@
         <location line="+2"/>
         <source>&amp;Blue End of Spectrum</source>
         <extracomment>Buttons of fixed size (about 90 px wide), the text wrapped over two lines</extracomment>
-        <translation>Extremo &amp;azul del espectro</translation>
+        <translation>Extremo &amp;azul</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Red End of Spectrum</source>
-        <translation>Extremo &amp;rojo del espectro</translation>
+        <translation>Extremo &amp;rojo</translation>
     </message>
     <message>
         <location line="+2"/>
