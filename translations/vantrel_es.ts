@@ -286,7 +286,7 @@
         <location line="+4"/>
         <location line="+14"/>
         <source>Band point</source>
-        <translation>Punto de la banda</translation>
+        <translation>Pto. de banda</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -1734,7 +1734,7 @@
     <message>
         <location line="-135"/>
         <source>Estimated concentration</source>
-        <translation>Concentración estimada</translation>
+        <translation>Conc. estimada</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2556,12 +2556,12 @@
     <message>
         <location line="+4"/>
         <source>Blue Wavelength (nm)</source>
-        <translation>Longitud de onda azul (nm)</translation>
+        <translation>Long. onda azul (nm)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Red Wavelength (nm)</source>
-        <translation>Longitud de onda roja (nm)</translation>
+        <translation>Long. onda roja (nm)</translation>
     </message>
     <message>
         <location line="+2"/>
