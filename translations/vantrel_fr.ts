@@ -2490,7 +2490,7 @@
     <message>
         <location line="+0"/>
         <source>Wavelength (nm)</source>
-        <translation>Longueur d&apos;onde (nm)</translation>
+        <translation>Long. d&apos;onde (nm)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2520,7 +2520,7 @@
         <location line="+11"/>
         <source>Edit Chart</source>
         <extracomment>Button of fixed size, about 75 px wide</extracomment>
-        <translation>Éditer le graphique</translation>
+        <translation>Graphique…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2916,12 +2916,12 @@
         <location line="+2"/>
         <source>&amp;Blue End of Spectrum</source>
         <extracomment>Buttons of fixed size (about 90 px wide), the text wrapped over two lines</extracomment>
-        <translation>Extrémité &amp;bleue du spectre</translation>
+        <translation>Extrémité &amp;bleue</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Red End of Spectrum</source>
-        <translation>Extrémité &amp;rouge du spectre</translation>
+        <translation>Extrémité &amp;rouge</translation>
     </message>
     <message>
         <location line="+2"/>
