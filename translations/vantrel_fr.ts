@@ -2556,12 +2556,12 @@
     <message>
         <location line="+4"/>
         <source>Blue Wavelength (nm)</source>
-        <translation>Longueur d&apos;onde bleue (nm)</translation>
+        <translation>λ côté bleu (nm)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Red Wavelength (nm)</source>
-        <translation>Longueur d&apos;onde rouge (nm)</translation>
+        <translation>λ côté rouge (nm)</translation>
     </message>
     <message>
         <location line="+2"/>
