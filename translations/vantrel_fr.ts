@@ -286,7 +286,7 @@
         <location line="+4"/>
         <location line="+14"/>
         <source>Band point</source>
-        <translation>Point de la bande</translation>
+        <translation>Point de bande</translation>
     </message>
     <message>
         <location line="-13"/>
