@@ -1,36 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pixel_memory.h"
 
-#include <cstdint>
 #include <cstdlib>
+#include <new>
 
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
 
-QImage newRgb32Image(QSize size)
+PixelRows newPixelRows(std::int32_t width, std::int32_t height)
 {
-    if (size.isEmpty())
+    if (width <= 0 || height <= 0)
         return {};
+    const std::size_t bytesPerLine = std::size_t(width) * 4;
+    const std::size_t bytes = bytesPerLine * std::size_t(height);
+    void* memory = nullptr;
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     // A photograph's pixels written into fresh small pages spend much of the
     // decoding time in page faults; memory the kernel may back with 2 MB
     // pages avoids most of them.
     constexpr std::size_t hugePage = std::size_t{2} << 20;
-    const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
     if (bytes >= 4 * hugePage) {
         const std::size_t rounded = (bytes + hugePage - 1) / hugePage * hugePage;
-        void* memory = std::aligned_alloc(hugePage, rounded);
-        if (!memory)
-            return {};
-        madvise(memory, rounded, MADV_HUGEPAGE);
-        QImage image(static_cast<uchar*>(memory), size.width(), size.height(), qsizetype(size.width()) * 4,
-                     QImage::Format_RGB32, [](void* m) { std::free(m); }, memory);
-        // A size QImage refuses leaves the memory with us, not with its cleanup.
-        if (image.isNull())
-            std::free(memory);
-        return image;
+        memory = std::aligned_alloc(hugePage, rounded);
+        if (memory)
+            madvise(memory, rounded, MADV_HUGEPAGE);
+    } else {
+        memory = std::malloc(bytes);
     }
+#else
+    memory = std::malloc(bytes);
 #endif
-    return QImage(size, QImage::Format_RGB32);
+    if (!memory)
+        return {};
+    std::shared_ptr<void> owner;
+    try {
+        owner = std::shared_ptr<void>(memory, [](void* m) { std::free(m); });
+    } catch (const std::bad_alloc&) {
+        return {};  // the memory went back through the deleter
+    }
+    return PixelRows(std::move(owner), static_cast<std::uint8_t*>(memory), width, height,
+                     static_cast<std::ptrdiff_t>(bytesPerLine));
 }

@@ -11,7 +11,7 @@
 #include "core/ratio.h"
 #include "core/spectrum_average.h"
 #include "imaging/parallel_reading.h"
-#include "imaging/picture.h"
+#include "imaging/qt_pictures.h"
 #include "widgets/native_names.h"
 #include "windows/prompts.h"
 #include "windows/series_host.h"
