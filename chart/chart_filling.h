@@ -21,13 +21,6 @@ void setPlotFontSize(ChartAdapter& chart, int points);
 bool setAbscissa(ChartAdapter& chart, Abscissa abscissa, const TSpectrum& sample,
                  const TSpectrum& reference, MessageSink& sink);
 
-// The points where each photograph's last extraction met a channel at 255;
-// null where nothing is known.
-struct PlotClipping {
-    const BandClipping* sample = nullptr;
-    const BandClipping* reference = nullptr;
-};
-
 // Shows the bottom axis title, sets the left axis, the legend and the
 // series' roles, fills the series from the records and marks the clipped
 // stretches (markClipping), those too dark to measure (markDarkStretches)

@@ -5,6 +5,7 @@
 
 #include "cli/batch_chart.h"
 #include "cli/output_checks.h"
+#include "cli/qt_module.h"
 #include "cli/stand_in_file.h"
 #include "core/band_finding.h"
 #include "core/calibration.h"
@@ -14,7 +15,6 @@
 #include "core/one_decimal.h"
 #include "core/plot_rules.h"
 #include "core/quoting.h"
-#include "export/decimal_separator.h"
 #include "export/tab_export.h"
 #include "imaging/parallel_reading.h"
 #include "imaging/picture.h"
@@ -62,7 +62,7 @@ BadInput bandTooWide(std::int32_t width, const char* photograph)
 Picture decodeFile(const std::string& file, const std::string& option, const RowChoice& rows, JpegTail tail)
 {
     try {
-        return loadPicture(file, rows, tail);
+        return loadPictureWith(file, decodeThroughQtModule, rows, tail);
     } catch (const PictureError& e) {
         if (e.kind() == PictureFailure::outOfMemory)
             throw NoMemory(option + ": " + e.what());
@@ -469,8 +469,14 @@ static int writeExport(const BatchOptions& options, const Records& records, std:
 {
     if (options.exportPath.empty())
         return 0;
-    const std::string block =
-        tabDelimitedBlock(records.sample, records.reference, records.ratio, userDecimalSeparator());
+    char separator = '.';
+    try {
+        separator = exportDecimalSeparator();
+    } catch (const QtModuleError& e) {
+        err << "--export: " << e.what() << std::endl;
+        return 1;
+    }
+    const std::string block = tabDelimitedBlock(records.sample, records.reference, records.ratio, separator);
     if (options.exportPath == "-") {
         out.write(block.data(), static_cast<std::streamsize>(block.size()));
         out.flush();

@@ -14,8 +14,6 @@
 #include "core/spectrum_average.h"
 #include "imaging/parallel_reading.h"
 
-#include <QThread>
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +22,7 @@
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -361,16 +360,15 @@ TSpectrum prepareAndRead(Prepared& run, ReadShots& read, const std::vector<Solut
     {
         // One quiet for both: each step's own would restore the other's.
         const QuietStandardError quiet;
-        std::unique_ptr<QThread> preparing(QThread::create([&] {
+        std::thread preparing([&] {
             try {
                 prepare(run, prepared);
             } catch (...) {
                 failure = std::current_exception();
             }
-        }));
-        preparing->start();
+        });
         readShots(read, solutions, ahead);
-        preparing->wait();
+        preparing.join();
     }
     err << prepared.str();
     if (failure)

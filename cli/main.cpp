@@ -2,26 +2,16 @@
 #include "cli/batch_options.h"
 #include "cli/batch_run.h"
 #include "cli/batch_series.h"
+#include "cli/qt_module.h"
 #include "core/identity.h"
-
-#include <QApplication>
-#include <QtGlobal>
 
 #include <csignal>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv)
 {
-    // The decoders' own warnings would break the one-line-per-message rule of
-    // standard error; what a failure means is reported by the tool itself.
-    // A fatal one ends the tool, so it is the last line anyway.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtFatalMsg)
-            std::cerr << text.toStdString() << std::endl;
-    });
     // A reader that goes away (`| head`) makes writes fail with EPIPE, which
     // the tool reports, instead of killing it with SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
@@ -47,16 +37,29 @@ int main(int argc, char** argv)
         return std::cout ? 0 : 1;
     }
 
-    // The chart is a widget, drawn into a file and never shown.  Qt sees no
-    // argument of ours: a file named like one of its options stays a file.
+    // The chart needs the application object, made by the Qt module.  Qt
+    // sees no argument of ours: a file named like one of its options stays
+    // a file.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    std::optional<QApplication> application;
+    const QtModule* withChart = nullptr;
     if (!options.plotPath.empty()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        application.emplace(qtArgc, qtArgv);
+        try {
+            withChart = &qtModule();
+        } catch (const QtModuleError& e) {
+            std::cerr << "--plot: " << e.what() << std::endl;
+            return 1;
+        }
+        withChart->startApplication(qtArgc, qtArgv);
     }
+    const struct Ending {
+        const QtModule* module;
+        ~Ending()
+        {
+            if (module)
+                module->endApplication();
+        }
+    } ending{withChart};
     if (!options.series.file.empty())
         return runSeries(options, std::cerr);
     return runBatch(options, std::cout, std::cerr);

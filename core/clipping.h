@@ -24,6 +24,13 @@ struct BandClipping {
     bool any() const;
 };
 
+// The points where each photograph's last extraction met a channel at 255;
+// null where nothing is known.
+struct PlotClipping {
+    const BandClipping* sample = nullptr;
+    const BandClipping* reference = nullptr;
+};
+
 // A run of consecutive band points, both ends included.
 struct PointRange {
     std::int64_t first = 0;

@@ -376,7 +376,7 @@ JpegResult decode(const Input& input, std::size_t limitBytes, const RowChoice& r
         kept.first = std::clamp(kept.first, 0, result.height - 1);
         kept.last = std::clamp(kept.last, kept.first, result.height - 1);
     }
-    QImage image = newRgb32Image(QSize(result.width, kept.last - kept.first + 1));
+    PixelRows image = newPixelRows(result.width, kept.last - kept.first + 1);
     if (image.isNull()) {
         result.outcome = JpegOutcome::outOfMemory;
         return result;

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "core/raster.h"
-
-#include <QImage>
+#include "imaging/pixel_memory.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +24,7 @@ using RowChoice = std::function<RowRange(std::int32_t width, std::int32_t height
 
 struct JpegResult {
     JpegOutcome outcome = JpegOutcome::damaged;
-    QImage image;                // Format_RGB32, opaque, when decoded: the rows kept
+    PixelRows image;             // opaque, when decoded: the rows kept
     std::int32_t firstRow = 0;   // the picture's row that is the image's first
     std::int32_t width = 0;      // of the whole picture, from the header
     std::int32_t height = 0;

@@ -3,13 +3,13 @@
 
 #include "core/extraction.h"
 
-#include <QThread>
-
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <memory>
+#include <thread>
 #include <vector>
+
+#include <sched.h>
 
 RowChoice bandRowChoice(const TSpectrum& band, std::int32_t width, bool whole)
 {
@@ -21,6 +21,20 @@ RowChoice bandRowChoice(const TSpectrum& band, std::int32_t width, bool whole)
         return rows.empty() ? RowRange{0, 0} : rows;
     };
 }
+
+namespace {
+
+// The cores this process may run on, as the scheduler allows it.
+int usableCores()
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (::sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return std::max(1, CPU_COUNT(&cores));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
 
 void runInParallel(std::size_t count, const std::function<void(std::size_t)>& job,
                    const std::function<bool()>& cancelled, const std::function<void(std::size_t)>& finished)
@@ -40,16 +54,13 @@ void runInParallel(std::size_t count, const std::function<void(std::size_t)>& jo
                 finished(i);
         }
     };
-    const std::size_t threads =
-        std::min<std::size_t>(count, static_cast<std::size_t>(std::max(1, QThread::idealThreadCount())));
-    std::vector<std::unique_ptr<QThread>> helpers;
-    for (std::size_t t = 1; t < threads; ++t) {
-        helpers.emplace_back(QThread::create(work));
-        helpers.back()->start();
-    }
+    const std::size_t threads = std::min<std::size_t>(count, static_cast<std::size_t>(usableCores()));
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
     work();
-    for (const auto& helper : helpers)
-        helper->wait();
+    for (std::thread& helper : helpers)
+        helper.join();
     for (const std::exception_ptr& failure : failures)
         if (failure)
             std::rethrow_exception(failure);

@@ -13,9 +13,9 @@
 // only those.  Every row when `whole` (a band still to be found).
 RowChoice bandRowChoice(const TSpectrum& band, std::int32_t width, bool whole = false);
 
-// Runs job(0) .. job(count - 1) on as many threads as the machine has cores
-// (threads of Qt's own, so that the decoders' Qt parts clean up after
-// them), each job on one thread.  Once `cancelled` says so no job starts.
+// Runs job(0) .. job(count - 1) on as many threads as the process may use
+// cores, each job on one thread.  Plain threads: Qt frees what its
+// decoders keep for such a thread when the thread ends.  Once `cancelled` says so no job starts.
 // `finished` hears of each job done, on the job's thread.  When jobs throw,
 // the others still run, and the exception of the first such job by index
 // is rethrown at the end.

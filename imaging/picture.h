@@ -3,16 +3,19 @@
 
 #include "core/messages.h"
 #include "core/raster.h"
+#include "core/translatable.h"
 #include "imaging/jpeg_decoding.h"
+#include "imaging/pixel_memory.h"
 
-#include <QImage>
-
+#include <functional>
 #include <string>
 #include <utility>
 
-// What the user is told of a file that does not decode as a picture.
+// What the user is told of a file that does not decode as a picture (the
+// window shows it in the user's language).
 //: A message box's heading over why the file was refused
-inline constexpr char kNotAPictureText[] = QT_TRANSLATE_NOOP("Picture", "When is a graphic file not a graphic file?");
+inline constexpr TextTemplate kNotAPicture = VANTREL_TEXT("Picture", "When is a graphic file not a graphic file?");
+inline constexpr const char* kNotAPictureText = kNotAPicture.english;
 
 // Why a picture did not load: the two kinds are reported differently.
 enum class PictureFailure {
@@ -45,23 +48,26 @@ std::string refusalReason(const std::string& path, const PictureError& error);
 
 // A decoded photograph in the pane layout: 32 bits a pixel, bytes blue,
 // green, red, unused, rows from the top.  It may hold only some of the
-// photograph's rows (see loadPicture); image() is then those rows.
+// photograph's rows (see loadPictureWith); rows() is then those rows.
+// Copies share the pixels.
 class Picture final {
 public:
     Picture() = default;
-    explicit Picture(QImage image);
-    Picture(QImage rows, std::int32_t firstRow, std::int32_t height);
+    explicit Picture(PixelRows rows) : rows_(std::move(rows)), height_(rows_.height()) {}
+    Picture(PixelRows rows, std::int32_t firstRow, std::int32_t height)
+        : rows_(std::move(rows)), firstRow_(firstRow), height_(height)
+    {
+    }
 
-    std::int32_t width() const { return image_.width(); }
+    std::int32_t width() const { return rows_.width(); }
     // Of the whole photograph.
     std::int32_t height() const { return height_; }
-    bool isNull() const { return image_.isNull(); }
+    bool isNull() const { return rows_.isNull(); }
     RasterView view() const;
-    const QImage& image() const { return image_; }
-    QImage& image() { return image_; }
+    const PixelRows& rows() const { return rows_; }
 
 private:
-    QImage image_;  // QImage::Format_RGB32
+    PixelRows rows_;
     std::int32_t firstRow_ = 0;
     std::int32_t height_ = 0;
 };
@@ -70,11 +76,27 @@ private:
 // extension in any letter case, or empty when it names none of them.
 std::string pictureFormat(const std::string& path);
 
+// Decodes a BMP or PNG file: `fd` is the file `path`, open for reading at
+// its start and a regular file; `format` is "bmp" or "png".  The descriptor
+// stays open (the caller closes it).  Throws PictureError.
+using BmpPngDecoder = std::function<Picture(int fd, const std::string& path, const std::string& format)>;
+
 // Decodes the file, the decoder chosen by the extension (.bmp, .jpg, .jpeg,
 // .png, any letter case), transparency flattened onto black and the
-// top-left pixel set to black.  Given `rows`, a JPEG keeps only the rows it
-// chooses (damage anywhere in the file still refuses it unless `tail` says
-// otherwise); other formats
-// keep every row.  `tail` says how much of a JPEG after those rows is
-// decoded.  Throws PictureError.
-Picture loadPicture(const std::string& path, const RowChoice& rows = {}, JpegTail tail = JpegTail::decoded);
+// top-left pixel set to black.  JPEG is decoded here; BMP and PNG by
+// `bmpPng`, which needs Qt Gui (imaging/qt_pictures.h has both in one
+// call, loadPicture).  Given `rows`, a JPEG keeps only the rows it chooses
+// (damage anywhere in the file still refuses it unless `tail` says
+// otherwise); other formats keep every row.  `tail` says how much of a
+// JPEG after those rows is decoded.  Throws PictureError.
+Picture loadPictureWith(const std::string& path, const BmpPngDecoder& bmpPng, const RowChoice& rows = {},
+                        JpegTail tail = JpegTail::decoded);
+
+// The errors both halves of the decoding raise, in the same words.
+[[noreturn]] void throwUnreadable(const std::string& path, const std::string& reason);
+[[noreturn]] void throwOutOfMemory(const std::string& path, std::int32_t width, std::int32_t height);
+
+// Large enough for a 100-megapixel photograph even when its decoder first
+// makes 64 bits a pixel (a 16-bit PNG with alpha, 800 MB) and small enough
+// that a header claiming an absurd size is refused before any allocation.
+inline constexpr int kDecodeLimitMegabytes = 1024;

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pixel_memory.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <mutex>
+#include <new>
 #include <utility>
 
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
 
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
 namespace {
 
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 struct Block {
@@ -58,26 +58,33 @@ SpareBlock& spareBlock()
     static SpareBlock spare;
     return spare;
 }
+#endif
 
-void release(void* info)
+// Rows over memory that `release` gives back when the last copy lets go.
+template <typename Release>
+PixelRows rowsOver(void* memory, Release release, std::int32_t width, std::int32_t height)
 {
-    auto* block = static_cast<Block*>(info);
-    spareBlock().keep(*block);
-    delete block;
+    std::shared_ptr<void> owner;
+    try {
+        owner = std::shared_ptr<void>(memory, release);
+    } catch (const std::bad_alloc&) {
+        return {};  // the memory went back through the deleter
+    }
+    return PixelRows(std::move(owner), static_cast<std::uint8_t*>(memory), width, height,
+                     static_cast<std::ptrdiff_t>(width) * 4);
 }
 
 }  // namespace
-#endif
 
-QImage newRgb32Image(QSize size)
+PixelRows newPixelRows(std::int32_t width, std::int32_t height)
 {
-    if (size.isEmpty())
+    if (width <= 0 || height <= 0)
         return {};
+    const std::size_t bytes = std::size_t(width) * 4 * std::size_t(height);
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     // A photograph's pixels written into fresh small pages spend much of the
     // decoding time in page faults; memory the kernel may back with 2 MB
     // pages avoids most of them.
-    const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
     if (bytes >= 4 * kHugePage) {
         const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
         void* memory = spareBlock().take(rounded);
@@ -87,16 +94,12 @@ QImage newRgb32Image(QSize size)
                 return {};
             madvise(memory, rounded, MADV_HUGEPAGE);
         }
-        auto* block = new Block{memory, rounded};
-        QImage image(static_cast<uchar*>(memory), size.width(), size.height(), qsizetype(size.width()) * 4,
-                     QImage::Format_RGB32, release, block);
-        // A size QImage refuses leaves the memory with us, not with its cleanup.
-        if (image.isNull()) {
-            delete block;
-            std::free(memory);
-        }
-        return image;
+        return rowsOver(
+            memory, [rounded](void* m) { spareBlock().keep(Block{m, rounded}); }, width, height);
     }
 #endif
-    return QImage(size, QImage::Format_RGB32);
+    void* memory = std::malloc(bytes);
+    if (!memory)
+        return {};
+    return rowsOver(memory, [](void* m) { std::free(m); }, width, height);
 }

@@ -5,6 +5,7 @@
 #include "core/band_finding.h"
 #include "core/extraction.h"
 #include "core/limits.h"
+#include "imaging/qt_pictures.h"
 #include "widgets/controls.h"
 #include "widgets/location_overlay.h"
 #include "widgets/native_names.h"
@@ -395,7 +396,7 @@ void CalibrationWindow::readPane(TSpecImData which)
     const Picture& picture = host_.workingPicture(which);
     from_ = QFileInfo(QString::fromStdString(band.Filename)).fileName();
     band_.photograph = band.Filename;
-    showPhotograph(loaded ? picture.image() : QImage(), band);
+    showPhotograph(loaded ? pictureImage(picture) : QImage(), band);
     if (!loaded) {
         problem_ = tr("Load the lamp photograph into the %1 pane and mark its band.")
                        .arg(paneName(which == TSpecImData::sample ? Source::samplePane : Source::referencePane));
@@ -419,7 +420,7 @@ void CalibrationWindow::readOwnPhotograph()
         band.xmaxpixel = own_.red->x();
         band.ymaxpixel = own_.red->y();
     }
-    showPhotograph(own_.picture.image(), own_.blue ? std::optional<TSpectrum>(band) : std::nullopt);
+    showPhotograph(pictureImage(own_.picture), own_.blue ? std::optional<TSpectrum>(band) : std::nullopt);
     if (own_.picture.isNull()) {
         problem_ = tr("No lamp photograph is open in this window.");
         return;
@@ -496,7 +497,7 @@ void CalibrationWindow::openLampPhotograph()
         clearReading();
         showTable();
         refit();
-        showPhotograph(own_.picture.image(), proposal);
+        showPhotograph(pictureImage(own_.picture), proposal);
         if (prompts_.ask(tr("Use the band shown on the lamp photograph: blue end at %1,%2, red end at %3,%4, "
                             "%5 pixels wide?")
                              .arg(found->xBlue)
@@ -885,7 +886,7 @@ void CalibrationWindow::loadCalibration()
     band.yminpixel = own_.blue ? own_.blue->y() : 0;
     band.xmaxpixel = own_.red ? own_.red->x() : 0;
     band.ymaxpixel = own_.red ? own_.red->y() : 0;
-    showPhotograph(own_.picture.image(), own_.red ? std::optional<TSpectrum>(band) : std::nullopt);
+    showPhotograph(pictureImage(own_.picture), own_.red ? std::optional<TSpectrum>(band) : std::nullopt);
 
     showTable();
     fit_ = loaded.fit;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "imaging/qt_pictures.h"
 #include "windows/main_window.h"
 
 #include "widgets/controls.h"
@@ -117,7 +118,7 @@ void TForm1::showPhotograph(Picture loaded, TSpecImData which)
     Pane p = pane(which);
     // The decoder already made the top-left pixel black.  The pane shows
     // the working copy itself (shared, never written), the outline over it.
-    p.image->setPicture(loaded.image());
+    p.image->setPicture(pictureImage(loaded));
     zoomOf(which).pictureChanged();
     *p.scratch = std::move(loaded);
     *p.loaded = true;

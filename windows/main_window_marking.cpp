@@ -2,6 +2,7 @@
 #include "windows/main_window.h"
 
 #include "core/band_finding.h"
+#include "imaging/qt_pictures.h"
 
 #include "widgets/controls.h"
 #include "widgets/field_text.h"
@@ -61,7 +62,7 @@ void TForm1::Drawlocation(TSpecImData which)
 {
     Pane p = pane(which);
     p.record->Speccurrent = false;
-    const bool fits = p.overlay->draw(p.scratch->image().size(), *p.record);
+    const bool fits = p.overlay->draw(pictureSize(*p.scratch), *p.record);
     p.image->setOutline(p.overlay->pixels());
     if (!fits)
         prompts_.message(tr("Not showing spectrum location in image.  Current drawing parameters exceed "
@@ -194,7 +195,7 @@ QString TForm1::bandRefusal(TSpecImData from, TSpecImData to)
         return tr("Load a photograph into the %1 pane first.").arg(paneName(to));
     if (!bandMarked(band))
         return tr("Mark both ends of the %1 band first.").arg(paneName(from));
-    const QSize size = target.scratch->image().size();
+    const QSize size = pictureSize(*target.scratch);
     const auto inside = [&size](int x, int y) { return x >= 0 && y >= 0 && x < size.width() && y < size.height(); };
     if (!inside(band.xminpixel, band.yminpixel) || !inside(band.xmaxpixel, band.ymaxpixel))
         return tr("The %1 band's ends, %2,%3 and %4,%5, do not both lie in the %6 photograph (%7 \u00d7 %8 "
@@ -286,7 +287,7 @@ void TForm1::showProposal(TSpecImData which, const BandProposal& band)
     proposal.ymaxpixel = band.yRed;
     proposal.pixheight = band.width;
     LocationOverlay shown;
-    shown.draw(p.scratch->image().size(), proposal);
+    shown.draw(pictureSize(*p.scratch), proposal);
     p.image->setOutline(shown.pixels());
     p.image->repaint();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_file.h"
 
+#include "imaging/qt_pictures.h"
 #include "widgets/busy_cursor.h"
 #include "widgets/native_names.h"
 #include "windows/prompts.h"

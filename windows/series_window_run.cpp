@@ -12,7 +12,7 @@
 #include "core/spectrum_average.h"
 #include "core/translatable.h"
 #include "imaging/parallel_reading.h"
-#include "imaging/picture.h"
+#include "imaging/qt_pictures.h"
 #include "widgets/native_names.h"
 #include "windows/prompts.h"
 #include "windows/series_host.h"

@@ -5,7 +5,7 @@
 #include "chart/chart_filling.h"
 #include "core/extraction.h"
 #include "core/ratio.h"
-#include "imaging/picture.h"
+#include "imaging/qt_pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -142,6 +142,12 @@ protected:
     static Outcome run(const std::vector<std::string>& args, const char* locale = "C.UTF-8",
                        const std::function<void()>& inChild = {})
     {
+        return runProgram(VANTREL_BATCH_PATH, args, locale, inChild);
+    }
+
+    static Outcome runProgram(const std::string& program, const std::vector<std::string>& args,
+                              const char* locale = "C.UTF-8", const std::function<void()>& inChild = {})
+    {
         QProcess process;
         if (inChild)
             process.setChildProcessModifier(inChild);
@@ -152,7 +158,7 @@ protected:
         QStringList arguments;
         for (const auto& a : args)
             arguments << QString::fromStdString(a);
-        process.start(VANTREL_BATCH_PATH, arguments);
+        process.start(QString::fromStdString(program), arguments);
         Outcome r;
         if (!process.waitForFinished(120000)) {
             ADD_FAILURE() << "the batch tool did not finish";
@@ -494,7 +500,9 @@ TEST_F(BatchRuns, APictureTooLargeForTheMemoryIsSaidToBeSo)
         process.setProcessEnvironment(environment);
         process.start(VANTREL_BATCH_PATH, args);
 #else
-        process.start("bash", QStringList{"-c", "ulimit -v 160000; exec \"$0\" \"$@\"", VANTREL_BATCH_PATH} + args);
+        // About 78 MiB of address space: the tool maps no Qt library for
+        // a JPEG, so the horizontal band fits well and the 92 MB do not.
+        process.start("bash", QStringList{"-c", "ulimit -v 80000; exec \"$0\" \"$@\"", VANTREL_BATCH_PATH} + args);
 #endif
         EXPECT_TRUE(process.waitForFinished(60000));
         return std::pair{process.exitCode(), process.readAllStandardError().toStdString()};
@@ -1942,4 +1950,61 @@ TEST_F(BatchRuns, TheBandFoundOnTheFirstShotIsEveryShots)
     EXPECT_EQ(found.out, given.out);
     const Outcome alone = run({"--sample", path("strip.png"), "--find-band", "--export", "-"});
     EXPECT_NE(found.out, alone.out);
+}
+
+// A copy of the tool with no modules beside it: what needs no Qt still
+// works, and each thing that needs a module fails alone, in one line that
+// names the missing file.
+TEST_F(BatchRuns, WithoutItsModulesOnlyWhatNeedsThemFails)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("bin"));
+    const std::string alone = path("bin/vantrel-batch");
+    ASSERT_TRUE(QFile::copy(VANTREL_BATCH_PATH, QString::fromStdString(alone)));
+    const QImage band = bandImage(60, 20, QRect(0, 5, 60, 10), qRgb(200, 150, 100));
+    const std::string jpeg = save(band, "band.jpg", "JPEG");
+    const std::string png = save(band, "band.png", "PNG");
+    const auto photographs = [](const std::string& file) {
+        return std::vector<std::string>{"--sample", file, "--sample-blue", "5,10", "--sample-red", "50,10",
+                                        "--width", "3"};
+    };
+
+    EXPECT_EQ(runProgram(alone, {"--version"}).exitCode, 0);
+    auto exportArgs = photographs(jpeg);
+    exportArgs.insert(exportArgs.end(), {"--export", "-", "--peaks"});
+    const Outcome whole = run(exportArgs);
+    const Outcome withoutModules = runProgram(alone, exportArgs);
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    EXPECT_EQ(withoutModules.exitCode, 0) << withoutModules.err;
+    EXPECT_EQ(withoutModules.out, whole.out);
+    EXPECT_EQ(withoutModules.err, whole.err);
+
+    auto plotArgs = photographs(jpeg);
+    plotArgs.insert(plotArgs.end(), {"--plot", path("chart.png")});
+    auto pngArgs = photographs(png);
+    pngArgs.insert(pngArgs.end(), {"--export", "-"});
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        const char* locale;
+        int exitCode;
+        std::string start;
+        const char* module;
+    } cases[] = {
+        {"plot", plotArgs, "C.UTF-8", 1, "--plot: ", "vantrel-batch-qt.so"},
+        {"PNG", pngArgs, "C.UTF-8", 2, "--sample: Cannot read the picture ", "vantrel-batch-qt.so"},
+        {"comma locale", exportArgs, "de_DE.UTF-8", 1, "--export: ", "vantrel-batch-locale.so"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome r = runProgram(alone, c.args, c.locale);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.err.rfind(c.start, 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(std::string("/lib/vantrel/batch/") + c.module + "\" cannot be loaded"), std::string::npos)
+            << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(exists("chart.png"));
+        // With its modules the same run succeeds.
+        EXPECT_EQ(run(c.args, c.locale).exitCode, 0);
+        QFile::remove(QString::fromStdString(path("chart.png")));
+    }
 }

@@ -3,7 +3,7 @@
 // the rest is the file.  A refusal is fine; anything else must be a
 // well-formed raster with its top-left pixel black.
 
-#include "imaging/picture.h"
+#include "imaging/qt_pictures.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!picture.isNull() && view.pixels, "a loaded picture is null");
         require(view.width > 0 && view.height > 0, "a loaded picture has no pixels");
         require(view.stride >= std::ptrdiff_t{4} * view.width, "rows overlap");
-        require(picture.image().format() == QImage::Format_RGB32, "not 32 bits a pixel");
+        require(pictureImage(picture).format() == QImage::Format_RGB32, "not 32 bits a pixel");
         const std::uint8_t* origin = view.row(0);
         require(origin[0] == 0 && origin[1] == 0 && origin[2] == 0, "top-left pixel is not black");
         // Touch every pixel the view claims, so that a short buffer shows.

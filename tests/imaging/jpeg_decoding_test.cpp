@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "imaging/jpeg_decoding.h"
 #include "imaging/picture.h"
+#include "imaging/qt_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -179,7 +180,7 @@ TEST_F(JpegFiles, WholeFilesGiveExactlyTheQtReadersPixels)
         int differing = 0;
         for (int y = 0; y < expected.height(); ++y) {
             const auto* want = reinterpret_cast<const std::uint32_t*>(expected.constScanLine(y));
-            const auto* got = reinterpret_cast<const std::uint32_t*>(picture.image().constScanLine(y));
+            const auto* got = reinterpret_cast<const std::uint32_t*>(picture.rows().constScanLine(y));
             for (int x = 0; x < expected.width(); ++x) {
                 // The loader blacks out the top-left pixel on purpose.
                 const std::uint32_t w = (x == 0 && y == 0) ? 0xFF000000u : want[x];
@@ -239,11 +240,12 @@ TEST_F(JpegFiles, DecoderReportsWhatBecameOfTheFile)
     const std::size_t limit = std::size_t{1} << 30;
     const JpegResult whole = decodeJpeg(bytes.data(), bytes.size(), limit);
     EXPECT_EQ(whole.outcome, JpegOutcome::decoded);
-    EXPECT_EQ(whole.image.format(), QImage::Format_RGB32);
+    ASSERT_EQ(whole.image.width(), 40);
+    ASSERT_EQ(whole.image.height(), 24);
     // Opaque everywhere: the fourth byte of each pixel is 255.
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 40; ++x)
-            ASSERT_EQ(qAlpha(whole.image.pixel(x, y)), 255) << x << "," << y;
+            ASSERT_EQ(whole.image.constScanLine(y)[4 * x + 3], 255) << x << "," << y;
 
     // Cut inside the coded data, after the header.
     const JpegResult cut = decodeJpeg(bytes.data(), bytes.size() - 10, limit);

@@ -3,7 +3,7 @@
 // marked where the example's notes say, its lines found and named.
 #include "core/calibration.h"
 #include "core/extraction.h"
-#include "imaging/picture.h"
+#include "imaging/qt_pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "imaging/picture.h"
+#include "imaging/qt_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -165,7 +166,7 @@ TEST_F(PictureFiles, LosslessFormatsGiveTheExactPixels)
         const RasterView view = picture.view();
         ASSERT_EQ(view.width, 37);
         ASSERT_EQ(view.height, 11);
-        EXPECT_EQ(view.stride, picture.image().bytesPerLine());
+        EXPECT_EQ(view.stride, picture.rows().bytesPerLine());
         EXPECT_GE(view.stride, 37 * 4);
         for (int y = 0; y < 11; ++y)
             for (int x = 0; x < 37; ++x) {
@@ -397,7 +398,7 @@ TEST_F(PictureFiles, CompressedAndOs2BmpsLoadOnlyWhole)
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
                 const QRgb want = (x == 0 && y == 0) ? k : c.rows[y][x];
-                EXPECT_EQ(picture.image().pixel(x, y), want) << x << "," << y;
+                EXPECT_EQ(pictureImage(picture).pixel(x, y), want) << x << "," << y;
             }
         for (const qsizetype cut : {c.file.size() - 3, c.file.size() - 5, c.file.size() - 12})
             EXPECT_EQ(failureOf(write("cut.bmp", c.file.left(cut))), PictureFailure::notAPicture) << cut;
@@ -466,4 +467,20 @@ TEST_F(PictureFiles, HundredMegapixelPhotographLoads)
     EXPECT_NEAR(far.red, 90, 3);
     EXPECT_NEAR(far.green, 140, 3);
     EXPECT_NEAR(far.blue, 210, 3);
+}
+
+// The extension of the file's own name picks the decoder, in any letter case.
+TEST(PictureFormat, IsTheLastExtensionOfTheFileName)
+{
+    const struct {
+        const char* path;
+        const char* format;
+    } cases[] = {
+        {"a.bmp", "bmp"},        {"a.PNG", "png"},          {"b.Jpg", "jpeg"},     {"c.jpeg", "jpeg"},
+        {"d.JPEG", "jpeg"},      {"x.tar.BMP", "bmp"},      {".png", "png"},       {"dir/na\xc3\xafve.png", "png"},
+        {"a.png.txt", ""},       {"photo", ""},             {"dir.png/photo", ""}, {"dir.png/", ""},
+        {"a.pn", ""},            {"a.jpgx", ""},            {"a.", ""},            {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pictureFormat(c.path), c.format) << c.path;
 }

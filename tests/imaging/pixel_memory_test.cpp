@@ -8,14 +8,15 @@
 namespace {
 
 // Large enough for the photographs' own memory (several 2 MB pages).
-const QSize kPhotograph(2000, 1500);
-const QSize kOther(2000, 1600);
+constexpr std::int32_t kWidth = 2000;
+constexpr std::int32_t kHeight = 1500;
+constexpr std::int32_t kOtherHeight = 1600;
 
-void fill(QImage& image, char value)
+void fill(PixelRows& rows, char value)
 {
-    ASSERT_FALSE(image.isNull());
-    ASSERT_EQ(image.format(), QImage::Format_RGB32);
-    std::memset(image.bits(), value, std::size_t(image.sizeInBytes()));
+    ASSERT_FALSE(rows.isNull());
+    ASSERT_EQ(rows.bytesPerLine(), rows.width() * 4);
+    std::memset(rows.bits(), value, std::size_t(rows.bytesPerLine()) * std::size_t(rows.height()));
 }
 
 }  // namespace
@@ -24,25 +25,26 @@ void fill(QImage& image, char value)
 // never while a copy of it is still in use.
 TEST(PixelMemory, FreedPhotographMemoryGoesOnlyToTheNextOfItsSizeOnceNoCopyHoldsIt)
 {
-    QImage first = newRgb32Image(kPhotograph);
+    PixelRows first = newPixelRows(kWidth, kHeight);
     fill(first, 1);
-    const uchar* const firstMemory = first.constBits();
-    first = QImage();
+    const std::uint8_t* const firstMemory = first.constBits();
+    first = PixelRows();
 
-    QImage other = newRgb32Image(kOther);
+    PixelRows other = newPixelRows(kWidth, kOtherHeight);
     fill(other, 2);
     EXPECT_NE(other.constBits(), firstMemory);
 
-    QImage again = newRgb32Image(kPhotograph);
+    PixelRows again = newPixelRows(kWidth, kHeight);
     fill(again, 3);
     EXPECT_EQ(again.constBits(), firstMemory);
-    EXPECT_EQ(again.size(), kPhotograph);
+    EXPECT_EQ(again.width(), kWidth);
+    EXPECT_EQ(again.height(), kHeight);
 
     // The pane and the working copy share one picture: the memory stays
     // theirs until both let go.
-    const QImage shown = again;
-    again = QImage();
-    QImage next = newRgb32Image(kPhotograph);
+    const PixelRows shown = again;
+    again = PixelRows();
+    PixelRows next = newPixelRows(kWidth, kHeight);
     fill(next, 4);
     EXPECT_NE(next.constBits(), shown.constBits());
     EXPECT_EQ(shown.constBits()[0], 3);

@@ -12,6 +12,8 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr > /dev/null
 expected=(
   usr/bin/vantrel
   usr/bin/vantrel-batch
+  usr/lib/vantrel/batch/vantrel-batch-locale.so
+  usr/lib/vantrel/batch/vantrel-batch-qt.so
   usr/share/applications/org.vantrel.spectrometer.desktop
   usr/share/doc/vantrel/changelog.Debian.gz
   usr/share/doc/vantrel/copyright
@@ -39,6 +41,16 @@ for program in vantrel vantrel-batch; do
   [[ "$version" =~ ^$program\ [0-9]+\.[0-9]+\.[0-9]+$ ]] \
     || { echo "$program --version printed \"$version\""; exit 1; }
 done
+# The installed tool finds its modules: the chart and a PNG need the Qt
+# module, a comma locale's export the locale module.
+examples="$stage/usr/share/vantrel/examples"
+band=(--sample-blue 97,127 --sample-red 685,113 --width 31)
+"$stage/usr/bin/vantrel-batch" --sample "$examples/sample.png" "${band[@]}" --plot "$stage/chart.svg" \
+  || { echo "the installed vantrel-batch did not plot"; exit 1; }
+[[ -s "$stage/chart.svg" ]] || { echo "the installed vantrel-batch wrote no chart"; exit 1; }
+rm -f "$stage/chart.svg"
+LC_ALL=de_DE.UTF-8 "$stage/usr/bin/vantrel-batch" --sample "$examples/sample.jpg" "${band[@]}" --export - \
+  | grep -q '^1	400,5' || { echo "the installed vantrel-batch did not export in the user's format"; exit 1; }
 # Compressed as Debian wants: gzip -9 with no name or time stamp kept.
 for gzipped in usr/share/man/man1/vantrel.1.gz usr/share/man/man1/vantrel-batch.1.gz \
     usr/share/doc/vantrel/changelog.Debian.gz; do

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_adapter.h"
+#include "imaging/qt_pictures.h"
 #include "support/file_size_limit.h"
 #include "support/lamp_picture.h"
 #include "support/scripted_prompts.h"
@@ -494,7 +495,7 @@ TEST_F(CalibrationTest, ALampPhotographOpenedInTheWindowIsItsOwnAndItsEndsAreCli
     loadLampAndWhite("white.png");
     CalibrationWindow& window = openWindow();
     auto* source = window.findChild<QComboBox*>(QStringLiteral("lampSource"));
-    const QImage sample = form.workingPicture(TSpecImData::sample).image();
+    const QImage sample = pictureImage(form.workingPicture(TSpecImData::sample));
 
     // Cancelled, or not a picture: nothing changes but a message.
     QFile text(folder.filePath(QStringLiteral("notes.txt")));
@@ -515,7 +516,7 @@ TEST_F(CalibrationTest, ALampPhotographOpenedInTheWindowIsItsOwnAndItsEndsAreCli
         EXPECT_TRUE(prompts.openFilters.back().contains(QString::fromLatin1(pattern))) << pattern;
     EXPECT_EQ(source->currentText(), QStringLiteral("a lamp photograph opened here"));
     EXPECT_EQ(shown(window), saved("lamp.png"));
-    EXPECT_EQ(form.workingPicture(TSpecImData::sample).image(), sample);
+    EXPECT_EQ(pictureImage(form.workingPicture(TSpecImData::sample)), sample);
     EXPECT_TRUE(prompts.questions.isEmpty());
     EXPECT_FALSE(window.fit().has_value());
     EXPECT_EQ(guide(window), QStringLiteral("The program found no band on this photograph.  Click the band's blue end, "

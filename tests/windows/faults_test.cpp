@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
+#include "imaging/qt_pictures.h"
 #include "support/file_size_limit.h"
 #include "support/scripted_prompts.h"
 #include "widgets/controls.h"
@@ -253,7 +254,7 @@ struct PaneState {
     static PaneState of(const TForm1& form, TSpecImData which)
     {
         const TSpectrum& s = which == TSpecImData::sample ? form.sampleSpectrum() : form.referenceSpectrum();
-        return {form.displayedPicture(which).copy(), form.workingPicture(which).image().copy(), s.Filename,
+        return {form.displayedPicture(which).copy(), pictureImage(form.workingPicture(which)).copy(), s.Filename,
                 s.xminpixel, s.yminpixel, s.xmaxpixel, s.ymaxpixel, s.MinLambda, s.MaxLambda};
     }
 
@@ -492,7 +493,7 @@ TEST_F(FaultTest, AFailedLoadKeepsThePaneOrRejectsThePicture)
 
     // The other pane was never touched by the failures of this one.
     EXPECT_EQ(form.displayedPicture(TSpecImData::sample).size(), good.size());
-    EXPECT_EQ(form.workingPicture(TSpecImData::sample).image().size(), good.size());
+    EXPECT_EQ(pictureImage(form.workingPicture(TSpecImData::sample)).size(), good.size());
     if (!unchecked.isEmpty())
         GTEST_SKIP() << "file modes do not apply to this process: " << unchecked.join(QStringLiteral(", ")).toStdString();
 }
@@ -527,7 +528,7 @@ TEST_F(FaultTest, OneRowAndOnePixelPicturesLoadAndPlot)
     openFromList(TSpecImData::reference, QStringLiteral("wide.png"));
     ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(form.displayedPicture(TSpecImData::sample).size(), QSize(30000, 1));
-    EXPECT_EQ(form.workingPicture(TSpecImData::reference).image().size(), QSize(30000, 1));
+    EXPECT_EQ(pictureImage(form.workingPicture(TSpecImData::reference)).size(), QSize(30000, 1));
 
     plot(Trace::intensityBoth, Abscissa::pixelNumber);
     ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
@@ -558,7 +559,7 @@ TEST_F(FaultTest, OneRowAndOnePixelPicturesLoadAndPlot)
     openFromList(TSpecImData::sample, QStringLiteral("dot.png"));
     openFromList(TSpecImData::reference, QStringLiteral("dot.png"));
     ASSERT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(form.workingPicture(TSpecImData::sample).image().size(), QSize(1, 1));
+    EXPECT_EQ(pictureImage(form.workingPicture(TSpecImData::sample)).size(), QSize(1, 1));
     const auto expectOnePoint = [&] {
         ASSERT_EQ(form.sampleSpectrum().numlambda, 1);
         EXPECT_EQ(form.sampleSpectrum().totalintense[0], 0.0);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "imaging/qt_pictures.h"
 #include "support/scripted_prompts.h"
 #include "widgets/controls.h"
 #include "widgets/file_lists.h"
@@ -132,7 +133,7 @@ TEST_F(PaneTest, EachFormatLoadsIntoItsPane)
         openFromList("FileListBox2", f.name);
         EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('/')).toStdString();
         EXPECT_TRUE(form.pic2Loaded());
-        const QImage& working = form.workingPicture(TSpecImData::reference).image();
+        const QImage& working = pictureImage(form.workingPicture(TSpecImData::reference));
         EXPECT_EQ(working.size(), QSize(40, 30));
         EXPECT_EQ(control(form, "Image2")->size(), QSize(40, 30));
         EXPECT_EQ(pixelAt(working, 0, 0), 0u);  // the top-left pixel is made black
@@ -194,7 +195,7 @@ TEST_F(PaneTest, TheTwoFailureKindsAreReportedDifferently)
     EXPECT_EQ(form.sampleSpectrum().Filename, folder.filePath(QStringLiteral("garbage.jpg")).toStdString());
     // The pane is empty, as the program holds it: no earlier picture shows.
     EXPECT_TRUE(form.displayedPicture(TSpecImData::sample).isNull());
-    EXPECT_TRUE(form.workingPicture(TSpecImData::sample).image().isNull());
+    EXPECT_TRUE(pictureImage(form.workingPicture(TSpecImData::sample)).isNull());
 
     // Garbage under a PNG name: the decoder's own error; flag and name stay.
     openFromList("FileListBox1", QStringLiteral("good.png"));
@@ -239,7 +240,7 @@ TEST_F(PaneTest, TransparencyIsFlattenedOntoBlack)
     clear.setPixel(2, 2, qRgba(200, 100, 50, 255));
     write(QStringLiteral("clear.png"), clear);
     openFromList("FileListBox1", QStringLiteral("clear.png"));
-    const QImage& working = form.workingPicture(TSpecImData::sample).image();
+    const QImage& working = pictureImage(form.workingPicture(TSpecImData::sample));
     EXPECT_EQ(pixelAt(working, 1, 1), 0u);
     EXPECT_EQ(pixelAt(working, 2, 2), qRgb(200, 100, 50) & 0xFFFFFF);
 }
@@ -321,7 +322,7 @@ TEST_F(PaneTest, MarkingWritesTheEndAndItsFields)
     const QImage& shown = form.displayedPicture(TSpecImData::sample);
     EXPECT_EQ(pixelAt(shown, 10, 20), qRgb(0, 255, 0) & 0xFFFFFF);
     EXPECT_EQ(pixelAt(shown, 46, 18), qRgb(255, 0, 0) & 0xFFFFFF);
-    const QImage& working = form.workingPicture(TSpecImData::sample).image();
+    const QImage& working = pictureImage(form.workingPicture(TSpecImData::sample));
     EXPECT_EQ(pixelAt(working, 10, 20), pixelAt(pattern(60, 40), 10, 20));
     EXPECT_EQ(pixelAt(working, 46, 18), pixelAt(pattern(60, 40), 46, 18));
 
@@ -365,7 +366,7 @@ TEST_F(PaneTest, RedEndBeyondThePictureIsReported)
     EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Not showing spectrum location in image.  Current drawing "
                                                            "parameters exceed image size.  Please retry setting "
                                                            "spectrum location.")});
-    EXPECT_EQ(form.displayedPicture(TSpecImData::sample), form.workingPicture(TSpecImData::sample).image());
+    EXPECT_EQ(form.displayedPicture(TSpecImData::sample), pictureImage(form.workingPicture(TSpecImData::sample)));
 
     // Clicking a pane with no picture records the point all the same.
     prompts.messages.clear();
@@ -451,7 +452,7 @@ TEST_F(PaneTest, APictureDroppedOnAPaneLoadsIntoIt)
     QApplication::sendEvent(box->viewport(), &drop);
     EXPECT_TRUE(form.pic2Loaded());
     EXPECT_FALSE(form.pic1Loaded());
-    EXPECT_EQ(form.workingPicture(TSpecImData::reference).image().size(), QSize(25, 15));
+    EXPECT_EQ(pictureImage(form.workingPicture(TSpecImData::reference)).size(), QSize(25, 15));
     EXPECT_EQ(form.referenceSpectrum().Filename, path.toStdString());
 
     // Text that is not a file is refused at the door.
@@ -498,7 +499,7 @@ TEST_F(PaneTest, TheBandFoundIsShownAndMarkedOnlyWhenAccepted)
 
     // Declined: the proposal was shown meanwhile, and nothing is marked.
     bool outlined = false;
-    prompts.onQuestion = [&] { outlined = form.displayedPicture(TSpecImData::sample) != form.workingPicture(TSpecImData::sample).image(); };
+    prompts.onQuestion = [&] { outlined = form.displayedPicture(TSpecImData::sample) != pictureImage(form.workingPicture(TSpecImData::sample)); };
     prompts.askAnswers = {false};
     const QImage before = form.displayedPicture(TSpecImData::sample);
     find->trigger();
@@ -518,7 +519,7 @@ TEST_F(PaneTest, TheBandFoundIsShownAndMarkedOnlyWhenAccepted)
     EXPECT_EQ(text("Edit2"), QString::number(s.xminpixel));
     EXPECT_EQ(text("Edit6"), QString::number(s.ymaxpixel));
     EXPECT_NEAR(form.bandWidth(), 41, 6);
-    EXPECT_NE(form.displayedPicture(TSpecImData::sample), form.workingPicture(TSpecImData::sample).image());
+    EXPECT_NE(form.displayedPicture(TSpecImData::sample), pictureImage(form.workingPicture(TSpecImData::sample)));
 
     // Undo takes the whole proposal back: both ends, the width, the outline.
     const int widthBefore = 1;
@@ -784,8 +785,8 @@ TEST_F(PaneTest, PhotographsFromTheCommandLineLoadAsFromTheFileLists)
     const QString reference = write(QStringLiteral("r.png"), pattern(16, 12));
     form.openPhotographs({sample, reference});
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('/')).toStdString();
-    EXPECT_EQ(form.workingPicture(TSpecImData::sample).image().size(), QSize(30, 20));
-    EXPECT_EQ(form.workingPicture(TSpecImData::reference).image().size(), QSize(16, 12));
+    EXPECT_EQ(pictureImage(form.workingPicture(TSpecImData::sample)).size(), QSize(30, 20));
+    EXPECT_EQ(pictureImage(form.workingPicture(TSpecImData::reference)).size(), QSize(16, 12));
     EXPECT_EQ(form.sampleSpectrum().Filename, sample.toStdString());
     EXPECT_EQ(form.referenceSpectrum().Filename, reference.toStdString());
     EXPECT_FALSE(control(form, "Label22")->isVisible());

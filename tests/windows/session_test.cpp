@@ -2,6 +2,7 @@
 // The session file: a lab prepared in one window, saved, and opened in
 // another (the folder moved first); photographs missing; files refused.
 #include "core/calibration.h"
+#include "imaging/qt_pictures.h"
 #include "support/scripted_prompts.h"
 #include "widgets/controls.h"
 #include "widgets/file_lists.h"
@@ -253,7 +254,7 @@ TEST_F(SessionTest, ALabSavedOpensInAnotherWindowWithEverythingAfterItsFolderMov
     EXPECT_EQ(stateOf(student.form1), expected);
     EXPECT_EQ(student.form1.seriesState(), twoStandardsAndAnUnknown(moved + QStringLiteral("/photos")));
     for (const TSpecImData which : {TSpecImData::sample, TSpecImData::reference})
-        EXPECT_EQ(student.form1.workingPicture(which).image(), form.workingPicture(which).image());
+        EXPECT_EQ(pictureImage(student.form1.workingPicture(which)), pictureImage(form.workingPicture(which)));
     EXPECT_EQ(student.form1.darkPath(), moved + QStringLiteral("/photos/dark.png"));
     EXPECT_EQ(student.form1.darkNote(), QStringLiteral("Dark photograph: dark.png subtracted"));
     ASSERT_TRUE(student.form1.lamp().has_value());
