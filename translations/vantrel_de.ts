@@ -183,7 +183,7 @@
 <context>
     <name>CalibrationWindow</name>
     <message>
-        <location filename="../windows/calibration_window.cpp" line="+57"/>
+        <location filename="../windows/calibration_window.cpp" line="+58"/>
         <source>Pictures|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG</source>
         <extracomment>File type filter: translate &quot;Pictures&quot; only; keep the patterns from the | on</extracomment>
         <translation>Bilder|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG</translation>
@@ -512,6 +512,29 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <location filename="../chart/chart_filling.cpp" line="+195"/>
+        <source>The sample photograph is too dark to measure at %1 nm</source>
+        <translation>Das Foto der Probe ist bei %1 nm zu dunkel zum Messen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sample photograph is too dark to measure at pixels %1</source>
+        <translation>Das Foto der Probe ist bei den Pixeln %1 zu dunkel zum Messen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The reference photograph is too dark to measure at %1 nm</source>
+        <translation>Das Foto der Referenz ist bei %1 nm zu dunkel zum Messen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The reference photograph is too dark to measure at pixels %1</source>
+        <translation>Das Foto der Referenz ist bei den Pixeln %1 zu dunkel zum Messen</translation>
+    </message>
+</context>
+<context>
     <name>ChartAccessible</name>
     <message>
         <location filename="../chart/chart_accessible.cpp" line="+42"/>
@@ -615,7 +638,7 @@
 <context>
     <name>ChartAdapter</name>
     <message>
-        <location filename="../chart/chart_adapter.cpp" line="+39"/>
+        <location filename="../chart/chart_adapter.cpp" line="+40"/>
         <source>left</source>
         <extracomment>An axis, put into &quot;The %1 axis minimum ...&quot;</extracomment>
         <translation>linken</translation>
@@ -626,7 +649,7 @@
         <translation>unteren</translation>
     </message>
     <message>
-        <location line="+575"/>
+        <location line="+590"/>
         <source>The %1 axis %2 %3 is not a number the axis can show.</source>
         <extracomment>%1 is the axis (left, bottom), %2 minimum, maximum or increment</extracomment>
         <translation>Der Wert %3 (%2 der %1 Achse) ist keine Zahl, die die Achse darstellen kann.</translation>
@@ -682,7 +705,7 @@
         <translation>Die Schrittweite %2 der %1 Achse darf nicht negativ sein.</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+193"/>
         <source>there is not enough memory to draw it at %1 x %2 pixels</source>
         <extracomment>Why a chart file was not written, put into &quot;The chart could not be written to ...: %2.&quot;</extracomment>
         <translation>es ist nicht genug Speicher vorhanden, um es mit %1 x %2 Pixeln zu zeichnen</translation>
@@ -1092,7 +1115,7 @@
 <context>
     <name>ChartFilling</name>
     <message>
-        <location filename="../chart/chart_filling.cpp" line="+49"/>
+        <location filename="../chart/chart_filling.cpp" line="-148"/>
         <source>Transmittance</source>
         <translation>Transmission</translation>
     </message>
@@ -1108,12 +1131,12 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+195"/>
+        <location line="+200"/>
         <source>Wavelength (nm)</source>
         <translation>Wellenlänge (nm)</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-175"/>
         <source>Sample Red I</source>
         <translation>Probe Rot I</translation>
     </message>
@@ -1163,7 +1186,7 @@
         <translation>Referenz Intensität</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+51"/>
         <source>red</source>
         <translation>rot</translation>
     </message>
@@ -1178,7 +1201,7 @@
         <translation>blau</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+24"/>
         <source>sample %1 %2 nm</source>
         <extracomment>Clipped ranges in the chart&apos;s note: %1 a channel (red, green, blue), %2 a list of ranges</extracomment>
         <translation>Probe %1 %2 nm</translation>
@@ -1199,7 +1222,7 @@
         <translation>Referenz %1 Pixel %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Data</source>
         <extracomment>The chart&apos;s title before anything is plotted</extracomment>
         <translation>Daten</translation>
@@ -1229,7 +1252,7 @@
 <context>
     <name>DarkFrame</name>
     <message>
-        <location filename="../windows/series_window_run.cpp" line="+227"/>
+        <location filename="../windows/series_window_run.cpp" line="+228"/>
         <location filename="../core/plot_rules.cpp" line="+96"/>
         <source>reference</source>
         <translation>Referenz</translation>
@@ -1369,7 +1392,7 @@
 <context>
     <name>Picture</name>
     <message>
-        <location filename="../imaging/picture.cpp" line="+57"/>
+        <location filename="../imaging/picture.cpp" line="+46"/>
         <source>Not enough memory to load the picture %1: its %2 x %3 pixels need %4 MB</source>
         <translation>Nicht genug Speicher, um das Bild %1 zu laden: Seine %2 x %3 Pixel brauchen %4 MB</translation>
     </message>
@@ -1380,7 +1403,7 @@
         <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+13"/>
         <source>%1 is not a picture file (the name must end in .bmp, .jpg, .jpeg or .png)</source>
         <translation>%1 ist keine Bilddatei (der Name muss auf .bmp, .jpg, .jpeg oder .png enden)</translation>
     </message>
@@ -1397,17 +1420,17 @@
         <translation>%1 lässt sich nicht als %2-Bild dekodieren: %3</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+40"/>
         <source>not a regular file</source>
         <translation>keine reguläre Datei</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../imaging/qt_pictures.cpp" line="+229"/>
         <source>the file ends before the picture does</source>
         <translation>die Datei endet vor dem Ende des Bildes</translation>
     </message>
     <message>
-        <location filename="../imaging/picture.h" line="+15"/>
+        <location filename="../imaging/picture.h" line="+17"/>
         <source>When is a graphic file not a graphic file?</source>
         <extracomment>A message box&apos;s heading over why the file was refused</extracomment>
         <translation>Wann ist eine Bilddatei keine Bilddatei?</translation>
@@ -1900,7 +1923,7 @@
         <translation>Messen Sie erneut: Die Fotos werden jetzt anders ausgewertet.</translation>
     </message>
     <message>
-        <location filename="../windows/series_window_run.cpp" line="-174"/>
+        <location filename="../windows/series_window_run.cpp" line="-175"/>
         <source>the band&apos;s ends, %1,%2 and %3,%4, do not both lie in it (%5 × %6 pixels)</source>
         <translation>die Enden des Streifens, %1,%2 und %3,%4, liegen nicht beide darin (%5 × %6 Pixel)</translation>
     </message>
@@ -1969,11 +1992,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Mark both ends of the sample band in the main window (every photograph of the series is read along it), or tick Ǐind each photograph&apos;s own band”, then Measure.</source>
+        <source>Mark both ends of the sample band in the main window (every photograph of the series is read along it), or tick “Find each photograph&apos;s own band”, then Measure.</source>
         <translation>Markieren Sie im Hauptfenster beide Enden des Probenstreifens (jedes Foto der Reihe wird entlang dieses Streifens ausgewertet) oder setzen Sie das Häkchen bei „Für jedes Foto den eigenen Streifen suchen“; klicken Sie dann auf „Messen“.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>The band, %1 pixels wide, does not fit the reference photograph at its ends: make the width smaller or mark the band further from the edges.</source>
         <translation>Der Streifen, %1 Pixel breit, passt an seinen Enden nicht in das Referenzfoto: Verringern Sie die Breite oder markieren Sie den Streifen weiter entfernt vom Rand.</translation>
     </message>
@@ -2114,7 +2137,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>Its &quot;%1&quot; turn every picture type off, so the file is damaged: save the session again.</source>
+        <source>Its &quot;%1&quot; turns every picture type off, so the file is damaged: save the session again.</source>
         <translation>Der Eintrag „%1“ schaltet alle Bildtypen aus, die Datei ist also beschädigt: Speichern Sie die Sitzung erneut.</translation>
     </message>
     <message>
@@ -2502,7 +2525,7 @@
         <location line="+5"/>
         <source>Make Plot Compute T Compute A</source>
         <extracomment>Button of fixed size, the text wrapped over three lines: Make Plot / Compute T (transmittance) / Compute A (absorbance)</extracomment>
-        <translation>Zeichnen T berechnen A berechnen</translation>
+        <translation>Zeichnen T&#xa0;berechnen A&#xa0;berechnen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2604,13 +2627,13 @@
     <message>
         <location line="+22"/>
         <source>Lamp calibration in force (from %1): %2 fit, RMS residual %3 nm.  The bands&apos; wavelengths follow it until one is typed (Edit ▸ Remove the Lamp Calibration ends it).</source>
-        <extracomment>Status line; %1 is the calibration file&apos;s name, %2 the fit&apos;s RMS residual</extracomment>
+        <extracomment>Status line; %1 is the calibration file&apos;s name, %2 the fit&apos;s shape (curved or straight), %3 its RMS residual</extracomment>
         <translation>Lampenkalibrierung aktiv (aus %1): %2, RMS-Abweichung %3 nm. Die Wellenlängen der Streifen folgen ihr, bis eine eingetippt wird (Bearbeiten ▸ Lampenkalibrierung entfernen beendet sie).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Lamp calibration in force: %1 fit, RMS residual %2 nm.  The bands&apos; wavelengths follow it until one is typed (Edit ▸ Remove the Lamp Calibration ends it).</source>
-        <extracomment>Status line; %1 is the fit&apos;s RMS residual</extracomment>
+        <extracomment>Status line; %1 is the fit&apos;s shape (curved or straight), %2 its RMS residual</extracomment>
         <translation>Lampenkalibrierung aktiv: %1, RMS-Abweichung %2 nm. Die Wellenlängen der Streifen folgen ihr, bis eine eingetippt wird (Bearbeiten ▸ Lampenkalibrierung entfernen beendet sie).</translation>
     </message>
     <message>
@@ -2625,7 +2648,7 @@
         <translation>Ausgleichsgerade</translation>
     </message>
     <message>
-        <location filename="../windows/main_window_images.cpp" line="+44"/>
+        <location filename="../windows/main_window_images.cpp" line="+45"/>
         <source>BMP files (*.BMP)|*.BMP;*.bmp</source>
         <extracomment>File type filters: translate &quot;... files&quot; only; keep the patterns from the | on</extracomment>
         <translation>BMP-Dateien (*.BMP)|*.BMP;*.bmp</translation>
@@ -2681,7 +2704,7 @@
         <translation>Mindestens ein Dateityp muss aktiviert sein. JPG wird verwendet.</translation>
     </message>
     <message>
-        <location filename="../windows/main_window_marking.cpp" line="+67"/>
+        <location filename="../windows/main_window_marking.cpp" line="+68"/>
         <source>Not showing spectrum location in image.  Current drawing parameters exceed image size.  Please retry setting spectrum location.</source>
         <translation>Die Lage des Spektrums wird im Bild nicht angezeigt. Die aktuellen Zeichenparameter überschreiten die Bildgröße. Bitte legen Sie die Lage des Spektrums erneut fest.</translation>
     </message>

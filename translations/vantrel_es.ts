@@ -183,7 +183,7 @@
 <context>
     <name>CalibrationWindow</name>
     <message>
-        <location filename="../windows/calibration_window.cpp" line="+57"/>
+        <location filename="../windows/calibration_window.cpp" line="+58"/>
         <source>Pictures|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG</source>
         <extracomment>File type filter: translate &quot;Pictures&quot; only; keep the patterns from the | on</extracomment>
         <translation>Imágenes|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG</translation>
@@ -512,6 +512,29 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <location filename="../chart/chart_filling.cpp" line="+195"/>
+        <source>The sample photograph is too dark to measure at %1 nm</source>
+        <translation>La fotografía de la muestra está demasiado oscura para medir a %1 nm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sample photograph is too dark to measure at pixels %1</source>
+        <translation>La fotografía de la muestra está demasiado oscura para medir en los píxeles %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The reference photograph is too dark to measure at %1 nm</source>
+        <translation>La fotografía de la referencia está demasiado oscura para medir a %1 nm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The reference photograph is too dark to measure at pixels %1</source>
+        <translation>La fotografía de la referencia está demasiado oscura para medir en los píxeles %1</translation>
+    </message>
+</context>
+<context>
     <name>ChartAccessible</name>
     <message>
         <location filename="../chart/chart_accessible.cpp" line="+42"/>
@@ -615,7 +638,7 @@
 <context>
     <name>ChartAdapter</name>
     <message>
-        <location filename="../chart/chart_adapter.cpp" line="+39"/>
+        <location filename="../chart/chart_adapter.cpp" line="+40"/>
         <source>left</source>
         <extracomment>An axis, put into &quot;The %1 axis minimum ...&quot;</extracomment>
         <translation>izquierdo</translation>
@@ -626,7 +649,7 @@
         <translation>inferior</translation>
     </message>
     <message>
-        <location line="+575"/>
+        <location line="+590"/>
         <source>The %1 axis %2 %3 is not a number the axis can show.</source>
         <extracomment>%1 is the axis (left, bottom), %2 minimum, maximum or increment</extracomment>
         <translation>El %2 del eje %1 (%3) no es un número que el eje pueda mostrar.</translation>
@@ -682,7 +705,7 @@
         <translation>El incremento del eje %1 (%2) no puede ser negativo.</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+193"/>
         <source>there is not enough memory to draw it at %1 x %2 pixels</source>
         <extracomment>Why a chart file was not written, put into &quot;The chart could not be written to ...: %2.&quot;</extracomment>
         <translation>no hay memoria suficiente para dibujarla a %1 x %2 píxeles</translation>
@@ -1092,7 +1115,7 @@
 <context>
     <name>ChartFilling</name>
     <message>
-        <location filename="../chart/chart_filling.cpp" line="+49"/>
+        <location filename="../chart/chart_filling.cpp" line="-148"/>
         <source>Transmittance</source>
         <translation>Transmitancia</translation>
     </message>
@@ -1108,12 +1131,12 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+195"/>
+        <location line="+200"/>
         <source>Wavelength (nm)</source>
         <translation>Longitud de onda (nm)</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-175"/>
         <source>Sample Red I</source>
         <translation>Muestra: I roja</translation>
     </message>
@@ -1163,7 +1186,7 @@
         <translation>Intensidad de la referencia</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+51"/>
         <source>red</source>
         <translation>rojo</translation>
     </message>
@@ -1178,7 +1201,7 @@
         <translation>azul</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+24"/>
         <source>sample %1 %2 nm</source>
         <extracomment>Clipped ranges in the chart&apos;s note: %1 a channel (red, green, blue), %2 a list of ranges</extracomment>
         <translation>muestra (canal %1) %2 nm</translation>
@@ -1199,7 +1222,7 @@
         <translation>referencia (canal %1) píxeles %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Data</source>
         <extracomment>The chart&apos;s title before anything is plotted</extracomment>
         <translation>Datos</translation>
@@ -1229,7 +1252,7 @@
 <context>
     <name>DarkFrame</name>
     <message>
-        <location filename="../windows/series_window_run.cpp" line="+227"/>
+        <location filename="../windows/series_window_run.cpp" line="+228"/>
         <location filename="../core/plot_rules.cpp" line="+96"/>
         <source>reference</source>
         <translation>referencia</translation>
@@ -1369,7 +1392,7 @@
 <context>
     <name>Picture</name>
     <message>
-        <location filename="../imaging/picture.cpp" line="+57"/>
+        <location filename="../imaging/picture.cpp" line="+46"/>
         <source>Not enough memory to load the picture %1: its %2 x %3 pixels need %4 MB</source>
         <translation>No hay memoria suficiente para cargar la imagen %1: sus %2 x %3 píxeles necesitan %4 MB</translation>
     </message>
@@ -1380,7 +1403,7 @@
         <translation>No se puede leer la imagen %1: %2</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+13"/>
         <source>%1 is not a picture file (the name must end in .bmp, .jpg, .jpeg or .png)</source>
         <translation>%1 no es un archivo de imagen (el nombre debe terminar en .bmp, .jpg, .jpeg o .png)</translation>
     </message>
@@ -1397,17 +1420,17 @@
         <translation>%1 no se puede decodificar como imagen %2: %3</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+40"/>
         <source>not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../imaging/qt_pictures.cpp" line="+229"/>
         <source>the file ends before the picture does</source>
         <translation>el archivo termina antes que la imagen</translation>
     </message>
     <message>
-        <location filename="../imaging/picture.h" line="+15"/>
+        <location filename="../imaging/picture.h" line="+17"/>
         <source>When is a graphic file not a graphic file?</source>
         <extracomment>A message box&apos;s heading over why the file was refused</extracomment>
         <translation>¿Cuándo un archivo gráfico no es un archivo gráfico?</translation>
@@ -1900,7 +1923,7 @@
         <translation>Vuelve a medir: ahora las fotografías se leen de otra forma.</translation>
     </message>
     <message>
-        <location filename="../windows/series_window_run.cpp" line="-174"/>
+        <location filename="../windows/series_window_run.cpp" line="-175"/>
         <source>the band&apos;s ends, %1,%2 and %3,%4, do not both lie in it (%5 × %6 pixels)</source>
         <translation>los extremos de la banda, %1,%2 y %3,%4, no están ambos dentro de ella (%5 × %6 píxeles)</translation>
     </message>
@@ -1969,11 +1992,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Mark both ends of the sample band in the main window (every photograph of the series is read along it), or tick Ǐind each photograph&apos;s own band”, then Measure.</source>
+        <source>Mark both ends of the sample band in the main window (every photograph of the series is read along it), or tick “Find each photograph&apos;s own band”, then Measure.</source>
         <translation>Marca los dos extremos de la banda de la muestra en la ventana principal (todas las fotografías de la serie se leen a lo largo de ella) o marca «Buscar la banda propia de cada fotografía»; después pulsa Medir.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>The band, %1 pixels wide, does not fit the reference photograph at its ends: make the width smaller or mark the band further from the edges.</source>
         <translation>La banda, de %1 píxeles de anchura, no cabe en la fotografía de la referencia en sus extremos: reduce la anchura o marca la banda más lejos de los bordes.</translation>
     </message>
@@ -2114,7 +2137,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <source>Its &quot;%1&quot; turn every picture type off, so the file is damaged: save the session again.</source>
+        <source>Its &quot;%1&quot; turns every picture type off, so the file is damaged: save the session again.</source>
         <translation>Su «%1» desactiva todos los tipos de imagen, así que el archivo está dañado: vuelve a guardar la sesión.</translation>
     </message>
     <message>
@@ -2604,13 +2627,13 @@
     <message>
         <location line="+22"/>
         <source>Lamp calibration in force (from %1): %2 fit, RMS residual %3 nm.  The bands&apos; wavelengths follow it until one is typed (Edit ▸ Remove the Lamp Calibration ends it).</source>
-        <extracomment>Status line; %1 is the calibration file&apos;s name, %2 the fit&apos;s RMS residual</extracomment>
+        <extracomment>Status line; %1 is the calibration file&apos;s name, %2 the fit&apos;s shape (curved or straight), %3 its RMS residual</extracomment>
         <translation>Calibración con lámpara en vigor (de %1): ajuste %2, residuo RMS %3 nm. Las longitudes de onda de las bandas la siguen hasta que se escriba alguna (Editar ▸ Quitar la calibración de la lámpara la anula).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Lamp calibration in force: %1 fit, RMS residual %2 nm.  The bands&apos; wavelengths follow it until one is typed (Edit ▸ Remove the Lamp Calibration ends it).</source>
-        <extracomment>Status line; %1 is the fit&apos;s RMS residual</extracomment>
+        <extracomment>Status line; %1 is the fit&apos;s shape (curved or straight), %2 its RMS residual</extracomment>
         <translation>Calibración con lámpara en vigor: ajuste %1, residuo RMS %2 nm. Las longitudes de onda de las bandas la siguen hasta que se escriba alguna (Editar ▸ Quitar la calibración de la lámpara la anula).</translation>
     </message>
     <message>
@@ -2625,7 +2648,7 @@
         <translation>lineal</translation>
     </message>
     <message>
-        <location filename="../windows/main_window_images.cpp" line="+44"/>
+        <location filename="../windows/main_window_images.cpp" line="+45"/>
         <source>BMP files (*.BMP)|*.BMP;*.bmp</source>
         <extracomment>File type filters: translate &quot;... files&quot; only; keep the patterns from the | on</extracomment>
         <translation>Archivos BMP (*.BMP)|*.BMP;*.bmp</translation>
@@ -2681,7 +2704,7 @@
         <translation>Debe estar activado al menos un tipo de archivo. Se usa JPG por defecto.</translation>
     </message>
     <message>
-        <location filename="../windows/main_window_marking.cpp" line="+67"/>
+        <location filename="../windows/main_window_marking.cpp" line="+68"/>
         <source>Not showing spectrum location in image.  Current drawing parameters exceed image size.  Please retry setting spectrum location.</source>
         <translation>No se muestra la posición del espectro en la imagen. Los parámetros de dibujo actuales superan el tamaño de la imagen. Vuelve a indicar la posición del espectro.</translation>
     </message>

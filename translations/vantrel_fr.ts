@@ -6,17 +6,17 @@
     <message>
         <location filename="../core/calibration_file.cpp" line="+114"/>
         <source>This is not a calibration file: &quot;%1&quot; is not a number.</source>
-        <translation>Ce n&apos;est pas un fichier d&apos;étalonnage : « %1 » n&apos;est pas un nombre.</translation>
+        <translation>Ce n&apos;est pas un fichier d&apos;étalonnage&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>This calibration file names a lamp this program does not know: &quot;%1&quot;.</source>
-        <translation>Ce fichier d&apos;étalonnage nomme une lampe que ce programme ne connaît pas : « %1 ».</translation>
+        <translation>Ce fichier d&apos;étalonnage nomme une lampe que ce programme ne connaît pas&#xa0;: «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>The calibration file&apos;s band has %1 points: a band has a whole number of them, 2 to %2.</source>
-        <translation>La bande du fichier d&apos;étalonnage a %1 points : une bande en a un nombre entier, de 2 à %2.</translation>
+        <translation>La bande du fichier d&apos;étalonnage a %1 points&#xa0;: une bande en a un nombre entier, de 2 à %2.</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -32,7 +32,7 @@
         <location line="+12"/>
         <source>The calibration file&apos;s fit cannot be used: along the lamp&apos;s band %1.</source>
         <extracomment>%1 says what the fit would do along the band</extracomment>
-        <translation>L&apos;ajustement du fichier d&apos;étalonnage est inutilisable : le long de la bande de la lampe, %1.</translation>
+        <translation>L&apos;ajustement du fichier d&apos;étalonnage est inutilisable&#xa0;: le long de la bande de la lampe, %1.</translation>
     </message>
     <message>
         <location filename="../core/line_identification.cpp" line="+163"/>
@@ -58,28 +58,28 @@
     <message>
         <location line="+19"/>
         <source>Two pinned lines share a peak or a wavelength: pin each line once, on its own peak.</source>
-        <translation>Deux raies fixées partagent un pic ou une longueur d&apos;onde : fixez chaque raie une seule fois, sur son propre pic.</translation>
+        <translation>Deux raies fixées partagent un pic ou une longueur d&apos;onde&#xa0;: fixez chaque raie une seule fois, sur son propre pic.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The %1&apos;s lines were found in reverse order: the band&apos;s blue end seems to lie at its red end.  Mark the ends the other way round.</source>
-        <translation>Les raies de la %1 ont été trouvées dans l&apos;ordre inverse : l&apos;extrémité bleue de la bande semble être à son extrémité rouge. Marquez les extrémités dans l&apos;autre sens.</translation>
+        <translation>Les raies de la %1 ont été trouvées dans l&apos;ordre inverse&#xa0;: l&apos;extrémité bleue de la bande semble être à son extrémité rouge. Marquez les extrémités dans l&apos;autre sens.</translation>
     </message>
     <message>
         <location line="+139"/>
         <source>The peaks are evenly spaced and equally bright, as no lamp&apos;s lines are: the band shows a ripple or a pattern, not a lamp&apos;s spectrum.  Mark the band along the lamp&apos;s spectrum.</source>
-        <translation>Les pics sont régulièrement espacés et de même intensité, ce que ne sont les raies d&apos;aucune lampe : la bande montre une ondulation ou un motif, pas le spectre d&apos;une lampe. Marquez la bande le long du spectre de la lampe.</translation>
+        <translation>Les pics sont régulièrement espacés et de même intensité, ce que ne sont les raies d&apos;aucune lampe&#xa0;: la bande montre une ondulation ou un motif, pas le spectre d&apos;une lampe. Marquez la bande le long du spectre de la lampe.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>These peaks look more like a %1&apos;s lines than a %2&apos;s: choose the %1.</source>
         <extracomment>%1 is the lamp the peaks look like, %2 the lamp chosen</extracomment>
-        <translation>Ces pics ressemblent plus aux raies d&apos;une %1 qu&apos;à celles d&apos;une %2 : choisissez la %1.</translation>
+        <translation>Ces pics ressemblent plus aux raies d&apos;une %1 qu&apos;à celles d&apos;une %2&#xa0;: choisissez la %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>These peaks look as much like a %1&apos;s lines as a %2&apos;s: choose the %1 if that is the lamp photographed.</source>
-        <translation>Ces pics ressemblent autant aux raies d&apos;une %1 qu&apos;à celles d&apos;une %2 : choisissez la %1 si c&apos;est la lampe photographiée.</translation>
+        <translation>Ces pics ressemblent autant aux raies d&apos;une %1 qu&apos;à celles d&apos;une %2&#xa0;: choisissez la %1 si c&apos;est la lampe photographiée.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -90,17 +90,17 @@
         <location line="+5"/>
         <source>The lines named cannot be right: along the band %1.</source>
         <extracomment>%1 says what the fit would do along the band</extracomment>
-        <translation>Les raies identifiées ne peuvent pas être justes : le long de la bande, %1.</translation>
+        <translation>Les raies identifiées ne peuvent pas être justes&#xa0;: le long de la bande, %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The lines named (%1) leave %2 strong peaks unexplained, at band points %3: the band shows another lamp&apos;s lines or other light.</source>
-        <translation>Les raies identifiées (%1) laissent %2 pics intenses inexpliqués, aux points %3 de la bande : la bande montre les raies d&apos;une autre lampe ou une autre lumière.</translation>
+        <translation>Les raies identifiées (%1) laissent %2 pics intenses inexpliqués, aux points %3 de la bande&#xa0;: la bande montre les raies d&apos;une autre lampe ou une autre lumière.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The lines named (%1) fit loosely: RMS residual %2 nm.</source>
-        <translation>Les raies identifiées (%1) s&apos;ajustent mal : résidu quadratique moyen %2 nm.</translation>
+        <translation>Les raies identifiées (%1) s&apos;ajustent mal&#xa0;: résidu quadratique moyen %2 nm.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -110,17 +110,17 @@
     <message>
         <location line="+4"/>
         <source>Only %1 of the lines named (%2) stands out of the band; the others may be noise.</source>
-        <translation>Seule %1 des raies identifiées (%2) ressort de la bande ; les autres sont peut-être du bruit.</translation>
+        <translation>Seule %1 des raies identifiées (%2) ressort de la bande&#xa0;; les autres sont peut-être du bruit.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only %1 of the lines named (%2) stand out of the band; the others may be noise.</source>
-        <translation>Seules %1 des raies identifiées (%2) ressortent de la bande ; les autres sont peut-être du bruit.</translation>
+        <translation>Seules %1 des raies identifiées (%2) ressortent de la bande&#xa0;; les autres sont peut-être du bruit.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Of the lines named (%1) too few are sharp: blurred or blended peaks alone cannot fix the wavelengths.</source>
-        <translation>Parmi les raies identifiées (%1), trop peu sont fines : des pics flous ou confondus ne suffisent pas à fixer les longueurs d&apos;onde.</translation>
+        <translation>Parmi les raies identifiées (%1), trop peu sont fines&#xa0;: des pics flous ou confondus ne suffisent pas à fixer les longueurs d&apos;onde.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -130,7 +130,7 @@
     <message>
         <location line="+4"/>
         <source>The peak at band point %1 could be the %2 nm line or the %3 nm one: the others do not tell which.</source>
-        <translation>Le pic au point %1 de la bande pourrait être la raie à %2 nm ou celle à %3 nm : les autres ne permettent pas de trancher.</translation>
+        <translation>Le pic au point %1 de la bande pourrait être la raie à %2 nm ou celle à %3 nm&#xa0;: les autres ne permettent pas de trancher.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -140,7 +140,7 @@
     <message>
         <location line="+4"/>
         <source>The peaks can be named in more than one way: as %1 (the band&apos;s ends at %2 and %3 nm), or as %4 (%5 and %6 nm).</source>
-        <translation>Les pics peuvent être identifiés de plusieurs façons : comme %1 (extrémités de la bande à %2 et %3 nm), ou comme %4 (%5 et %6 nm).</translation>
+        <translation>Les pics peuvent être identifiés de plusieurs façons&#xa0;: comme %1 (extrémités de la bande à %2 et %3 nm), ou comme %4 (%5 et %6 nm).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -177,13 +177,13 @@
     <message>
         <location line="+70"/>
         <source>No lamp lines found in this band: %1 peaks stand out, and fewer than three of them match the %2&apos;s lines.  Mark the band along the lamp&apos;s spectrum, or choose another lamp.</source>
-        <translation>Aucune raie de lampe trouvée dans cette bande : %1 pics ressortent, et moins de trois d&apos;entre eux correspondent aux raies de la %2. Marquez la bande le long du spectre de la lampe, ou choisissez une autre lampe.</translation>
+        <translation>Aucune raie de lampe trouvée dans cette bande&#xa0;: %1 pics ressortent, et moins de trois d&apos;entre eux correspondent aux raies de la %2. Marquez la bande le long du spectre de la lampe, ou choisissez une autre lampe.</translation>
     </message>
 </context>
 <context>
     <name>CalibrationWindow</name>
     <message>
-        <location filename="../windows/calibration_window.cpp" line="+57"/>
+        <location filename="../windows/calibration_window.cpp" line="+58"/>
         <source>Pictures|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG</source>
         <extracomment>File type filter: translate &quot;Pictures&quot; only; keep the patterns from the | on</extracomment>
         <translation>Images|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG</translation>
@@ -229,7 +229,7 @@
     <message>
         <location line="+30"/>
         <source>Cannot read the calibration &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire l&apos;étalonnage « %1 » : %2</translation>
+        <translation>Impossible de lire l&apos;étalonnage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -244,7 +244,7 @@
     <message>
         <location line="+22"/>
         <source>Lamp photograph:</source>
-        <translation>Photo de la lampe :</translation>
+        <translation>Photo de la lampe&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -270,7 +270,7 @@
     <message>
         <location line="+3"/>
         <source>Lamp:</source>
-        <translation>Lampe :</translation>
+        <translation>Lampe&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -361,7 +361,7 @@
     <message>
         <location line="+63"/>
         <source>Use the band shown on the lamp photograph: blue end at %1,%2, red end at %3,%4, %5 pixels wide?</source>
-        <translation>Utiliser la bande affichée sur la photo de la lampe : extrémité bleue en (%1 ; %2), extrémité rouge en (%3 ; %4), largeur %5 pixels ?</translation>
+        <translation>Utiliser la bande affichée sur la photo de la lampe&#xa0;: extrémité bleue en (%1&#xa0;; %2), extrémité rouge en (%3&#xa0;; %4), largeur %5 pixels&#xa0;?</translation>
     </message>
     <message>
         <location line="+121"/>
@@ -376,7 +376,7 @@
     <message>
         <location line="+25"/>
         <source>Not sure of these lines, a best guess only: %1  Click a peak you know in the chart, choose its line, and the others are named around it.  %2</source>
-        <translation>Raies incertaines, simple estimation : %1 Cliquez dans le graphique sur un pic que vous connaissez, choisissez sa raie, et les autres seront identifiées à partir d&apos;elle. %2</translation>
+        <translation>Raies incertaines, simple estimation&#xa0;: %1 Cliquez dans le graphique sur un pic que vous connaissez, choisissez sa raie, et les autres seront identifiées à partir d&apos;elle. %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -392,28 +392,28 @@
     <message>
         <location line="+2"/>
         <source>%1 fit: %2 nm at the blue end, %3 nm at the red end; RMS residual %4 nm.</source>
-        <translation>%1 : %2 nm à l&apos;extrémité bleue, %3 nm à l&apos;extrémité rouge ; résidu quadratique moyen %4 nm.</translation>
+        <translation>%1&#xa0;: %2 nm à l&apos;extrémité bleue, %3 nm à l&apos;extrémité rouge&#xa0;; résidu quadratique moyen %4 nm.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 fit over %2 lines: %3 nm at the blue end, %4 nm at the red end; RMS residual %5 nm.</source>
         <extracomment>%1 is the fit&apos;s shape (Curved, Straight), %2 a number of lines</extracomment>
-        <translation>%1 sur %2 raies : %3 nm à l&apos;extrémité bleue, %4 nm à l&apos;extrémité rouge ; résidu quadratique moyen %5 nm.</translation>
+        <translation>%1 sur %2 raies&#xa0;: %3 nm à l&apos;extrémité bleue, %4 nm à l&apos;extrémité rouge&#xa0;; résidu quadratique moyen %5 nm.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Loaded the calibration &quot;%1&quot;: Apply puts it in force.</source>
-        <translation>Étalonnage « %1 » chargé : « Appliquer » le met en vigueur.</translation>
+        <translation>Étalonnage «&#xa0;%1&#xa0;» chargé&#xa0;: «&#xa0;Appliquer&#xa0;» le met en vigueur.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open the lamp photograph with Open Lamp Photograph…, or choose a pane&apos;s photograph as the lamp photograph.</source>
-        <translation>Ouvrez la photo de la lampe avec « Ouvrir une photo de lampe… », ou choisissez la photo d&apos;un volet comme photo de la lampe.</translation>
+        <translation>Ouvrez la photo de la lampe avec «&#xa0;Ouvrir une photo de lampe…&#xa0;», ou choisissez la photo d&apos;un volet comme photo de la lampe.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Load the lamp photograph into the %1 pane and mark its band, or open it in this window with Open Lamp Photograph…</source>
-        <translation>Chargez la photo de la lampe dans le volet %1 et marquez sa bande, ou ouvrez-la dans cette fenêtre avec « Ouvrir une photo de lampe… »</translation>
+        <translation>Chargez la photo de la lampe dans le volet %1 et marquez sa bande, ou ouvrez-la dans cette fenêtre avec «&#xa0;Ouvrir une photo de lampe…&#xa0;»</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -439,7 +439,7 @@
         <location line="+8"/>
         <source>Found %1, but the lines named are only a guess.  Click a peak whose line you know in the chart and choose that line in the table: the others are named around it.</source>
         <extracomment>%1 is a number of peaks (&quot;3 peaks&quot;)</extracomment>
-        <translation>Le programme a trouvé %1, mais les raies identifiées ne sont qu&apos;une supposition. Cliquez dans le graphique sur un pic dont vous connaissez la raie et choisissez cette raie dans le tableau : les autres seront identifiées à partir d&apos;elle.</translation>
+        <translation>Le programme a trouvé %1, mais les raies identifiées ne sont qu&apos;une supposition. Cliquez dans le graphique sur un pic dont vous connaissez la raie et choisissez cette raie dans le tableau&#xa0;: les autres seront identifiées à partir d&apos;elle.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -457,7 +457,7 @@
         <location line="+4"/>
         <source>Found %1 and named %2, but they give no fit: check the line given to each peak in the table.</source>
         <extracomment>%1 is a number of peaks (&quot;3 peaks&quot;), %2 of lines (&quot;2 lines&quot;)</extracomment>
-        <translation>Le programme a trouvé %1 et identifié %2, mais elles ne donnent aucun ajustement : vérifiez la raie attribuée à chaque pic dans le tableau.</translation>
+        <translation>Le programme a trouvé %1 et identifié %2, mais elles ne donnent aucun ajustement&#xa0;: vérifiez la raie attribuée à chaque pic dans le tableau.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -467,22 +467,22 @@
     <message>
         <location line="+75"/>
         <source>This fit puts the lamp band&apos;s ends at %1 and %2 nm, outside %3 to %4 nm, so it is not applied.  Check the line given to each peak in the table.</source>
-        <translation>Cet ajustement place les extrémités de la bande de la lampe à %1 et %2 nm, hors de l&apos;intervalle de %3 à %4 nm : il n&apos;est donc pas appliqué. Vérifiez la raie attribuée à chaque pic dans le tableau.</translation>
+        <translation>Cet ajustement place les extrémités de la bande de la lampe à %1 et %2 nm, hors de l&apos;intervalle de %3 à %4 nm&#xa0;: il n&apos;est donc pas appliqué. Vérifiez la raie attribuée à chaque pic dans le tableau.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The lines miss this fit by %1 nm (RMS): a line is probably given to the wrong peak.</source>
-        <translation>Les raies s&apos;écartent de cet ajustement de %1 nm (moyenne quadratique) : une raie est probablement attribuée au mauvais pic.</translation>
+        <translation>Les raies s&apos;écartent de cet ajustement de %1 nm (moyenne quadratique)&#xa0;: une raie est probablement attribuée au mauvais pic.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The program is not sure of these lines: %1</source>
-        <translation>Le programme n&apos;est pas sûr de ces raies : %1</translation>
+        <translation>Le programme n&apos;est pas sûr de ces raies&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1  Apply this calibration all the same?</source>
-        <translation>%1 Appliquer quand même cet étalonnage ?</translation>
+        <translation>%1 Appliquer quand même cet étalonnage&#xa0;?</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -493,22 +493,45 @@
     <message>
         <location line="-5"/>
         <source>Cannot write the calibration to &quot;%1&quot;: %2; the file there, if any, is unchanged.</source>
-        <translation>Impossible d&apos;écrire l&apos;étalonnage dans « %1 » : %2 ; le fichier déjà présent, s&apos;il y en a un, n&apos;est pas modifié.</translation>
+        <translation>Impossible d&apos;écrire l&apos;étalonnage dans «&#xa0;%1&#xa0;»&#xa0;: %2&#xa0;; le fichier déjà présent, s&apos;il y en a un, n&apos;est pas modifié.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Loaded from &quot;%1&quot;: %2</source>
-        <translation>Chargé depuis « %1 » : %2</translation>
+        <translation>Chargé depuis «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The file does not name its lamp photograph, so none is shown.</source>
-        <translation>Le fichier ne nomme pas sa photo de lampe : aucune n&apos;est donc affichée.</translation>
+        <translation>Le fichier ne nomme pas sa photo de lampe&#xa0;: aucune n&apos;est donc affichée.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Its lamp photograph, &quot;%1&quot;, is not shown: it cannot be read.</source>
-        <translation>Sa photo de lampe, « %1 », n&apos;est pas affichée : elle ne peut pas être lue.</translation>
+        <translation>Sa photo de lampe, «&#xa0;%1&#xa0;», n&apos;est pas affichée&#xa0;: elle ne peut pas être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <location filename="../chart/chart_filling.cpp" line="+195"/>
+        <source>The sample photograph is too dark to measure at %1 nm</source>
+        <translation>La photo de l&apos;échantillon est trop sombre pour être mesurée à %1 nm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sample photograph is too dark to measure at pixels %1</source>
+        <translation>La photo de l&apos;échantillon est trop sombre pour être mesurée aux pixels %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The reference photograph is too dark to measure at %1 nm</source>
+        <translation>La photo de la référence est trop sombre pour être mesurée à %1 nm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The reference photograph is too dark to measure at pixels %1</source>
+        <translation>La photo de la référence est trop sombre pour être mesurée aux pixels %1</translation>
     </message>
 </context>
 <context>
@@ -582,7 +605,7 @@
         <location line="+7"/>
         <source>%1 %2 points</source>
         <extracomment>A trace and its number of points, one of a list</extracomment>
-        <translation>%1 : %2 points</translation>
+        <translation>%1&#xa0;: %2 points</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -594,12 +617,12 @@
         <location line="+4"/>
         <source>%1: %2</source>
         <extracomment>The chart&apos;s title before what is plotted</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bottom axis %1 from %2 to %3; left axis %4 from %5 to %6.</source>
-        <translation>Axe du bas %1 de %2 à %3 ; axe de gauche %4 de %5 à %6.</translation>
+        <translation>Axe du bas %1 de %2 à %3&#xa0;; axe de gauche %4 de %5 à %6.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -615,7 +638,7 @@
 <context>
     <name>ChartAdapter</name>
     <message>
-        <location filename="../chart/chart_adapter.cpp" line="+39"/>
+        <location filename="../chart/chart_adapter.cpp" line="+40"/>
         <source>left</source>
         <extracomment>An axis, put into &quot;The %1 axis minimum ...&quot;</extracomment>
         <translation>de gauche</translation>
@@ -626,7 +649,7 @@
         <translation>du bas</translation>
     </message>
     <message>
-        <location line="+575"/>
+        <location line="+590"/>
         <source>The %1 axis %2 %3 is not a number the axis can show.</source>
         <extracomment>%1 is the axis (left, bottom), %2 minimum, maximum or increment</extracomment>
         <translation>Le %2 %3 de l&apos;axe %1 n&apos;est pas un nombre que l&apos;axe peut afficher.</translation>
@@ -682,7 +705,7 @@
         <translation>Le pas %2 de l&apos;axe %1 ne peut pas être négatif.</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+193"/>
         <source>there is not enough memory to draw it at %1 x %2 pixels</source>
         <extracomment>Why a chart file was not written, put into &quot;The chart could not be written to ...: %2.&quot;</extracomment>
         <translation>la mémoire ne suffit pas pour le dessiner à %1 × %2 pixels</translation>
@@ -706,7 +729,7 @@
     <message>
         <location line="+17"/>
         <source>The chart cannot be saved as &quot;%1&quot;: the name must end in .png, .svg or .pdf.</source>
-        <translation>Le graphique ne peut pas être enregistré sous « %1 » : le nom doit se terminer par .png, .svg ou .pdf.</translation>
+        <translation>Le graphique ne peut pas être enregistré sous «&#xa0;%1&#xa0;»&#xa0;: le nom doit se terminer par .png, .svg ou .pdf.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -716,7 +739,7 @@
     <message>
         <location line="+6"/>
         <source>The chart could not be written to &quot;%1&quot;: %2.</source>
-        <translation>Le graphique n&apos;a pas pu être écrit dans « %1 » : %2.</translation>
+        <translation>Le graphique n&apos;a pas pu être écrit dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -894,13 +917,13 @@
         <location line="+22"/>
         <location line="+52"/>
         <source>Title:</source>
-        <translation>Titre :</translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <location line="-47"/>
         <location line="+80"/>
         <source>Title font size:</source>
-        <translation>Taille de police du titre :</translation>
+        <translation>Taille de police du titre&#xa0;:</translation>
     </message>
     <message>
         <location line="-78"/>
@@ -915,17 +938,17 @@
     <message>
         <location line="+9"/>
         <source>Legend left (%):</source>
-        <translation>Position gauche de la légende (%) :</translation>
+        <translation>Position gauche de la légende (%)&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Legend top (%):</source>
-        <translation>Position haute de la légende (%) :</translation>
+        <translation>Position haute de la légende (%)&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Legend font size:</source>
-        <translation>Taille de police de la légende :</translation>
+        <translation>Taille de police de la légende&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -945,22 +968,22 @@
     <message>
         <location line="+11"/>
         <source>Minimum:</source>
-        <translation>Minimum :</translation>
+        <translation>Minimum&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum:</source>
-        <translation>Maximum :</translation>
+        <translation>Maximum&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Increment (0: automatic):</source>
-        <translation>Pas (0 : automatique) :</translation>
+        <translation>Pas (0&#xa0;: automatique)&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Label font size:</source>
-        <translation>Taille de police des graduations :</translation>
+        <translation>Taille de police des graduations&#xa0;:</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1016,12 +1039,12 @@
     <message>
         <location line="+1"/>
         <source>Left axis increment (0: automatic)</source>
-        <translation>Pas de l&apos;axe de gauche (0 : automatique)</translation>
+        <translation>Pas de l&apos;axe de gauche (0&#xa0;: automatique)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bottom axis increment (0: automatic)</source>
-        <translation>Pas de l&apos;axe du bas (0 : automatique)</translation>
+        <translation>Pas de l&apos;axe du bas (0&#xa0;: automatique)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1046,7 +1069,7 @@
     <message>
         <location line="+18"/>
         <source>Series:</source>
-        <translation>Série :</translation>
+        <translation>Série&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1056,17 +1079,17 @@
     <message>
         <location line="+16"/>
         <source>Colour:</source>
-        <translation>Couleur :</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Pen width:</source>
-        <translation>Épaisseur du trait :</translation>
+        <translation>Épaisseur du trait&#xa0;:</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1076,12 +1099,12 @@
     <message>
         <location line="+95"/>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation>« %1 » n&apos;est pas un nombre.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The chart could not be printed: the printer did not start.</source>
-        <translation>Le graphique n&apos;a pas pu être imprimé : l&apos;imprimante n&apos;a pas démarré.</translation>
+        <translation>Le graphique n&apos;a pas pu être imprimé&#xa0;: l&apos;imprimante n&apos;a pas démarré.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1092,7 +1115,7 @@
 <context>
     <name>ChartFilling</name>
     <message>
-        <location filename="../chart/chart_filling.cpp" line="+49"/>
+        <location filename="../chart/chart_filling.cpp" line="-148"/>
         <source>Transmittance</source>
         <translation>Transmittance</translation>
     </message>
@@ -1108,12 +1131,12 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+195"/>
+        <location line="+200"/>
         <source>Wavelength (nm)</source>
         <translation>Longueur d&apos;onde (nm)</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-175"/>
         <source>Sample Red I</source>
         <translation>I rouge (échantillon)</translation>
     </message>
@@ -1163,7 +1186,7 @@
         <translation>Intensité (référence)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+51"/>
         <source>red</source>
         <translation>rouge</translation>
     </message>
@@ -1178,7 +1201,7 @@
         <translation>bleu</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+24"/>
         <source>sample %1 %2 nm</source>
         <extracomment>Clipped ranges in the chart&apos;s note: %1 a channel (red, green, blue), %2 a list of ranges</extracomment>
         <translation>échantillon (%1) %2 nm</translation>
@@ -1199,7 +1222,7 @@
         <translation>référence (%1) pixels %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>Data</source>
         <extracomment>The chart&apos;s title before anything is plotted</extracomment>
         <translation>Données</translation>
@@ -1223,13 +1246,13 @@
     <message>
         <location line="+21"/>
         <source>Clipped (a channel at 255): %1</source>
-        <translation>Saturé (un canal à 255) : %1</translation>
+        <translation>Saturé (un canal à 255)&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>DarkFrame</name>
     <message>
-        <location filename="../windows/series_window_run.cpp" line="+227"/>
+        <location filename="../windows/series_window_run.cpp" line="+228"/>
         <location filename="../core/plot_rules.cpp" line="+96"/>
         <source>reference</source>
         <translation>de la référence</translation>
@@ -1238,7 +1261,7 @@
         <location filename="../core/dark_frame.cpp" line="+35"/>
         <source>the dark photograph is %1 x %2 pixels, smaller than the %3&apos;s band reaches (column %4, row %5); take it through the same set-up, at the photographs&apos; size</source>
         <extracomment>A clause, also said as a sentence of its own; %3 names the band&apos;s photograph (&quot;sample&quot;, &quot;reference&quot;)</extracomment>
-        <translation>la photo de noir mesure %1 × %2 pixels, moins que ce qu&apos;atteint la bande %3 (colonne %4, ligne %5) ; prenez-la avec le même montage, à la taille des photos</translation>
+        <translation>la photo de noir mesure %1 × %2 pixels, moins que ce qu&apos;atteint la bande %3 (colonne %4, ligne %5)&#xa0;; prenez-la avec le même montage, à la taille des photos</translation>
     </message>
     <message>
         <location filename="../core/plot_rules.cpp" line="-1"/>
@@ -1252,22 +1275,22 @@
         <location filename="../export/tab_export.cpp" line="+85"/>
         <source>Cannot write to %1: %2</source>
         <extracomment>%2 is the system&apos;s reason</extracomment>
-        <translation>Impossible d&apos;écrire dans %1 : %2</translation>
+        <translation>Impossible d&apos;écrire dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+194"/>
         <source>Cannot write to %1: it ends in an export cut short that could not be removed (%2)</source>
-        <translation>Impossible d&apos;écrire dans %1 : il se termine par un export interrompu qui n&apos;a pas pu être retiré (%2)</translation>
+        <translation>Impossible d&apos;écrire dans %1&#xa0;: il se termine par un export interrompu qui n&apos;a pas pu être retiré (%2)</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Cannot write to %1: it is not a regular file</source>
-        <translation>Impossible d&apos;écrire dans %1 : ce n&apos;est pas un fichier ordinaire</translation>
+        <translation>Impossible d&apos;écrire dans %1&#xa0;: ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Cannot write to %1: %2; the part written could not be taken back (%3), so the file may end in part of this block until the next export removes it</source>
-        <translation>Impossible d&apos;écrire dans %1 : %2 ; la partie écrite n&apos;a pas pu être retirée (%3), le fichier peut donc se terminer par une partie de ce bloc jusqu&apos;à ce que le prochain export la retire</translation>
+        <translation>Impossible d&apos;écrire dans %1&#xa0;: %2&#xa0;; la partie écrite n&apos;a pas pu être retirée (%3), le fichier peut donc se terminer par une partie de ce bloc jusqu&apos;à ce que le prochain export la retire</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1281,7 +1304,7 @@
     <message>
         <location filename="../core/extraction.cpp" line="+408"/>
         <source>Is the box a point?</source>
-        <translation>Le cadre est-il un point ?</translation>
+        <translation>Le cadre est-il un point&#xa0;?</translation>
     </message>
     <message>
         <location line="+123"/>
@@ -1332,12 +1355,12 @@
     <message>
         <location filename="../widgets/field_text.cpp" line="+188"/>
         <source>&apos;%1&apos; is not a valid integer value.</source>
-        <translation>« %1 » n&apos;est pas un nombre entier valide.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&apos;%1&apos; is not a valid floating point value.</source>
-        <translation>« %1 » n&apos;est pas un nombre décimal valide.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre décimal valide.</translation>
     </message>
 </context>
 <context>
@@ -1345,7 +1368,7 @@
     <message>
         <location filename="../core/geometry.cpp" line="+200"/>
         <source>This is a pure rectangle, aligned with an axis. Program bug!</source>
-        <translation>C&apos;est un rectangle parfait, aligné sur un axe. Erreur du programme !</translation>
+        <translation>C&apos;est un rectangle parfait, aligné sur un axe. Erreur du programme&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1369,18 +1392,18 @@
 <context>
     <name>Picture</name>
     <message>
-        <location filename="../imaging/picture.cpp" line="+57"/>
+        <location filename="../imaging/picture.cpp" line="+46"/>
         <source>Not enough memory to load the picture %1: its %2 x %3 pixels need %4 MB</source>
-        <translation>Mémoire insuffisante pour charger l&apos;image %1 : ses %2 × %3 pixels demandent %4 Mo</translation>
+        <translation>Mémoire insuffisante pour charger l&apos;image %1&#xa0;: ses %2 × %3 pixels demandent %4 Mo</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cannot read the picture %1: %2</source>
         <extracomment>%2 says why, often in the system&apos;s words</extracomment>
-        <translation>Impossible de lire l&apos;image %1 : %2</translation>
+        <translation>Impossible de lire l&apos;image %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+13"/>
         <source>%1 is not a picture file (the name must end in .bmp, .jpg, .jpeg or .png)</source>
         <translation>%1 n&apos;est pas un fichier image (le nom doit se terminer par .bmp, .jpg, .jpeg ou .png)</translation>
     </message>
@@ -1394,23 +1417,23 @@
         <location line="+2"/>
         <source>%1 does not decode as a %2 picture: %3</source>
         <extracomment>%2 is the picture format: BMP, PNG or JPEG; %3 the decoder&apos;s own words</extracomment>
-        <translation>%1 ne se décode pas comme une image %2 : %3</translation>
+        <translation>%1 ne se décode pas comme une image %2&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+40"/>
         <source>not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../imaging/qt_pictures.cpp" line="+229"/>
         <source>the file ends before the picture does</source>
         <translation>le fichier se termine avant la fin de l&apos;image</translation>
     </message>
     <message>
-        <location filename="../imaging/picture.h" line="+15"/>
+        <location filename="../imaging/picture.h" line="+17"/>
         <source>When is a graphic file not a graphic file?</source>
         <extracomment>A message box&apos;s heading over why the file was refused</extracomment>
-        <translation>Quand un fichier image n&apos;en est-il pas un ?</translation>
+        <translation>Quand un fichier image n&apos;en est-il pas un&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1418,7 +1441,7 @@
     <message>
         <location filename="../core/plot_rules.cpp" line="-60"/>
         <source>Scale parameters must allow a finite range of pixels or wavelengths to be displayed.  Please assign spectral range. Possible cause: missing image.</source>
-        <translation>Les paramètres d&apos;échelle doivent permettre d&apos;afficher une plage finie de pixels ou de longueurs d&apos;onde. Veuillez indiquer le domaine spectral. Cause possible : image manquante.</translation>
+        <translation>Les paramètres d&apos;échelle doivent permettre d&apos;afficher une plage finie de pixels ou de longueurs d&apos;onde. Veuillez indiquer le domaine spectral. Cause possible&#xa0;: image manquante.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1507,7 +1530,7 @@
     <message>
         <location line="+46"/>
         <source>Sample and reference wavelength ranges do not overlap; cannot compute transmittance or absorbance.</source>
-        <translation>Les domaines de longueurs d&apos;onde de l&apos;échantillon et de la référence ne se recouvrent pas : impossible de calculer la transmittance ou l&apos;absorbance.</translation>
+        <translation>Les domaines de longueurs d&apos;onde de l&apos;échantillon et de la référence ne se recouvrent pas&#xa0;: impossible de calculer la transmittance ou l&apos;absorbance.</translation>
     </message>
 </context>
 <context>
@@ -1515,43 +1538,43 @@
     <message>
         <location filename="../core/concentration_series.cpp" line="+53"/>
         <source>The series needs at least two standards (photographs with a concentration) in the fit; it has %1.  Add standards or tick them back into the fit.</source>
-        <translation>La gamme doit compter au moins deux étalons (photos avec une concentration) dans l&apos;ajustement ; elle en a %1. Ajoutez des étalons ou cochez-les de nouveau pour les remettre dans l&apos;ajustement.</translation>
+        <translation>La gamme doit compter au moins deux étalons (photos avec une concentration) dans l&apos;ajustement&#xa0;; elle en a %1. Ajoutez des étalons ou cochez-les de nouveau pour les remettre dans l&apos;ajustement.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Every standard in the fit has the concentration %1: a line needs standards of at least two concentrations.</source>
-        <translation>Tous les étalons de l&apos;ajustement ont la concentration %1 : une droite demande des étalons d&apos;au moins deux concentrations.</translation>
+        <translation>Tous les étalons de l&apos;ajustement ont la concentration %1&#xa0;: une droite demande des étalons d&apos;au moins deux concentrations.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The standards&apos; absorbance does not change with their concentration: choose a wavelength where the substance absorbs.</source>
-        <translation>L&apos;absorbance des étalons ne varie pas avec leur concentration : choisissez une longueur d&apos;onde à laquelle la substance absorbe.</translation>
+        <translation>L&apos;absorbance des étalons ne varie pas avec leur concentration&#xa0;: choisissez une longueur d&apos;onde à laquelle la substance absorbe.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>The absorbance at %1 nm cannot be measured (the reference too dark there, or the sample far brighter): choose another wavelength or take the photographs again.</source>
-        <translation>L&apos;absorbance à %1 nm ne peut pas être mesurée (référence trop sombre à cet endroit, ou échantillon bien plus lumineux) : choisissez une autre longueur d&apos;onde ou reprenez les photos.</translation>
+        <translation>L&apos;absorbance à %1 nm ne peut pas être mesurée (référence trop sombre à cet endroit, ou échantillon bien plus lumineux)&#xa0;: choisissez une autre longueur d&apos;onde ou reprenez les photos.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No point of the spectrum lies within %1 nm of %2 nm: choose a wavelength inside the band, or average over more nanometres.</source>
-        <translation>Aucun point du spectre n&apos;est à moins de %1 nm de %2 nm : choisissez une longueur d&apos;onde dans la bande, ou faites la moyenne sur davantage de nanomètres.</translation>
+        <translation>Aucun point du spectre n&apos;est à moins de %1 nm de %2 nm&#xa0;: choisissez une longueur d&apos;onde dans la bande, ou faites la moyenne sur davantage de nanomètres.</translation>
     </message>
     <message>
         <location filename="../core/series_analysis.cpp" line="+38"/>
         <source>The most concentrated standard has no absorbance to find its peak in: give the wavelength to read the series at.</source>
-        <translation>L&apos;étalon le plus concentré n&apos;a pas d&apos;absorbance où chercher son pic : indiquez la longueur d&apos;onde à laquelle lire la gamme.</translation>
+        <translation>L&apos;étalon le plus concentré n&apos;a pas d&apos;absorbance où chercher son pic&#xa0;: indiquez la longueur d&apos;onde à laquelle lire la gamme.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1: %2</source>
         <extracomment>%1 is a solution&apos;s name in quotes, %2 what went wrong with it</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../core/spectrum_average.cpp" line="+15"/>
         <source>The bands to combine differ in length: photograph them through one set-up, with the same ends.</source>
-        <translation>Les bandes à combiner n&apos;ont pas la même longueur : photographiez-les avec un même montage, avec les mêmes extrémités.</translation>
+        <translation>Les bandes à combiner n&apos;ont pas la même longueur&#xa0;: photographiez-les avec un même montage, avec les mêmes extrémités.</translation>
     </message>
 </context>
 <context>
@@ -1564,32 +1587,32 @@
     <message>
         <location line="+29"/>
         <source>Line %1 of the series file names no photograph (or an empty one beside a &quot;;&quot;): write &quot;photograph,concentration&quot;.</source>
-        <translation>La ligne %1 du fichier de gamme ne nomme aucune photo (ou un nom vide à côté d&apos;un « ; ») : écrivez « photograph,concentration ».</translation>
+        <translation>La ligne %1 du fichier de gamme ne nomme aucune photo (ou un nom vide à côté d&apos;un «&#xa0;;&#xa0;»)&#xa0;: écrivez «&#xa0;photograph,concentration&#xa0;».</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Line %1 of the series file must be the header &quot;photograph,concentration&quot;; it reads as a solution&apos;s line.</source>
-        <translation>La ligne %1 du fichier de gamme doit être l&apos;en-tête « photograph,concentration » ; elle se lit comme la ligne d&apos;une solution.</translation>
+        <translation>La ligne %1 du fichier de gamme doit être l&apos;en-tête «&#xa0;photograph,concentration&#xa0;»&#xa0;; elle se lit comme la ligne d&apos;une solution.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Line %1 of the series file has %2 fields, not two: write &quot;photograph,concentration&quot; with a point in the concentration (0.25), and a file name holding a comma between double quotes.</source>
-        <translation>La ligne %1 du fichier de gamme a %2 champs, et non deux : écrivez « photograph,concentration » avec un point décimal dans la concentration (0.25), et mettez entre guillemets droits (&quot;) un nom de fichier qui contient une virgule.</translation>
+        <translation>La ligne %1 du fichier de gamme a %2 champs, et non deux&#xa0;: écrivez «&#xa0;photograph,concentration&#xa0;» avec un point décimal dans la concentration (0.25), et mettez entre guillemets droits (&quot;) un nom de fichier qui contient une virgule.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Line %1 of the series file gives the concentration %2: write a number of zero or more with a point (0.25), or nothing for an unknown.</source>
-        <translation>La ligne %1 du fichier de gamme donne la concentration %2 : écrivez un nombre positif ou nul avec un point décimal (0.25), ou rien pour une inconnue.</translation>
+        <translation>La ligne %1 du fichier de gamme donne la concentration %2&#xa0;: écrivez un nombre positif ou nul avec un point décimal (0.25), ou rien pour une inconnue.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The series file is empty: write the header &quot;photograph,concentration&quot; and one line per solution.</source>
-        <translation>Le fichier de gamme est vide : écrivez l&apos;en-tête « photograph,concentration » puis une ligne par solution.</translation>
+        <translation>Le fichier de gamme est vide&#xa0;: écrivez l&apos;en-tête «&#xa0;photograph,concentration&#xa0;» puis une ligne par solution.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The series file lists no solution: add one line &quot;photograph,concentration&quot; per solution under its header.</source>
-        <translation>Le fichier de gamme ne contient aucune solution : ajoutez sous son en-tête une ligne « photograph,concentration » par solution.</translation>
+        <translation>Le fichier de gamme ne contient aucune solution&#xa0;: ajoutez sous son en-tête une ligne «&#xa0;photograph,concentration&#xa0;» par solution.</translation>
     </message>
 </context>
 <context>
@@ -1603,7 +1626,7 @@
     <message>
         <location line="+50"/>
         <source>The most concentrated standard has no absorbance to find its peak in: click the spectra chart at the wavelength to read the series at.</source>
-        <translation>L&apos;étalon le plus concentré n&apos;a pas d&apos;absorbance où chercher son pic : cliquez sur le graphique des spectres à la longueur d&apos;onde à laquelle lire la gamme.</translation>
+        <translation>L&apos;étalon le plus concentré n&apos;a pas d&apos;absorbance où chercher son pic&#xa0;: cliquez sur le graphique des spectres à la longueur d&apos;onde à laquelle lire la gamme.</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -1635,12 +1658,12 @@
         <location line="+7"/>
         <source>  Two standards leave no degree of freedom: no uncertainties.</source>
         <extracomment>Follows the fit&apos;s summary; keep the two spaces in front</extracomment>
-        <translation> Deux étalons ne laissent aucun degré de liberté : pas d&apos;incertitudes.</translation>
+        <translation> Deux étalons ne laissent aucun degré de liberté&#xa0;: pas d&apos;incertitudes.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Measure the series first: the table holds its absorbances.</source>
-        <translation>Mesurez d&apos;abord la gamme : le tableau contient ses absorbances.</translation>
+        <translation>Mesurez d&apos;abord la gamme&#xa0;: le tableau contient ses absorbances.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1650,12 +1673,12 @@
     <message>
         <location line="+4"/>
         <source>Cannot write the series table to &quot;%1&quot;: %2; the file there, if any, is unchanged.</source>
-        <translation>Impossible d&apos;écrire le tableau de la gamme dans « %1 » : %2 ; le fichier déjà présent, s&apos;il y en a un, n&apos;est pas modifié.</translation>
+        <translation>Impossible d&apos;écrire le tableau de la gamme dans «&#xa0;%1&#xa0;»&#xa0;: %2&#xa0;; le fichier déjà présent, s&apos;il y en a un, n&apos;est pas modifié.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Measure the series first: the chart is empty.</source>
-        <translation>Mesurez d&apos;abord la gamme : le graphique est vide.</translation>
+        <translation>Mesurez d&apos;abord la gamme&#xa0;: le graphique est vide.</translation>
     </message>
     <message>
         <location filename="../windows/series_window.cpp" line="+45"/>
@@ -1769,7 +1792,7 @@
     <message>
         <location line="+2"/>
         <source>Off: every photograph is read along the sample pane&apos;s band</source>
-        <translation>Décoché : chaque photo est lue le long de la bande du volet de l&apos;échantillon</translation>
+        <translation>Décoché&#xa0;: chaque photo est lue le long de la bande du volet de l&apos;échantillon</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1805,7 +1828,7 @@
     <message>
         <location line="+1"/>
         <source>Empty: the peak of the most concentrated standard.  A click on the spectra chart sets it.</source>
-        <translation>Vide : le pic de l&apos;étalon le plus concentré. Un clic sur le graphique des spectres la fixe.</translation>
+        <translation>Vide&#xa0;: le pic de l&apos;étalon le plus concentré. Un clic sur le graphique des spectres la fixe.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1821,7 +1844,7 @@
     <message>
         <location line="-21"/>
         <source>“%1” is not a wavelength the series can be read at: type one from %2 to %3 nm, or leave the field empty for the most concentrated standard&apos;s peak.</source>
-        <translation>« %1 » n&apos;est pas une longueur d&apos;onde à laquelle lire la gamme : saisissez-en une de %2 à %3 nm, ou laissez le champ vide pour le pic de l&apos;étalon le plus concentré.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une longueur d&apos;onde à laquelle lire la gamme&#xa0;: saisissez-en une de %2 à %3 nm, ou laissez le champ vide pour le pic de l&apos;étalon le plus concentré.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1882,7 +1905,7 @@
     <message>
         <location line="+22"/>
         <source>“%1” is not a concentration: type a number of zero or more, such as %2, or leave it empty for an unknown.</source>
-        <translation>« %1 » n&apos;est pas une concentration : saisissez un nombre positif ou nul, comme %2, ou laissez vide pour une inconnue.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une concentration&#xa0;: saisissez un nombre positif ou nul, comme %2, ou laissez vide pour une inconnue.</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -1897,12 +1920,12 @@
     <message>
         <location line="+19"/>
         <source>Measure again: the photographs are read differently now.</source>
-        <translation>Mesurez de nouveau : les photos sont maintenant lues autrement.</translation>
+        <translation>Mesurez de nouveau&#xa0;: les photos sont maintenant lues autrement.</translation>
     </message>
     <message>
-        <location filename="../windows/series_window_run.cpp" line="-174"/>
+        <location filename="../windows/series_window_run.cpp" line="-175"/>
         <source>the band&apos;s ends, %1,%2 and %3,%4, do not both lie in it (%5 × %6 pixels)</source>
-        <translation>les extrémités de la bande, (%1 ; %2) et (%3 ; %4), ne sont pas toutes deux dans la photo (%5 × %6 pixels)</translation>
+        <translation>les extrémités de la bande, (%1&#xa0;; %2) et (%3&#xa0;; %4), ne sont pas toutes deux dans la photo (%5 × %6 pixels)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1944,12 +1967,12 @@
     <message>
         <location line="+21"/>
         <source>Add the solutions&apos; photographs with Add Photographs… first: one row for each solution, a concentration for each standard.</source>
-        <translation>Ajoutez d&apos;abord les photos des solutions avec « Ajouter des photos… » : une ligne par solution, une concentration pour chaque étalon.</translation>
+        <translation>Ajoutez d&apos;abord les photos des solutions avec «&#xa0;Ajouter des photos…&#xa0;»&#xa0;: une ligne par solution, une concentration pour chaque étalon.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The row “%1” has no photograph: add its photographs to it or remove it.</source>
-        <translation>La ligne « %1 » n&apos;a aucune photo : ajoutez-y ses photos ou retirez-la.</translation>
+        <translation>La ligne «&#xa0;%1&#xa0;» n&apos;a aucune photo&#xa0;: ajoutez-y ses photos ou retirez-la.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1969,18 +1992,18 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>Mark both ends of the sample band in the main window (every photograph of the series is read along it), or tick Ǐind each photograph&apos;s own band”, then Measure.</source>
-        <translation>Marquez les deux extrémités de la bande de l&apos;échantillon dans la fenêtre principale (chaque photo de la gamme est lue le long de celle-ci), ou cochez « Chercher la bande propre à chaque photo », puis cliquez sur Mesurer.</translation>
+        <source>Mark both ends of the sample band in the main window (every photograph of the series is read along it), or tick “Find each photograph&apos;s own band”, then Measure.</source>
+        <translation>Marquez les deux extrémités de la bande de l&apos;échantillon dans la fenêtre principale (chaque photo de la gamme est lue le long de celle-ci), ou cochez «&#xa0;Chercher la bande propre à chaque photo&#xa0;», puis cliquez sur Mesurer.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>The band, %1 pixels wide, does not fit the reference photograph at its ends: make the width smaller or mark the band further from the edges.</source>
-        <translation>La bande, large de %1 pixels, ne tient pas dans la photo de référence à ses extrémités : réduisez la largeur ou marquez la bande plus loin des bords.</translation>
+        <translation>La bande, large de %1 pixels, ne tient pas dans la photo de référence à ses extrémités&#xa0;: réduisez la largeur ou marquez la bande plus loin des bords.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>In the reference photograph %1: mark its band again.</source>
-        <translation>Dans la photo de référence, %1 : marquez de nouveau sa bande.</translation>
+        <translation>Dans la photo de référence, %1&#xa0;: marquez de nouveau sa bande.</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1991,23 +2014,23 @@
         <location line="+15"/>
         <source>%1  (Measuring was cancelled: the rows are as they were.)</source>
         <extracomment>%1 is the summary shown before</extracomment>
-        <translation>%1 (Mesure annulée : les lignes sont restées telles quelles.)</translation>
+        <translation>%1 (Mesure annulée&#xa0;: les lignes sont restées telles quelles.)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>• %1: %2</source>
-        <translation>• %1 : %2</translation>
+        <translation>• %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>• %1: its photographs have bands of different lengths; photograph one solution through one set-up</source>
-        <translation>• %1 : ses photos ont des bandes de longueurs différentes ; photographiez une même solution avec un même montage</translation>
+        <translation>• %1&#xa0;: ses photos ont des bandes de longueurs différentes&#xa0;; photographiez une même solution avec un même montage</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>These photographs could not be read, so their rows are not measured and are left out; every other row is measured:
 %1</source>
-        <translation>Ces photos n&apos;ont pas pu être lues : leurs lignes ne sont pas mesurées et sont écartées ; toutes les autres lignes sont mesurées :
+        <translation>Ces photos n&apos;ont pas pu être lues&#xa0;: leurs lignes ne sont pas mesurées et sont écartées&#xa0;; toutes les autres lignes sont mesurées&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -2021,75 +2044,75 @@
     <message>
         <location filename="../windows/session_file.cpp" line="+52"/>
         <source>Cannot save the session: the name of &quot;%1&quot; is not UTF-8, which a session file cannot hold.  Rename the file, load it again and save.</source>
-        <translation>Impossible d&apos;enregistrer la session : le nom de « %1 » n&apos;est pas en UTF-8, ce qu&apos;un fichier de session ne peut pas contenir. Renommez le fichier, chargez-le de nouveau et enregistrez.</translation>
+        <translation>Impossible d&apos;enregistrer la session&#xa0;: le nom de «&#xa0;%1&#xa0;» n&apos;est pas en UTF-8, ce qu&apos;un fichier de session ne peut pas contenir. Renommez le fichier, chargez-le de nouveau et enregistrez.</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Its &quot;%1&quot; is missing, so the file is damaged: save the session again.</source>
-        <translation>L&apos;entrée « %1 » est absente, le fichier est donc endommagé : enregistrez de nouveau la session.</translation>
+        <translation>L&apos;entrée «&#xa0;%1&#xa0;» est absente, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+138"/>
         <source>Its &quot;%1&quot; should be an object, so the file is damaged: save the session again.</source>
-        <translation>L&apos;entrée « %1 » devrait être un objet, le fichier est donc endommagé : enregistrez de nouveau la session.</translation>
+        <translation>L&apos;entrée «&#xa0;%1&#xa0;» devrait être un objet, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
     <message>
         <location line="-125"/>
         <source>Its &quot;%1&quot; should be true or false, so the file is damaged: save the session again.</source>
-        <translation>L&apos;entrée « %1 » devrait valoir true ou false, le fichier est donc endommagé : enregistrez de nouveau la session.</translation>
+        <translation>L&apos;entrée «&#xa0;%1&#xa0;» devrait valoir true ou false, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Its &quot;%1&quot; should be a number, so the file is damaged: save the session again.</source>
-        <translation>L&apos;entrée « %1 » devrait être un nombre, le fichier est donc endommagé : enregistrez de nouveau la session.</translation>
+        <translation>L&apos;entrée «&#xa0;%1&#xa0;» devrait être un nombre, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Its &quot;%1&quot; is too large, so the file is damaged: save the session again.</source>
-        <translation>L&apos;entrée « %1 » est trop grande, le fichier est donc endommagé : enregistrez de nouveau la session.</translation>
+        <translation>L&apos;entrée «&#xa0;%1&#xa0;» est trop grande, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Its &quot;%1&quot; is %2, below %3, so the file is damaged: save the session again.</source>
-        <translation>L&apos;entrée « %1 » vaut %2, moins que %3, le fichier est donc endommagé : enregistrez de nouveau la session.</translation>
+        <translation>L&apos;entrée «&#xa0;%1&#xa0;» vaut %2, moins que %3, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Its &quot;%1&quot; is %2, outside %3 to %4, so the file is damaged: save the session again.</source>
-        <translation>L&apos;entrée « %1 » vaut %2, hors de l&apos;intervalle de %3 à %4, le fichier est donc endommagé : enregistrez de nouveau la session.</translation>
+        <translation>L&apos;entrée «&#xa0;%1&#xa0;» vaut %2, hors de l&apos;intervalle de %3 à %4, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Its &quot;%1&quot; is %2, not a whole number, so the file is damaged: save the session again.</source>
-        <translation>L&apos;entrée « %1 » vaut %2, qui n&apos;est pas un nombre entier, le fichier est donc endommagé : enregistrez de nouveau la session.</translation>
+        <translation>L&apos;entrée «&#xa0;%1&#xa0;» vaut %2, qui n&apos;est pas un nombre entier, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Its &quot;%1&quot; is &quot;%2&quot;, not one of %3, so the file is damaged: save the session again.</source>
-        <translation>L&apos;entrée « %1 » vaut « %2 », qui n&apos;est pas l&apos;une des valeurs %3, le fichier est donc endommagé : enregistrez de nouveau la session.</translation>
+        <translation>L&apos;entrée «&#xa0;%1&#xa0;» vaut «&#xa0;%2&#xa0;», qui n&apos;est pas l&apos;une des valeurs %3, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Its &quot;%1&quot; should be a list, so the file is damaged: save the session again.</source>
-        <translation>L&apos;entrée « %1 » devrait être une liste, le fichier est donc endommagé : enregistrez de nouveau la session.</translation>
+        <translation>L&apos;entrée «&#xa0;%1&#xa0;» devrait être une liste, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+67"/>
         <source>Its &quot;%1&quot; should be text, so the file is damaged: save the session again.</source>
-        <translation>L&apos;entrée « %1 » devrait être du texte, le fichier est donc endommagé : enregistrez de nouveau la session.</translation>
+        <translation>L&apos;entrée «&#xa0;%1&#xa0;» devrait être du texte, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
     <message>
         <location line="-51"/>
         <source>Its &quot;%1&quot; is empty, so the file is damaged: save the session again.</source>
-        <translation>L&apos;entrée « %1 » est vide, le fichier est donc endommagé : enregistrez de nouveau la session.</translation>
+        <translation>L&apos;entrée «&#xa0;%1&#xa0;» est vide, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Its lamp calibration cannot be used (%1): calibrate again and save the session again.</source>
         <extracomment>%1 says why the calibration cannot be used</extracomment>
-        <translation>Son étalonnage par lampe est inutilisable (%1) : refaites l&apos;étalonnage puis enregistrez de nouveau la session.</translation>
+        <translation>Son étalonnage par lampe est inutilisable (%1)&#xa0;: refaites l&apos;étalonnage puis enregistrez de nouveau la session.</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -2100,43 +2123,43 @@
         <location line="+49"/>
         <source>It is not a session file: it does not read as JSON (%1 at byte %2).  Open a file saved with File ▸ Save Session.</source>
         <extracomment>%1 is the JSON reader&apos;s own message (in English), %2 a byte count</extracomment>
-        <translation>Ce n&apos;est pas un fichier de session : il ne se lit pas comme du JSON (%1 à l&apos;octet %2). Ouvrez un fichier enregistré avec Fichier ▸ Enregistrer la session.</translation>
+        <translation>Ce n&apos;est pas un fichier de session&#xa0;: il ne se lit pas comme du JSON (%1 à l&apos;octet %2). Ouvrez un fichier enregistré avec Fichier ▸ Enregistrer la session.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>It was saved by a newer version of the program (session version %1; this one reads up to %2): open it there, or update this program.</source>
-        <translation>Il a été enregistré par une version plus récente du programme (version de session %1 ; celle-ci lit jusqu&apos;à la version %2) : ouvrez-le avec cette version-là, ou mettez ce programme à jour.</translation>
+        <translation>Il a été enregistré par une version plus récente du programme (version de session %1&#xa0;; celle-ci lit jusqu&apos;à la version %2)&#xa0;: ouvrez-le avec cette version-là, ou mettez ce programme à jour.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Its &quot;%1&quot; should be one character, so the file is damaged: save the session again.</source>
-        <translation>L&apos;entrée « %1 » devrait être un seul caractère, le fichier est donc endommagé : enregistrez de nouveau la session.</translation>
+        <translation>L&apos;entrée «&#xa0;%1&#xa0;» devrait être un seul caractère, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>Its &quot;%1&quot; turn every picture type off, so the file is damaged: save the session again.</source>
-        <translation>L&apos;entrée « %1 » désactive tous les types d&apos;image, le fichier est donc endommagé : enregistrez de nouveau la session.</translation>
+        <source>Its &quot;%1&quot; turns every picture type off, so the file is damaged: save the session again.</source>
+        <translation>L&apos;entrée «&#xa0;%1&#xa0;» désactive tous les types d&apos;image, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cannot write the session to &quot;%1&quot;: %2; the file there, if any, is unchanged.</source>
-        <translation>Impossible d&apos;écrire la session dans « %1 » : %2 ; le fichier déjà présent, s&apos;il y en a un, n&apos;est pas modifié.</translation>
+        <translation>Impossible d&apos;écrire la session dans «&#xa0;%1&#xa0;»&#xa0;: %2&#xa0;; le fichier déjà présent, s&apos;il y en a un, n&apos;est pas modifié.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot open &quot;%1&quot;.  %2</source>
         <extracomment>%1 is the file&apos;s name; %2 says why it cannot be opened, a sentence or two</extracomment>
-        <translation>Impossible d&apos;ouvrir « %1 ». %2</translation>
+        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>It cannot be read: %1.</source>
-        <translation>Il ne peut pas être lu : %1.</translation>
+        <translation>Il ne peut pas être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>It is larger than a session file can be (1 MiB), so it is not one.  Open a file saved with File ▸ Save Session.</source>
-        <translation>Il dépasse la taille maximale d&apos;un fichier de session (1 Mio) : ce n&apos;en est donc pas un. Ouvrez un fichier enregistré avec Fichier ▸ Enregistrer la session.</translation>
+        <translation>Il dépasse la taille maximale d&apos;un fichier de session (1 Mio)&#xa0;: ce n&apos;en est donc pas un. Ouvrez un fichier enregistré avec Fichier ▸ Enregistrer la session.</translation>
     </message>
     <message>
         <location filename="../windows/session_file.h" line="+28"/>
@@ -2272,7 +2295,7 @@
     <message>
         <location line="+3"/>
         <source>Camera JPEGs are gamma-encoded: undone, the sums follow the light and absorbances follow Beer-Lambert.  Takes effect at the next plot.</source>
-        <translation>Les JPEG des appareils photo sont encodés avec un gamma : une fois celui-ci annulé, les sommes suivent la lumière et les absorbances suivent la loi de Beer-Lambert. Prend effet au prochain tracé.</translation>
+        <translation>Les JPEG des appareils photo sont encodés avec un gamma&#xa0;: une fois celui-ci annulé, les sommes suivent la lumière et les absorbances suivent la loi de Beer-Lambert. Prend effet au prochain tracé.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2292,7 +2315,7 @@
     <message>
         <location line="+1"/>
         <source>&amp;Actual Size (100 %)</source>
-        <translation>&amp;Taille réelle (100 %)</translation>
+        <translation>&amp;Taille réelle (100&#xa0;%)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2526,7 +2549,7 @@
         <location line="+4"/>
         <source>The legend covers part of the plot: move or hide it with %1.</source>
         <extracomment>%1 is the Edit Chart button&apos;s text</extracomment>
-        <translation>La légende cache une partie du graphique : déplacez-la ou masquez-la avec « %1 ».</translation>
+        <translation>La légende cache une partie du graphique&#xa0;: déplacez-la ou masquez-la avec «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2578,40 +2601,40 @@
     <message>
         <location line="+116"/>
         <source>Printing numbers not coded.<byte value="xd"/>Click the &quot;Generate Tab-delimited TXT&quot; button to send data to a spreadsheet.<byte value="xd"/>To print the plot, use the print function in the chart editor.</source>
-        <translation>L&apos;impression des nombres n&apos;est pas programmée.<byte value="xd"/>Cliquez sur le bouton « Créer un fichier TXT à tabulations » pour envoyer les données vers un tableur.<byte value="xd"/>Pour imprimer le graphique, utilisez la fonction d&apos;impression de l&apos;éditeur de graphique.</translation>
+        <translation>L&apos;impression des nombres n&apos;est pas programmée.<byte value="xd"/>Cliquez sur le bouton «&#xa0;Créer un fichier TXT à tabulations&#xa0;» pour envoyer les données vers un tableur.<byte value="xd"/>Pour imprimer le graphique, utilisez la fonction d&apos;impression de l&apos;éditeur de graphique.</translation>
     </message>
     <message>
         <location filename="../windows/main_window_fields.cpp" line="+152"/>
         <source>The lamp gives the sample band&apos;s ends %1 and %2 nm: mark the band from its blue end to its red end, between 200 and 999.9 nm, and apply again.</source>
-        <translation>La lampe donne aux extrémités de la bande de l&apos;échantillon %1 et %2 nm : marquez la bande de son extrémité bleue à son extrémité rouge, entre 200 et 999,9 nm, puis appliquez de nouveau.</translation>
+        <translation>La lampe donne aux extrémités de la bande de l&apos;échantillon %1 et %2 nm&#xa0;: marquez la bande de son extrémité bleue à son extrémité rouge, entre 200 et 999,9 nm, puis appliquez de nouveau.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The lamp gives the reference band&apos;s ends %1 and %2 nm: mark the band from its blue end to its red end, between 200 and 999.9 nm, and apply again.</source>
-        <translation>La lampe donne aux extrémités de la bande de la référence %1 et %2 nm : marquez la bande de son extrémité bleue à son extrémité rouge, entre 200 et 999,9 nm, puis appliquez de nouveau.</translation>
+        <translation>La lampe donne aux extrémités de la bande de la référence %1 et %2 nm&#xa0;: marquez la bande de son extrémité bleue à son extrémité rouge, entre 200 et 999,9 nm, puis appliquez de nouveau.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The lamp calibration cannot give the sample band its wavelengths: %1.  Mark the band within the lamp&apos;s band, or type its wavelengths.</source>
         <extracomment>%1 says what is wrong along the lamp&apos;s band</extracomment>
-        <translation>L&apos;étalonnage par lampe ne peut pas donner ses longueurs d&apos;onde à la bande de l&apos;échantillon : %1. Marquez la bande à l&apos;intérieur de celle de la lampe, ou saisissez ses longueurs d&apos;onde.</translation>
+        <translation>L&apos;étalonnage par lampe ne peut pas donner ses longueurs d&apos;onde à la bande de l&apos;échantillon&#xa0;: %1. Marquez la bande à l&apos;intérieur de celle de la lampe, ou saisissez ses longueurs d&apos;onde.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The lamp calibration cannot give the reference band its wavelengths: %1.  Mark the band within the lamp&apos;s band, or type its wavelengths.</source>
-        <translation>L&apos;étalonnage par lampe ne peut pas donner ses longueurs d&apos;onde à la bande de la référence : %1. Marquez la bande à l&apos;intérieur de celle de la lampe, ou saisissez ses longueurs d&apos;onde.</translation>
+        <translation>L&apos;étalonnage par lampe ne peut pas donner ses longueurs d&apos;onde à la bande de la référence&#xa0;: %1. Marquez la bande à l&apos;intérieur de celle de la lampe, ou saisissez ses longueurs d&apos;onde.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Lamp calibration in force (from %1): %2 fit, RMS residual %3 nm.  The bands&apos; wavelengths follow it until one is typed (Edit ▸ Remove the Lamp Calibration ends it).</source>
-        <extracomment>Status line; %1 is the calibration file&apos;s name, %2 the fit&apos;s RMS residual</extracomment>
-        <translation>Étalonnage par lampe en vigueur (d&apos;après %1) : ajustement %2, résidu quadratique moyen %3 nm. Les longueurs d&apos;onde des bandes le suivent jusqu&apos;à ce que vous en saisissiez une (Édition ▸ Retirer l&apos;étalonnage par lampe y met fin).</translation>
+        <extracomment>Status line; %1 is the calibration file&apos;s name, %2 the fit&apos;s shape (curved or straight), %3 its RMS residual</extracomment>
+        <translation>Étalonnage par lampe en vigueur (d&apos;après %1)&#xa0;: ajustement %2, résidu quadratique moyen %3 nm. Les longueurs d&apos;onde des bandes le suivent jusqu&apos;à ce que vous en saisissiez une (Édition ▸ Retirer l&apos;étalonnage par lampe y met fin).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Lamp calibration in force: %1 fit, RMS residual %2 nm.  The bands&apos; wavelengths follow it until one is typed (Edit ▸ Remove the Lamp Calibration ends it).</source>
-        <extracomment>Status line; %1 is the fit&apos;s RMS residual</extracomment>
-        <translation>Étalonnage par lampe en vigueur : ajustement %1, résidu quadratique moyen %2 nm. Les longueurs d&apos;onde des bandes le suivent jusqu&apos;à ce que vous en saisissiez une (Édition ▸ Retirer l&apos;étalonnage par lampe y met fin).</translation>
+        <extracomment>Status line; %1 is the fit&apos;s shape (curved or straight), %2 its RMS residual</extracomment>
+        <translation>Étalonnage par lampe en vigueur&#xa0;: ajustement %1, résidu quadratique moyen %2 nm. Les longueurs d&apos;onde des bandes le suivent jusqu&apos;à ce que vous en saisissiez une (Édition ▸ Retirer l&apos;étalonnage par lampe y met fin).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2625,7 +2648,7 @@
         <translation>par une droite</translation>
     </message>
     <message>
-        <location filename="../windows/main_window_images.cpp" line="+44"/>
+        <location filename="../windows/main_window_images.cpp" line="+45"/>
         <source>BMP files (*.BMP)|*.BMP;*.bmp</source>
         <extracomment>File type filters: translate &quot;... files&quot; only; keep the patterns from the | on</extracomment>
         <translation>Fichiers BMP (*.BMP)|*.BMP;*.bmp</translation>
@@ -2658,7 +2681,7 @@
     <message>
         <location line="+65"/>
         <source>Dark photograph: %1 subtracted</source>
-        <translation>Photo de noir soustraite : %1</translation>
+        <translation>Photo de noir soustraite&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2681,7 +2704,7 @@
         <translation>Au moins un type de fichier doit être activé. JPG est choisi par défaut.</translation>
     </message>
     <message>
-        <location filename="../windows/main_window_marking.cpp" line="+67"/>
+        <location filename="../windows/main_window_marking.cpp" line="+68"/>
         <source>Not showing spectrum location in image.  Current drawing parameters exceed image size.  Please retry setting spectrum location.</source>
         <translation>L&apos;emplacement du spectre n&apos;est pas affiché dans l&apos;image. Les paramètres de tracé actuels dépassent la taille de l&apos;image. Veuillez indiquer de nouveau l&apos;emplacement du spectre.</translation>
     </message>
@@ -2715,12 +2738,12 @@
     <message>
         <location line="+4"/>
         <source>The %1 band&apos;s ends, %2,%3 and %4,%5, do not both lie in the %6 photograph (%7 × %8 pixels): mark the %6 band by hand.</source>
-        <translation>Les extrémités de la bande %1, (%2 ; %3) et (%4 ; %5), ne sont pas toutes deux dans la photo %6 (%7 × %8 pixels) : marquez à la main la bande %6.</translation>
+        <translation>Les extrémités de la bande %1, (%2&#xa0;; %3) et (%4&#xa0;; %5), ne sont pas toutes deux dans la photo %6 (%7 × %8 pixels)&#xa0;: marquez à la main la bande %6.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>No bright strip stands out of the %1 photograph: mark the band&apos;s ends by hand.</source>
-        <translation>Aucune bande lumineuse ne ressort de la photo %1 : marquez à la main les extrémités de la bande.</translation>
+        <translation>Aucune bande lumineuse ne ressort de la photo %1&#xa0;: marquez à la main les extrémités de la bande.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2731,7 +2754,7 @@
     <message>
         <location line="+35"/>
         <source>Use the band shown in the %1 pane: blue end at %2,%3, red end at %4,%5, %6 pixels wide?</source>
-        <translation>Utiliser la bande affichée dans le volet %1 : extrémité bleue en (%2 ; %3), extrémité rouge en (%4 ; %5), largeur %6 pixels ?</translation>
+        <translation>Utiliser la bande affichée dans le volet %1&#xa0;: extrémité bleue en (%2&#xa0;; %3), extrémité rouge en (%4&#xa0;; %5), largeur %6 pixels&#xa0;?</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2749,7 +2772,7 @@
         <location line="+13"/>
         <source>  The %1 pane&apos;s band runs from %2,%3 to %4,%5.</source>
         <extracomment>Follows the question &quot;Use the band shown...?&quot;; keep the two spaces in front</extracomment>
-        <translation> La bande du volet %1 va de (%2 ; %3) à (%4 ; %5).</translation>
+        <translation> La bande du volet %1 va de (%2&#xa0;; %3) à (%4&#xa0;; %5).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2780,7 +2803,7 @@
     <message>
         <location line="+28"/>
         <source>Make a plot first: the CSV file holds the spectra of the last plot.</source>
-        <translation>Tracez d&apos;abord un graphique : le fichier CSV contient les spectres du dernier tracé.</translation>
+        <translation>Tracez d&apos;abord un graphique&#xa0;: le fichier CSV contient les spectres du dernier tracé.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2791,18 +2814,18 @@
     <message>
         <location line="+19"/>
         <source>Cannot write the CSV file to &quot;%1&quot;: %2; the file there, if any, is unchanged.</source>
-        <translation>Impossible d&apos;écrire le fichier CSV dans « %1 » : %2 ; le fichier déjà présent, s&apos;il y en a un, n&apos;est pas modifié.</translation>
+        <translation>Impossible d&apos;écrire le fichier CSV dans «&#xa0;%1&#xa0;»&#xa0;: %2&#xa0;; le fichier déjà présent, s&apos;il y en a un, n&apos;est pas modifié.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV file written: %1</source>
-        <translation>Fichier CSV écrit : %1</translation>
+        <translation>Fichier CSV écrit&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../windows/main_window_session.cpp" line="+57"/>
         <source>Cannot save the session.  The field &quot;%1&quot; holds &quot;%2&quot;, not %3: correct it and save again.</source>
         <extracomment>%1 is a field&apos;s name, %2 its text, %3 what it should hold (&quot;a whole number from 0 to 10000&quot;)</extracomment>
-        <translation>Impossible d&apos;enregistrer la session. Le champ « %1 » contient « %2 » et non %3 : corrigez-le puis enregistrez de nouveau.</translation>
+        <translation>Impossible d&apos;enregistrer la session. Le champ «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;» et non %3&#xa0;: corrigez-le puis enregistrez de nouveau.</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -2829,18 +2852,18 @@
         <location line="+7"/>
         <source>Cannot open &quot;%4&quot;.  The field &quot;%1&quot; holds &quot;%2&quot;, not %3: the file is damaged; save the session again.</source>
         <extracomment>%4 is the session file&apos;s name; %1 a field&apos;s name, %2 its text, %3 what it should hold</extracomment>
-        <translation>Impossible d&apos;ouvrir « %4 ». Le champ « %1 » contient « %2 » et non %3 : le fichier est endommagé ; enregistrez de nouveau la session.</translation>
+        <translation>Impossible d&apos;ouvrir «&#xa0;%4&#xa0;». Le champ «&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;» et non %3&#xa0;: le fichier est endommagé&#xa0;; enregistrez de nouveau la session.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1: &quot;%2&quot; is not there.</source>
-        <translation>%1 : « %2 » est introuvable.</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1: %2.</source>
         <extracomment>A line of a list: %1 is whose photograph, %2 why it did not load</extracomment>
-        <translation>%1 : %2.</translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2860,14 +2883,14 @@
     <message>
         <location line="+4"/>
         <source>Series &quot;%1&quot;</source>
-        <translation>Gamme « %1 »</translation>
+        <translation>Gamme «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The session is open without these photographs.  Put them back beside the session file, or load others in their place:
 %1</source>
         <extracomment>%1 is the list of photographs, one a line</extracomment>
-        <translation>La session est ouverte sans ces photos. Remettez-les à côté du fichier de session, ou chargez-en d&apos;autres à leur place :
+        <translation>La session est ouverte sans ces photos. Remettez-les à côté du fichier de session, ou chargez-en d&apos;autres à leur place&#xa0;:
 %1</translation>
     </message>
 </context>

@@ -182,10 +182,10 @@ QString TForm1::lampNote() const
     format.setNumberOptions(QLocale::OmitGroupSeparator);
     const QString rms = format.toString(lamp_->fit.rms, 'f', 2);
     const bool curved = lamp_->fit.quadratic();
-    //: Status line; %1 is the calibration file's name, %2 the fit's RMS residual
+    //: Status line; %1 is the calibration file's name, %2 the fit's shape (curved or straight), %3 its RMS residual
     const QString from = tr("Lamp calibration in force (from %1): %2 fit, RMS residual %3 nm.  The bands' "
                             "wavelengths follow it until one is typed (Edit \u25b8 Remove the Lamp Calibration ends it).");
-    //: Status line; %1 is the fit's RMS residual
+    //: Status line; %1 is the fit's shape (curved or straight), %2 its RMS residual
     const QString unnamed = tr("Lamp calibration in force: %1 fit, RMS residual %2 nm.  The bands' wavelengths follow "
                                "it until one is typed (Edit \u25b8 Remove the Lamp Calibration ends it).");
     //: The shape of the wavelength fit, in "Lamp calibration in force: %1 fit"

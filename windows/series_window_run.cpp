@@ -197,7 +197,8 @@ QString SeriesWindow::refusal()
         return SeriesWindow::tr("Mark both ends of the reference band in the main window, then Measure.");
     if (!state_.ownBands && !host_.paneBand(TSpecImData::sample).marked)
         return SeriesWindow::tr("Mark both ends of the sample band in the main window (every photograph of the series is "
-                                "read along it), or tick \u201cFind each photograph's own band\u201d, then Measure.");
+                                "read along it), or tick \u201c"
+                                "Find each photograph's own band\u201d, then Measure.");
     return {};
 }
 

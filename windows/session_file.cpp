@@ -371,7 +371,7 @@ Session readSessionText(const QByteArray& text, const QString& folder)
     for (std::size_t i = 0; i < session.types.size(); ++i)
         session.types[i] = types.flag(kTypeNames[i]);
     if (session.types == std::array<bool, 3>{})
-        damaged(SessionFile::tr("Its \"%1\" turn every picture type off, so the file is damaged: save the session again.")
+        damaged(SessionFile::tr("Its \"%1\" turns every picture type off, so the file is damaged: save the session again.")
                         .arg(chart.at("types")));
     session.fontSize = chart.whole("fontSize", kSmallestFont, kLargestFont);
     session.linearLight = chart.flag("linearLight");
