@@ -9,6 +9,10 @@
 
 #include <dlfcn.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // The module's entry; never unloaded, as pictures it decoded hold its code
@@ -26,6 +30,12 @@ void* moduleEntry(const char* file, const char* entry)
         message += reason;
         return QtModuleError(message);
     };
+#if defined(__SANITIZE_ADDRESS__)
+    // Qt, once loaded, leaves threads and their data about at exit, which
+    // the leak check at exit reports (and walking them has crashed it).
+    // Our own memory is checked here instead, before Qt comes in.
+    __lsan_do_leak_check();
+#endif
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         throw failed(::dlerror());
