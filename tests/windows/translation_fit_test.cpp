@@ -66,6 +66,16 @@ Room wrappedRoom(const QFontMetrics& metrics, const QRect& area, int alignment, 
     return {used.width(), area.width()};
 }
 
+// The style's description of a button with its own text, for the room the
+// style gives that text.
+QStyleOptionButton optionOf(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return option;
+}
+
 std::optional<Room> roomOf(QWidget* w)
 {
     const QFontMetrics metrics(w->font());
@@ -83,9 +93,7 @@ std::optional<Room> roomOf(QWidget* w)
     if (auto* button = qobject_cast<QPushButton*>(w)) {
         if (button->text().isEmpty())
             return std::nullopt;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
+        const QStyleOptionButton option = optionOf(button);
         const QRect area = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         if (qobject_cast<WrapButton*>(button))
             return wrappedRoom(metrics, area, Qt::AlignCenter | Qt::TextShowMnemonic, button->text());
@@ -94,9 +102,7 @@ std::optional<Room> roomOf(QWidget* w)
     }
     if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
         auto* button = static_cast<QAbstractButton*>(w);
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
+        const QStyleOptionButton option = optionOf(button);
         const auto element =
             qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
         return Room{metrics.horizontalAdvance(drawnText(button->text())),
