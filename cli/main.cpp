@@ -2,6 +2,7 @@
 #include "cli/batch_options.h"
 #include "cli/batch_run.h"
 #include "cli/batch_series.h"
+#include "cli/heap_pages.h"
 #include "cli/qt_module.h"
 #include "core/identity.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    backHeapWithLargePages();
     // A reader that goes away (`| head`) makes writes fail with EPIPE, which
     // the tool reports, instead of killing it with SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);

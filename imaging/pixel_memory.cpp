@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pixel_memory.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -45,7 +46,8 @@ public:
             const std::lock_guard<std::mutex> hold(lock_);
             old = std::exchange(spare_, block);
         }
-        std::free(old.memory);
+        if (old.memory)
+            munmap(old.memory, old.bytes);
     }
 
 private:
@@ -57,6 +59,24 @@ SpareBlock& spareBlock()
 {
     static SpareBlock spare;
     return spare;
+}
+
+// Fresh pages straight from the kernel, on a large page's boundary.  Not
+// from malloc: its heap may have written into some page of the range
+// already (a freed block's header), and one small page there keeps the
+// kernel from using a large one for the whole range.
+void* mapAligned(std::size_t bytes)
+{
+    void* mapped = mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + kHugePage - 1) & ~std::uintptr_t{kHugePage - 1};
+    if (aligned > start)
+        munmap(mapped, aligned - start);
+    if (const std::uintptr_t after = kHugePage - (aligned - start))
+        munmap(reinterpret_cast<void*>(aligned + bytes), after);
+    return reinterpret_cast<void*>(aligned);
 }
 #endif
 
@@ -85,11 +105,11 @@ PixelRows newPixelRows(std::int32_t width, std::int32_t height)
     // A photograph's pixels written into fresh small pages spend much of the
     // decoding time in page faults; memory the kernel may back with 2 MB
     // pages avoids most of them.
-    if (bytes >= 4 * kHugePage) {
+    if (bytes >= kHugePage) {
         const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
         void* memory = spareBlock().take(rounded);
         if (!memory) {
-            memory = std::aligned_alloc(kHugePage, rounded);
+            memory = mapAligned(rounded);
             if (!memory)
                 return {};
             madvise(memory, rounded, MADV_HUGEPAGE);
