@@ -110,13 +110,17 @@ struct Case {
 
 // Runs every case once a round, interleaved, the first case being the
 // floor, and prints each one's median wall time, its ratio to the floor's
-// and its peak memory under the title.
-inline void compareToFloor(int rounds, const std::vector<Case>& cases, const std::string& title)
+// and its peak memory under the title.  `settle` is a pause before each
+// run, for a server the runs share to finish with the last one.
+inline void compareToFloor(int rounds, const std::vector<Case>& cases, const std::string& title,
+                           std::chrono::milliseconds settle = {})
 {
     std::vector<std::vector<double>> times(cases.size());
     std::vector<long> peaks(cases.size(), 0);
     for (int r = 0; r < rounds; ++r)
         for (std::size_t c = 0; c < cases.size(); ++c) {
+            if (settle.count() > 0)
+                ::usleep(static_cast<useconds_t>(settle.count() * 1000));
             const Run run = runAll(cases[c].commands);
             times[c].push_back(run.seconds);
             peaks[c] = std::max(peaks[c], run.peakKiB);

@@ -648,6 +648,9 @@ ChartAdapter::ChartAdapter(QWidget* parent) : QWidget(parent), d_(std::make_uniq
     // Segments drawn one by one and without smoothing, as a fast line chart
     // looks: an order of magnitude quicker for tens of thousands of points.
     plot->setPlottingHint(QCP::phFastPolylines, true);
+    // Nothing is drawn on the overlay layer, which would otherwise have a
+    // window-sized buffer of its own to allocate and clear at every resize.
+    plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
 
     d_->title = new QCPTextElement(plot, QString());
     plot->plotLayout()->insertRow(0);

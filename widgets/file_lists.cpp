@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_lists.h"
 
+#include "folder_icons.h"
 #include "native_names.h"
 #include "widgets/accessible_controls.h"
 
@@ -306,8 +307,8 @@ void DirectoryListBox::rebuild()
     sortNames(children);
 
     clear();
-    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon openIcon = folderIcon(true);
+    const QIcon closedIcon = folderIcon(false);
     const auto add = [this](const QIcon& icon, const QString& text, const QString& path, qsizetype level) {
         auto* item = new QListWidgetItem(icon, shownName(text), this);
         item->setData(PathRole, path);

@@ -281,6 +281,30 @@ TEST_F(FileListsTest, DirectoryListShowsParentsThenSubfoldersAndFeedsTheFileList
     EXPECT_EQ(texts(dirs), expected);
     ASSERT_NE(dirs.currentItem(), nullptr);
     EXPECT_EQ(dirs.currentItem()->text(), QDir(root).dirName());
+
+    // The folders on the way down show open, the subfolders closed, each
+    // drawn sharp at the list's size and at twice it.
+    const auto picture = [&](int row, qreal scale) {
+        const QSize size = dirs.iconSize().isValid() ? dirs.iconSize() : QSize(16, 16);
+        return dirs.item(row)->icon().pixmap(size, scale).toImage();
+    };
+    const int lastOpen = int(parts.size());
+    const int firstClosed = lastOpen + 1;
+    for (const qreal scale : {1.0, 2.0}) {
+        const QImage open = picture(lastOpen, scale);
+        const QImage closed = picture(firstClosed, scale);
+        ASSERT_FALSE(open.isNull());
+        EXPECT_EQ(open.width(), qRound((dirs.iconSize().isValid() ? dirs.iconSize().width() : 16) * scale));
+        EXPECT_NE(open, closed);
+        EXPECT_EQ(picture(0, scale), open);
+        EXPECT_EQ(picture(firstClosed + 1, scale), closed);
+        // Not blank: the folder covers much of its square.
+        int covered = 0;
+        for (int y = 0; y < closed.height(); ++y)
+            for (int x = 0; x < closed.width(); ++x)
+                covered += qAlpha(closed.pixel(x, y)) > 128;
+        EXPECT_GT(covered, closed.width() * closed.height() / 3);
+    }
 }
 
 TEST_F(FileListsTest, DoubleClicksOpenFoldersDownAndUp)
