@@ -62,7 +62,7 @@ BadInput bandTooWide(std::int32_t width, const char* photograph)
 Picture decodeFile(const std::string& file, const std::string& option, const RowChoice& rows, JpegTail tail)
 {
     try {
-        return loadPictureWith(file, decodeThroughQtModule, rows, tail);
+        return loadPictureWith(file, decodeThroughPicturesModule, rows, tail);
     } catch (const PictureError& e) {
         if (e.kind() == PictureFailure::outOfMemory)
             throw NoMemory(option + ": " + e.what());

@@ -13,7 +13,6 @@
 
 int main(int argc, char** argv)
 {
-    backHeapWithLargePages();
     // A reader that goes away (`| head`) makes writes fail with EPIPE, which
     // the tool reports, instead of killing it with SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
@@ -38,6 +37,8 @@ int main(int argc, char** argv)
         std::cout << "vantrel-batch " << kVersion << std::endl;
         return std::cout ? 0 : 1;
     }
+
+    backHeapWithLargePages();
 
     // The chart needs the application object, made by the Qt module.  Qt
     // sees no argument of ours: a file named like one of its options stays

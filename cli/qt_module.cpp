@@ -4,9 +4,9 @@
 
 #include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
+#include "cli/qt_quiet.h"
 #include "cli/stand_in_file.h"
 #include "core/quoting.h"
-#include "imaging/qt_pictures.h"
 
 #include <QApplication>
 #include <QSize>
@@ -31,17 +31,6 @@ void endApplication()
 {
     delete application;
     application = nullptr;
-}
-
-// The decoders' own warnings would break the one-line-per-message rule of
-// standard error; what a failure means is reported by the tool itself.
-// A fatal one ends the tool, so it is the last line anyway.
-void keepQtQuiet()
-{
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtFatalMsg)
-            std::cerr << text.toStdString() << std::endl;
-    });
 }
 
 // The window's chart as start-up leaves it, then one plot request on the
@@ -98,8 +87,7 @@ int writeFigure(const BatchOptions& options, const TSpectrum& sample, const TSpe
 
 extern "C" __attribute__((visibility("default"))) const QtModule* vantrelBatchQtModule()
 {
-    static const QtModule module{startApplication, endApplication, decodeWithQt, writeFigure};
-    static const bool quiet = (keepQtQuiet(), true);
-    (void)quiet;
+    static const QtModule module{startApplication, endApplication, writeFigure};
+    keepQtQuiet();
     return &module;
 }

@@ -2,10 +2,11 @@
 #pragma once
 
 // The batch tool links no Qt library: loading Qt Core alone takes several
-// times a bare process's start-up.  What needs Qt lives in two modules, each
-// loaded only by a run that needs it: the Qt module has the chart file (Qt
-// Widgets, Svg, PrintSupport, QCustomPlot) and the BMP and PNG decoders (Qt
-// Gui); the locale module the user's decimal separator (Qt Core).
+// times a bare process's start-up.  What needs Qt lives in three modules,
+// each loaded only by a run that needs it: the Qt module has the chart file
+// (Qt Widgets, Svg, PrintSupport, QCustomPlot), the pictures module the BMP
+// and PNG decoders (Qt Gui alone, a third quicker to load than the chart's
+// libraries), and the locale module the user's decimal separator (Qt Core).
 
 #include "cli/batch_options.h"
 #include "core/clipping.h"
@@ -24,8 +25,6 @@ struct QtModule {
     // outlive it.  endApplication deletes it.
     void (*startApplication)(int& argc, char** argv);
     void (*endApplication)();
-    // A BmpPngDecoder.
-    Picture (*decodePicture)(int fd, const std::string& path, const std::string& format);
     // Draws the records' chart into --plot's file.  `plotted` is false when
     // the plot request stopped before the chart.  Returns the exit status.
     int (*writeFigure)(const BatchOptions& options, const TSpectrum& sample, const TSpectrum& reference,
@@ -33,8 +32,10 @@ struct QtModule {
                        bool& plotted);
 };
 
-// Each module's one exported function.
+// Each module's one exported function; the pictures module's is a
+// BmpPngDecoder.
 extern "C" const QtModule* vantrelBatchQtModule();
+extern "C" Picture vantrelBatchDecodePicture(int fd, const std::string& path, const std::string& format);
 extern "C" char vantrelBatchDecimalSeparator();
 
 // Why a module could not be loaded, naming its file.
@@ -56,6 +57,6 @@ const QtModule& qtModule();
 // QtModuleError.
 char exportDecimalSeparator();
 
-// A BmpPngDecoder through the module; a module that cannot be loaded makes
-// the picture unreadable.
-Picture decodeThroughQtModule(int fd, const std::string& path, const std::string& format);
+// A BmpPngDecoder through the pictures module; a module that cannot be
+// loaded makes the picture unreadable.
+Picture decodeThroughPicturesModule(int fd, const std::string& path, const std::string& format);

@@ -71,13 +71,19 @@ char exportDecimalSeparator()
     return separator();
 }
 
-Picture decodeThroughQtModule(int fd, const std::string& path, const std::string& format)
+Picture decodeThroughPicturesModule(int fd, const std::string& path, const std::string& format)
 {
-    const QtModule* module = nullptr;
+    using Decoder = decltype(&vantrelBatchDecodePicture);
+    // A failure throws out of the initialisation, so the next call tries again.
+    static const auto load = [] {
+        return reinterpret_cast<Decoder>(moduleEntry("vantrel-batch-pictures.so", "vantrelBatchDecodePicture"));
+    };
+    Decoder decode = nullptr;
     try {
-        module = &qtModule();
+        static const Decoder loaded = load();
+        decode = loaded;
     } catch (const QtModuleError& e) {
         throwUnreadable(path, e.what());
     }
-    return module->decodePicture(fd, path, format);
+    return decode(fd, path, format);
 }

@@ -1991,7 +1991,7 @@ TEST_F(BatchRuns, WithoutItsModulesOnlyWhatNeedsThemFails)
         const char* module;
     } cases[] = {
         {"plot", plotArgs, "C.UTF-8", 1, "--plot: ", "vantrel-batch-qt.so"},
-        {"PNG", pngArgs, "C.UTF-8", 2, "--sample: Cannot read the picture ", "vantrel-batch-qt.so"},
+        {"PNG", pngArgs, "C.UTF-8", 2, "--sample: Cannot read the picture ", "vantrel-batch-pictures.so"},
         {"comma locale", exportArgs, "de_DE.UTF-8", 1, "--export: ", "vantrel-batch-locale.so"},
     };
     for (const auto& c : cases) {
@@ -2007,4 +2007,18 @@ TEST_F(BatchRuns, WithoutItsModulesOnlyWhatNeedsThemFails)
         EXPECT_EQ(run(c.args, c.locale).exitCode, 0);
         QFile::remove(QString::fromStdString(path("chart.png")));
     }
+
+    // The pictures module alone, where the tool looks for its modules: a
+    // PNG needs no more (the chart's libraries stay unloaded), the chart does.
+    const QString built = QFileInfo(QStringLiteral(VANTREL_PICTURES_MODULE_PATH)).absolutePath();
+    const QString folder = QDir(QFileInfo(QStringLiteral(VANTREL_BATCH_PATH)).absolutePath()).relativeFilePath(built);
+    const QString placed = QDir(QString::fromStdString(path("bin"))).filePath(folder);
+    ASSERT_TRUE(QDir().mkpath(placed));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_PICTURES_MODULE_PATH), placed + "/vantrel-batch-pictures.so"));
+    const Outcome fromPng = runProgram(alone, pngArgs);
+    EXPECT_EQ(fromPng.exitCode, 0) << fromPng.err;
+    EXPECT_EQ(fromPng.out, run(pngArgs).out);
+    const Outcome chart = runProgram(alone, plotArgs);
+    EXPECT_EQ(chart.exitCode, 1);
+    EXPECT_NE(chart.err.find("vantrel-batch-qt.so\" cannot be loaded"), std::string::npos) << chart.err;
 }

@@ -13,6 +13,7 @@ expected=(
   usr/bin/vantrel
   usr/bin/vantrel-batch
   usr/lib/vantrel/batch/vantrel-batch-locale.so
+  usr/lib/vantrel/batch/vantrel-batch-pictures.so
   usr/lib/vantrel/batch/vantrel-batch-qt.so
   usr/share/applications/org.vantrel.spectrometer.desktop
   usr/share/doc/vantrel/changelog.Debian.gz
