@@ -2,7 +2,9 @@
 // Finding the band on a 24-megapixel photograph against the floor of
 // `--find-band`: libjpeg-turbo decoding the same photograph into memory
 // that is already there.  The band tool decodes and then finds, so the
-// finding may add at most 0.3 of the decoding; the last line says how much.
+// finding may add at most 0.3 of the decoding; the closing lines say how
+// much, and what a decoding reduced by libjpeg's DCT scaling and the
+// entropy decoding alone cost beside a whole one.
 #include "core/band_finding.h"
 #include "bare_decode.h"
 
@@ -110,6 +112,61 @@ void BM_Decode(benchmark::State& state)
 }
 BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What any reduced decoding costs at least.  libjpeg's DCT scaling (1/2,
+// 1/4, 1/8 of each side) saves the inverse transforms and the colour
+// conversion of the pixels left out, but every coefficient of every block
+// must still be entropy-decoded to find where the next one starts; reading
+// the coefficients alone is that floor.
+void BM_DecodeScaled(benchmark::State& state)
+{
+    const int denominator = int(state.range(0));
+    std::vector<std::uint8_t> pixels(std::size_t(kWidth) * kHeight * 4, 1);
+    for (auto _ : state) {
+        jpeg_decompress_struct info;
+        jpeg_error_mgr errors;
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, photograph().data(), static_cast<unsigned long>(photograph().size()));
+        jpeg_read_header(&info, TRUE);
+        info.out_color_space = JCS_EXT_BGRX;
+        info.scale_num = 1;
+        info.scale_denom = unsigned(denominator);
+        jpeg_start_decompress(&info);
+        const std::size_t stride = std::size_t(info.output_width) * 4;
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = pixels.data() + std::size_t(info.output_scanline) * stride;
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+        jpeg_destroy_decompress(&info);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DecodeScaled)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EntropyDecodingAlone(benchmark::State& state)
+{
+    std::vector<std::uint8_t> row(std::size_t(kWidth) * 4);
+    for (auto _ : state) {
+        jpeg_decompress_struct info;
+        jpeg_error_mgr errors;
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, photograph().data(), static_cast<unsigned long>(photograph().size()));
+        jpeg_read_header(&info, TRUE);
+        info.out_color_space = JCS_EXT_BGRX;
+        jpeg_start_decompress(&info);
+        // Skipped rows are entropy-decoded only; the last one is read.
+        jpeg_skip_scanlines(&info, info.output_height - 1);
+        JSAMPROW out = row.data();
+        jpeg_read_scanlines(&info, &out, 1);
+        jpeg_finish_decompress(&info);
+        jpeg_destroy_decompress(&info);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_EntropyDecodingAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_FindBand(benchmark::State& state)
 {
     const RasterView view{decoded().data(), kWidth, kHeight, std::ptrdiff_t{kWidth} * 4};
@@ -132,7 +189,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
-                seconds[run.benchmark_name().substr(0, run.benchmark_name().find('/'))] =
+                seconds[run.benchmark_name().substr(0, run.benchmark_name().rfind("/real_time"))] =
                     run.real_accumulated_time / double(run.iterations);
     }
     std::map<std::string, double> seconds;
@@ -151,6 +208,12 @@ int main(int argc, char** argv)
     if (decodeTime != reporter.seconds.end() && findTime != reporter.seconds.end())
         std::printf("decoding and finding the band: %.2f x decoding alone (at most 1.3)\n",
                     (decodeTime->second + findTime->second) / decodeTime->second);
+    if (decodeTime != reporter.seconds.end())
+        for (const char* floor : {"BM_DecodeScaled/4", "BM_DecodeScaled/8", "BM_EntropyDecodingAlone"}) {
+            const auto time = reporter.seconds.find(floor);
+            if (time != reporter.seconds.end())
+                std::printf("%-24s %.2f x decoding alone\n", floor, time->second / decodeTime->second);
+        }
     benchmark::Shutdown();
     return 0;
 }
