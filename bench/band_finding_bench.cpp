@@ -117,21 +117,27 @@ BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond)->UseRealTime();
 // conversion of the pixels left out, but every coefficient of every block
 // must still be entropy-decoded to find where the next one starts; reading
 // the coefficients alone is that floor.
+// Starts decoding the photograph into 32-bit pixels, each side divided by
+// `denominator`.
+void startDecoding(jpeg_decompress_struct& info, jpeg_error_mgr& errors, unsigned denominator)
+{
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, photograph().data(), static_cast<unsigned long>(photograph().size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRX;
+    info.scale_num = 1;
+    info.scale_denom = denominator;
+    jpeg_start_decompress(&info);
+}
+
 void BM_DecodeScaled(benchmark::State& state)
 {
-    const int denominator = int(state.range(0));
     std::vector<std::uint8_t> pixels(std::size_t(kWidth) * kHeight * 4, 1);
     for (auto _ : state) {
         jpeg_decompress_struct info;
         jpeg_error_mgr errors;
-        info.err = jpeg_std_error(&errors);
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, photograph().data(), static_cast<unsigned long>(photograph().size()));
-        jpeg_read_header(&info, TRUE);
-        info.out_color_space = JCS_EXT_BGRX;
-        info.scale_num = 1;
-        info.scale_denom = unsigned(denominator);
-        jpeg_start_decompress(&info);
+        startDecoding(info, errors, unsigned(state.range(0)));
         const std::size_t stride = std::size_t(info.output_width) * 4;
         while (info.output_scanline < info.output_height) {
             JSAMPROW row = pixels.data() + std::size_t(info.output_scanline) * stride;
@@ -150,12 +156,7 @@ void BM_EntropyDecodingAlone(benchmark::State& state)
     for (auto _ : state) {
         jpeg_decompress_struct info;
         jpeg_error_mgr errors;
-        info.err = jpeg_std_error(&errors);
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, photograph().data(), static_cast<unsigned long>(photograph().size()));
-        jpeg_read_header(&info, TRUE);
-        info.out_color_space = JCS_EXT_BGRX;
-        jpeg_start_decompress(&info);
+        startDecoding(info, errors, 1);
         // Skipped rows are entropy-decoded only; the last one is read.
         jpeg_skip_scanlines(&info, info.output_height - 1);
         JSAMPROW out = row.data();

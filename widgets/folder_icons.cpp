@@ -3,7 +3,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 #include <QPixmap>
 
 namespace {
@@ -25,34 +25,13 @@ public:
         painter->scale(rect.width() / 16.0, rect.height() / 16.0);
         painter->setPen(QPen(edge, 1.0));
 
-        // The back with its tab.
-        QPainterPath backPath;
-        backPath.moveTo(1.5, 3.5);
-        backPath.lineTo(6.0, 3.5);
-        backPath.lineTo(7.5, 5.0);
-        backPath.lineTo(14.5, 5.0);
-        backPath.lineTo(14.5, 13.5);
-        backPath.lineTo(1.5, 13.5);
-        backPath.closeSubpath();
+        // The back with its tab, then the front: flat when closed, tilted
+        // forward when open.
         painter->setBrush(back);
-        painter->drawPath(backPath);
-
-        // The front: flat when closed, tilted forward when open.
-        QPainterPath frontPath;
-        if (open_) {
-            frontPath.moveTo(3.5, 7.5);
-            frontPath.lineTo(15.5, 7.5);
-            frontPath.lineTo(13.5, 13.5);
-            frontPath.lineTo(1.5, 13.5);
-        } else {
-            frontPath.moveTo(1.5, 6.5);
-            frontPath.lineTo(14.5, 6.5);
-            frontPath.lineTo(14.5, 13.5);
-            frontPath.lineTo(1.5, 13.5);
-        }
-        frontPath.closeSubpath();
+        painter->drawPolygon(QPolygonF({{1.5, 3.5}, {6.0, 3.5}, {7.5, 5.0}, {14.5, 5.0}, {14.5, 13.5}, {1.5, 13.5}}));
         painter->setBrush(front);
-        painter->drawPath(frontPath);
+        painter->drawPolygon(open_ ? QPolygonF({{3.5, 7.5}, {15.5, 7.5}, {13.5, 13.5}, {1.5, 13.5}})
+                                   : QPolygonF({{1.5, 6.5}, {14.5, 6.5}, {14.5, 13.5}, {1.5, 13.5}}));
         painter->restore();
     }
 
