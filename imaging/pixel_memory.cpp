@@ -11,9 +11,24 @@
 #include <sys/mman.h>
 #endif
 
+// A sanitized build gives every picture to malloc, exactly its size: the
+// sanitizer then sees a read past its last row, and its allocation limits
+// (which tests use to run short of memory) apply.
+#if defined(__SANITIZE_ADDRESS__)
+#define VANTREL_PIXELS_FROM_MALLOC 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define VANTREL_PIXELS_FROM_MALLOC 1
+#endif
+#endif
+
+#if defined(__linux__) && defined(MADV_HUGEPAGE) && !defined(VANTREL_PIXELS_FROM_MALLOC)
+#define VANTREL_PIXELS_IN_LARGE_PAGES 1
+#endif
+
 namespace {
 
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#if defined(VANTREL_PIXELS_IN_LARGE_PAGES)
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 struct Block {
@@ -101,7 +116,7 @@ PixelRows newPixelRows(std::int32_t width, std::int32_t height)
     if (width <= 0 || height <= 0)
         return {};
     const std::size_t bytes = std::size_t(width) * 4 * std::size_t(height);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#if defined(VANTREL_PIXELS_IN_LARGE_PAGES)
     // A photograph's pixels written into fresh small pages spend much of the
     // decoding time in page faults; memory the kernel may back with 2 MB
     // pages avoids most of them.
