@@ -14,8 +14,16 @@ xvfb-run -a -s "-screen 0 1400x900x24" dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   sleep 1
   cd "$0/examples"
+  # On a loaded machine the new display has refused the window once ("could
+  # not connect to display"); it is started again while it does not stay up.
   "$1/app/vantrel" &
   window=$!
+  for attempt in 1 2; do
+    sleep 2
+    kill -0 $window 2>/dev/null && break
+    "$1/app/vantrel" &
+    window=$!
+  done
   /usr/bin/python3 "$0/tools/drive_by_accessibility.py" "$0/examples" "$1/cli/vantrel-batch" "$2/export.txt"
   status=$?
   kill $window 2>/dev/null || true
