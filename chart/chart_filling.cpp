@@ -147,7 +147,6 @@ QString wholeRange(double low, double high)
     return a == b ? a : a + QChar(0x2013) + b;
 }
 
-// One photograph's clipped stretches as shadings and as parts of the note.
 // A channel's name as the user reads it, in the chart's note.
 QString channelWord(ClippedChannel channel)
 {
@@ -162,6 +161,7 @@ QString channelWord(ClippedChannel channel)
     return {};
 }
 
+// One photograph's clipped stretches as shadings and as parts of the note.
 void addClipped(TSpecImData which, const TSpectrum& s, const BandClipping& clipping, Abscissa abscissa,
                 const QColor& colour, std::vector<ChartShading>& shadings, QStringList& parts)
 {
