@@ -59,23 +59,24 @@ BadInput bandTooWide(std::int32_t width, const char* photograph)
                     "ends further from the picture's edges");
 }
 
-Picture decodeFile(const std::string& file, const std::string& option, const RowChoice& rows, JpegTail tail)
+Picture decodeFile(const std::string& file, const std::string& option, const RowChoice& rows)
 {
     try {
-        return loadPictureWith(file, decodeThroughPicturesModule, rows, tail);
+        return loadPictureWith(file, decodeThroughPicturesModule, rows);
     } catch (const PictureError& e) {
         if (e.kind() == PictureFailure::outOfMemory)
             throw NoMemory(option + ": " + e.what());
         if (e.kind() == PictureFailure::unreadable)
             throw BadInput(option + ": " + e.what());
         throw BadInput(option + ": " + refusalReason(file, e));
+    } catch (const QtModuleError& e) {
+        throw QtModuleError(option + ": " + e.what());
     }
 }
 
-Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width, bool whole,
-               JpegTail tail)
+Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width, bool whole)
 {
-    return decodeFile(photograph.file, option, bandRowChoice(record(photograph, width), width, whole), tail);
+    return decodeFile(photograph.file, option, bandRowChoice(record(photograph, width), width, whole));
 }
 
 // Gives a photograph without ends the band the program proposes, and says
@@ -199,7 +200,7 @@ bool bandToFind(const PhotographOptions& photograph, const BatchOptions& options
 
 // Decodes the shots on both cores, each only in its band's rows (or whole);
 // their failures are kept for the caller to tell in order.
-void decodeShots(const std::vector<ShotJob>& jobs, const BatchOptions& options, JpegTail tail)
+void decodeShots(const std::vector<ShotJob>& jobs, const BatchOptions& options)
 {
     const QuietStandardError quiet;
     runInParallel(jobs.size(), [&](std::size_t i) {
@@ -207,7 +208,7 @@ void decodeShots(const std::vector<ShotJob>& jobs, const BatchOptions& options, 
         PhotographOptions shot = *job.photograph;
         shot.file = job.file;
         try {
-            job.into->picture = decode(shot, job.option, options.width, job.whole, tail);
+            job.into->picture = decode(shot, job.option, options.width, job.whole);
         } catch (...) {
             job.into->failure = std::current_exception();
         }
@@ -266,7 +267,7 @@ static void calibrateFromLamp(Prepared& run, bool& widthTaken, std::ostream& err
 // BadInput and NoMemory.
 static void settleShots(PhotographOptions& photograph, const char* name, const std::string& option,
                         std::vector<Decoded>& decoded, std::optional<Picture>& first, std::vector<Picture>& more,
-                        BatchOptions& options, bool& widthTaken, JpegTail tail, std::ostream& err)
+                        BatchOptions& options, bool& widthTaken, std::ostream& err)
 {
     if (decoded[0].failure)
         std::rethrow_exception(decoded[0].failure);
@@ -278,7 +279,7 @@ static void settleShots(PhotographOptions& photograph, const char* name, const s
         std::vector<ShotJob> jobs;
         for (std::size_t i = 1; i < files.size(); ++i)
             jobs.push_back({&photograph, files[i], option.c_str(), false, &decoded[i]});
-        decodeShots(jobs, options, tail);
+        decodeShots(jobs, options);
     }
     for (std::size_t i = 1; i < files.size(); ++i) {
         if (decoded[i].failure)
@@ -342,14 +343,14 @@ void prepare(Prepared& run, std::ostream& err)
     std::vector<ShotJob> jobs;
     addShotJobs(jobs, options.sample, "--sample", samples, options);
     addShotJobs(jobs, options.reference, "--reference", references, options);
-    decodeShots(jobs, options, run.tail);
+    decodeShots(jobs, options);
     bool widthTaken = false;
     if (options.sample.given)
         settleShots(options.sample, "sample", "--sample", samples, run.sample, run.moreSamples, options, widthTaken,
-                    run.tail, err);
+                    err);
     if (options.reference.given)
         settleShots(options.reference, "reference", "--reference", references, run.reference, run.moreReferences,
-                    options, widthTaken, run.tail, err);
+                    options, widthTaken, err);
     if (options.lamp.given)
         calibrateFromLamp(run, widthTaken, err);
     // After the lamp: a band it finds may set the width the dark is read at.

@@ -147,10 +147,9 @@ void readShot(Shot& shot, const Solution& solution, const Prepared& run, Message
     photograph.given = true;
     photograph.file = solution.paths[shot.photograph];
     const bool find = options.findBand && !endsGiven(photograph);
-    // Of a series' many photographs only the band's rows are decoded; the
-    // rest of each file is searched for its end, so one cut short is still
-    // refused.
-    const Picture picture = decode(photograph, "--series", options.width, find, JpegTail::endOnly);
+    // Of a series' many photographs only the band's rows are decoded in
+    // full; the rest is entropy-decoded, so damage anywhere refuses the file.
+    const Picture picture = decode(photograph, "--series", options.width, find);
     // The reference is extracted at the run's width: the series' bands found keep it.
     bool widthTaken = true;
     settleBand(photograph, "series", "--series", picture, options, widthTaken, said);

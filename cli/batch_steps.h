@@ -74,10 +74,6 @@ struct Prepared {
     std::optional<LampBand> lamp;
     bool sampleFollowsLamp = false;
     bool referenceFollowsLamp = false;
-    // After its band's rows each file is only searched for its end and for
-    // stray markers: decoding the rest would double the time of a band at
-    // mid height, and no result depends on those rows.
-    JpegTail tail = JpegTail::endOnly;
 };
 
 // Scripts read this line: its wording is fixed.  A file named (one shot of
@@ -94,13 +90,12 @@ BadInput bandTooWide(std::int32_t width, const char* photograph);
 
 // Decodes a picture file, keeping the rows chosen; refused as the option's.
 // Throws BadInput and NoMemory.  Call it with standard error quiet.
-Picture decodeFile(const std::string& file, const std::string& option, const RowChoice& rows,
-                   JpegTail tail = JpegTail::decoded);
+Picture decodeFile(const std::string& file, const std::string& option, const RowChoice& rows);
 
 // Decodes a photograph, keeping only the rows its band can read (every row
 // when the band is still to be found).  Call it with standard error quiet.
-Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width, bool whole = false,
-               JpegTail tail = JpegTail::decoded);
+Picture decode(const PhotographOptions& photograph, const std::string& option, std::int32_t width,
+               bool whole = false);
 
 // A decoded photograph's band: proposed when asked for and not given, then
 // checked against the picture's size.  Throws BadInput.

@@ -45,7 +45,12 @@ public:
 };
 
 // Where a module file is: at the same place relative to the program's
-// folder in the build tree and in the installed package.
+// folder in the build tree and in the installed package.  Empty when
+// `program` is not an absolute path.
+std::string modulePathFor(const std::string& program, const std::string& file);
+
+// The module file beside this program.  Throws QtModuleError when the
+// program cannot tell where it is.
 std::string modulePath(const std::string& file);
 
 // The Qt module, loaded at the first call (from any thread) and kept.
@@ -57,6 +62,6 @@ const QtModule& qtModule();
 // QtModuleError.
 char exportDecimalSeparator();
 
-// A BmpPngDecoder through the pictures module; a module that cannot be
-// loaded makes the picture unreadable.
+// A BmpPngDecoder through the pictures module.  Throws QtModuleError when
+// the module cannot be loaded: the installation's fault, not the picture's.
 Picture decodeThroughPicturesModule(int fd, const std::string& path, const std::string& format);

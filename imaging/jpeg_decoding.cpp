@@ -123,14 +123,15 @@ Session& sessionOf(j_common_ptr info)
 }
 
 // The warnings that mean the entropy-coded data is damaged or cut short:
-// the library would go on with grey or repeated blocks.  Bytes between the
-// last scan and the end marker carry no pixels, and odd metadata (an
-// unknown JFIF revision, a bad ICC chunk) leaves the pixels whole.
+// the library would go on with grey or repeated blocks.  Coded bytes left
+// over before the end marker are damage too: changed bytes most often put
+// the decoder out of step until it has read all its blocks early.  Odd
+// metadata (an unknown JFIF revision, a bad ICC chunk) leaves the pixels
+// whole.
 bool damagesPixels(const jpeg_error_mgr& errors)
 {
     switch (errors.msg_code) {
     case JWRN_EXTRANEOUS_DATA:
-        return errors.msg_parm.i[1] != 0xD9;
     case JWRN_ARITH_BAD_CODE:
     case JWRN_BOGUS_PROGRESSION:
     case JWRN_HIT_MARKER:
@@ -210,66 +211,10 @@ void cmykRowToBgrx(const JSAMPLE* in, std::uint8_t* out, JDIMENSION width)
     }
 }
 
-[[noreturn]] void failDamaged(Session& s)
-{
-    s.errors.msg_code = JWRN_HIT_MARKER;
-    fail(reinterpret_cast<j_common_ptr>(&s.info));
-}
-
-// Whether a marker may stand inside a scan's coded data: a restart, or the
-// end that closes it.
-bool allowedInScan(int marker) { return (marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7) || marker == JPEG_EOI; }
-
-// Reads the coded bytes left on to the end marker without decoding them.
-// A file cut short runs out of bytes first, and the source's warning about
-// it fails the decoding; any marker but a restart before the end (the
-// start of another file spliced in, a table) fails it too.  Damage that
-// keeps the markers whole is not seen: only decoding finds it.
-void findEndMarker(Session& s)
-{
-    if (s.info.unread_marker != 0 && !allowedInScan(s.info.unread_marker))
-        failDamaged(s);
-    jpeg_source_mgr& source = *s.info.src;
-    bool afterFF = false;  // the last byte read was 0xFF
-    for (;;) {
-        if (source.bytes_in_buffer == 0 && !(*source.fill_input_buffer)(&s.info))
-            fail(reinterpret_cast<j_common_ptr>(&s.info));  // a suspending source: none of ours
-        const JOCTET* at = source.next_input_byte;
-        const JOCTET* const end = at + source.bytes_in_buffer;
-        while (at < end) {
-            if (!afterFF) {
-                const void* ff = std::memchr(at, 0xFF, static_cast<std::size_t>(end - at));
-                if (!ff) {
-                    at = end;
-                    break;
-                }
-                at = static_cast<const JOCTET*>(ff) + 1;
-                afterFF = true;
-                continue;
-            }
-            const int next = *at++;
-            // 0x00 is a stuffed 0xFF of the data; more 0xFF are fill before a marker.
-            afterFF = next == 0xFF;
-            if (next == 0x00 || next == 0xFF)
-                continue;
-            if (!allowedInScan(next))
-                failDamaged(s);
-            if (next == JPEG_EOI) {
-                source.next_input_byte = at;
-                source.bytes_in_buffer = static_cast<std::size_t>(end - at);
-                return;
-            }
-        }
-        source.next_input_byte = end;
-        source.bytes_in_buffer = 0;
-    }
-}
-
 // Decodes rows first to last into the pixels given.  The rows before and
 // after are skipped, which still reads their coded data, and the file is
 // read on to its end marker: damage anywhere in it is found.
-bool readPixels(Session& s, std::uint8_t* pixels, std::size_t stride, JDIMENSION first, JDIMENSION last,
-                JpegTail tail)
+bool readPixels(Session& s, std::uint8_t* pixels, std::size_t stride, JDIMENSION first, JDIMENSION last)
 {
     if (setjmp(s.landing))
         return false;
@@ -292,15 +237,6 @@ bool readPixels(Session& s, std::uint8_t* pixels, std::size_t stride, JDIMENSION
         jpeg_skip_scanlines(&s.info, first);
     while (s.info.output_scanline <= last)
         readRow(pixels + stride * (s.info.output_scanline - first));
-    if (tail == JpegTail::endOnly && s.info.output_scanline < height) {
-        // Only a single-scan file has coded data left unread here (the
-        // library reads every scan of the others first).
-        const bool unread = !jpeg_input_complete(&s.info) && s.info.unread_marker != JPEG_EOI;
-        // Skipping to the very end takes the rest as read without reading it.
-        jpeg_skip_scanlines(&s.info, height - s.info.output_scanline);
-        if (unread)
-            findEndMarker(s);
-    }
     // Skipping to the very end would take the rest as read; skipping to the
     // last row and decoding that one reads every coded byte.
     if (s.info.output_scanline + 1 < height)
@@ -344,7 +280,7 @@ std::string damageOf(const Session& s)
     }
 }
 
-JpegResult decode(const Input& input, std::size_t limitBytes, const RowChoice& rows, JpegTail tail)
+JpegResult decode(const Input& input, std::size_t limitBytes, const RowChoice& rows)
 {
     JpegResult result;
     Session s;
@@ -383,7 +319,7 @@ JpegResult decode(const Input& input, std::size_t limitBytes, const RowChoice& r
     }
     result.firstRow = kept.first;
     if (!readPixels(s, image.bits(), static_cast<std::size_t>(image.bytesPerLine()), JDIMENSION(kept.first),
-                    JDIMENSION(kept.last), tail)) {
+                    JDIMENSION(kept.last))) {
         result.outcome = outcomeOf(s);
         result.detail = damageOf(s);
         return result;
@@ -395,18 +331,17 @@ JpegResult decode(const Input& input, std::size_t limitBytes, const RowChoice& r
 
 }  // namespace
 
-JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t limitBytes, const RowChoice& rows,
-                      JpegTail tail)
+JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t limitBytes, const RowChoice& rows)
 {
     Input input;
     input.data = data;
     input.size = size;
-    return decode(input, limitBytes, rows, tail);
+    return decode(input, limitBytes, rows);
 }
 
-JpegResult decodeJpegFile(int fd, std::size_t limitBytes, const RowChoice& rows, JpegTail tail)
+JpegResult decodeJpegFile(int fd, std::size_t limitBytes, const RowChoice& rows)
 {
     Input input;
     input.fd = fd;
-    return decode(input, limitBytes, rows, tail);
+    return decode(input, limitBytes, rows);
 }

@@ -31,24 +31,16 @@ struct JpegResult {
     std::string detail;          // what is wrong with a damaged or too large file
 };
 
-// How much of the coded data after the rows kept is decoded.  `decoded`:
-// every byte, so damage anywhere refuses the file; reading the rest costs
-// about what skipping the rows before did (the entropy decoding of each
-// byte).  `endOnly`: the decoding stops after the rows kept and the rest is
-// only searched for the end marker, at memory speed, so a file cut short
-// or holding a stray marker (another file spliced in) is still refused, but
-// damage that keeps the markers whole (which no kept row depends on) is not
-// seen.
-enum class JpegTail { decoded, endOnly };
-
 // Decodes a JPEG file held in memory into 32 bits a pixel: every row, or
-// only those `rows` chooses.  Every warning libjpeg gives about the
-// entropy-coded data (premature end, corrupt data, bad codes) fails the
-// decoding, wherever in the file it lies: the library would fill the rest
-// with grey and carry on.  `limitBytes` bounds the whole decoded picture.
+// only those `rows` chooses.  Every coded block of the file is decoded all
+// the same, to its end marker (the rows not kept only entropy-decoded, with
+// no colour conversion): libjpeg sees damage to the coded data only where
+// it decodes it, often no sooner than at the next marker, and would fill
+// the rest with grey and carry on.  Every warning it gives about that data
+// (premature end, corrupt data, bad codes) fails the decoding, wherever in
+// the file it lies.  `limitBytes` bounds the whole decoded picture.
 JpegResult decodeJpeg(const std::uint8_t* data, std::size_t size, std::size_t limitBytes,
-                      const RowChoice& rows = {}, JpegTail tail = JpegTail::decoded);
+                      const RowChoice& rows = {});
 
 // The same, reading an open file from where it stands, a piece at a time.
-JpegResult decodeJpegFile(int fd, std::size_t limitBytes, const RowChoice& rows = {},
-                          JpegTail tail = JpegTail::decoded);
+JpegResult decodeJpegFile(int fd, std::size_t limitBytes, const RowChoice& rows = {});

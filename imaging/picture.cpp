@@ -16,9 +16,9 @@
 
 namespace {
 
-Picture loadJpeg(int fd, const std::string& path, const RowChoice& rows, JpegTail tail)
+Picture loadJpeg(int fd, const std::string& path, const RowChoice& rows)
 {
-    JpegResult decoded = decodeJpegFile(fd, std::size_t(kDecodeLimitMegabytes) << 20, rows, tail);
+    JpegResult decoded = decodeJpegFile(fd, std::size_t(kDecodeLimitMegabytes) << 20, rows);
     switch (decoded.outcome) {
     case JpegOutcome::decoded:
         break;
@@ -95,8 +95,7 @@ std::string pictureFormat(const std::string& path)
     return {};
 }
 
-Picture loadPictureWith(const std::string& path, const BmpPngDecoder& bmpPng, const RowChoice& rows,
-                        JpegTail tail)
+Picture loadPictureWith(const std::string& path, const BmpPngDecoder& bmpPng, const RowChoice& rows)
 {
     const std::string format = pictureFormat(path);
     if (format.empty())
@@ -116,6 +115,6 @@ Picture loadPictureWith(const std::string& path, const BmpPngDecoder& bmpPng, co
         throwUnreadable(path, filled(VANTREL_TEXT("Picture", "not a regular file")));
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (format == "jpeg")
-        return loadJpeg(fd, path, rows, tail);
+        return loadJpeg(fd, path, rows);
     return bmpPng(fd, path, format);
 }

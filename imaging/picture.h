@@ -86,11 +86,9 @@ using BmpPngDecoder = std::function<Picture(int fd, const std::string& path, con
 // top-left pixel set to black.  JPEG is decoded here; BMP and PNG by
 // `bmpPng`, which needs Qt Gui (imaging/qt_pictures.h has both in one
 // call, loadPicture).  Given `rows`, a JPEG keeps only the rows it chooses
-// (damage anywhere in the file still refuses it unless `tail` says
-// otherwise); other formats keep every row.  `tail` says how much of a
-// JPEG after those rows is decoded.  Throws PictureError.
-Picture loadPictureWith(const std::string& path, const BmpPngDecoder& bmpPng, const RowChoice& rows = {},
-                        JpegTail tail = JpegTail::decoded);
+// (damage anywhere in the file still refuses it); other formats keep every
+// row.  Throws PictureError.
+Picture loadPictureWith(const std::string& path, const BmpPngDecoder& bmpPng, const RowChoice& rows = {});
 
 // The errors both halves of the decoding raise, in the same words.
 [[noreturn]] void throwUnreadable(const std::string& path, const std::string& reason);

@@ -255,7 +255,7 @@ Picture decodeWithQt(int fd, const std::string& path, const std::string& format)
     return Picture(rowsOf(std::move(image)));
 }
 
-Picture loadPicture(const std::string& path, const RowChoice& rows, JpegTail tail)
+Picture loadPicture(const std::string& path, const RowChoice& rows)
 {
-    return loadPictureWith(path, decodeWithQt, rows, tail);
+    return loadPictureWith(path, decodeWithQt, rows);
 }

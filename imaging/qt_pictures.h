@@ -16,7 +16,7 @@
 Picture decodeWithQt(int fd, const std::string& path, const std::string& format);
 
 // loadPictureWith, BMP and PNG decoded by decodeWithQt.
-Picture loadPicture(const std::string& path, const RowChoice& rows = {}, JpegTail tail = JpegTail::decoded);
+Picture loadPicture(const std::string& path, const RowChoice& rows = {});
 
 // The picture's rows kept, as a Format_RGB32 image sharing their memory
 // (a write to it copies them first); null for a null picture.

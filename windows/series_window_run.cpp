@@ -107,8 +107,8 @@ void SeriesWindow::Run::read(Shot& shot) const
         TSpectrum band = sample.record;
         band.Filename = toNativeName(shot.path).toStdString();
         band.pixheight = width;
-        // As the batch tool reads a series: its band's rows, the rest searched for its end.
-        Picture picture = loadPicture(band.Filename, bandRowChoice(band, width, ownBands), JpegTail::endOnly);
+        // As the batch tool reads a series: its band's rows, the rest only checked for damage.
+        Picture picture = loadPicture(band.Filename, bandRowChoice(band, width, ownBands));
         bool followsCurve = sample.followsCurve;
         if (ownBands) {
             std::optional<BandProposal> found = findBand(picture.view());

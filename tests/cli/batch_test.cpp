@@ -3,6 +3,8 @@
 #include "support/lamp_picture.h"
 #include "support/series_photographs.h"
 
+#include "imaging/jpeg_decoding.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -933,6 +935,67 @@ TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
                           "--width", "3", "--trace", "transmittance", "--export", path("out.txt")});
     EXPECT_EQ(good.exitCode, 0) << good.err;
     EXPECT_TRUE(exists("out.txt"));
+}
+
+// A photograph with a few bytes changed far below its band: libjpeg sees
+// such damage only when it decodes those rows, often only at the end
+// marker.  Every road that reads a photograph refuses it, in the line a
+// damaged picture gets, and writes nothing.
+TEST_F(BatchRuns, ChangedBytesBelowTheBandRefuseThePhotographInEveryRoad)
+{
+    // Fine grain everywhere, so that the coded data is dense.
+    QImage image(300, 240, QImage::Format_RGB32);
+    std::minstd_rand grain(7);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int v = y >= 20 && y < 30 ? 200 : 40;
+            image.setPixel(x, y, qRgb(v + int(grain() % 40), v + int(grain() % 40), v / 2 + int(grain() % 40)));
+        }
+    const std::string good = save(image, "good.jpg", "JPEG");
+    const std::string bytes = read("good.jpg");
+    // Changed in the last tenth of the file, where only the bottom rows lie.
+    std::string changed = bytes;
+    for (std::size_t k = 0; k < 4; ++k)
+        changed[bytes.size() * 9 / 10 + k] ^= static_cast<char>(0xA5);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(changed.data());
+    ASSERT_EQ(decodeJpeg(data, changed.size(), std::size_t{1} << 30).outcome, JpegOutcome::damaged);
+    std::ofstream(path("changed.jpg"), std::ios::binary) << changed;
+    const std::string damaged = path("changed.jpg");
+    const std::string why = "\"" + damaged + "\" does not decode as a JPEG picture: its compressed data is damaged";
+    std::ofstream(path("series.csv")) << "photograph,concentration\ngood.jpg,0.1\nchanged.jpg,0.2\ngood.jpg,0.3\n";
+
+    const std::vector<std::string> bands = {"--sample-blue", "0,25", "--sample-red", "299,25", "--reference-blue",
+                                            "0,25", "--reference-red", "299,25", "--width", "5"};
+    const struct {
+        const char* road;
+        std::vector<std::string> args;
+        std::string named;
+    } roads[] = {
+        {"sample", {"--sample", damaged, "--reference", good}, "--sample"},
+        {"reference", {"--sample", good, "--reference", damaged}, "--reference"},
+        {"a shot of several", {"--sample", good + "," + damaged, "--reference", good}, "--sample"},
+        {"dark", {"--sample", good, "--reference", good, "--dark", damaged}, "--dark"},
+        {"lamp",
+         {"--sample", good, "--reference", good, "--lamp", damaged, "--lamp-blue", "0,25", "--lamp-red", "299,25"},
+         "--lamp"},
+        {"series", {"--series", path("series.csv"), "--reference", good, "--at", "550"}, "--series"},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        std::vector<std::string> args = r.args;
+        args.insert(args.end(), bands.begin(), bands.end());
+        const bool series = std::string(r.road) == "series";
+        if (!series)
+            args.insert(args.end(), {"--sample-nm", "400,700", "--reference-nm", "400,700", "--export",
+                                     path("out.txt")});
+        else
+            args.insert(args.end(), {"--sample-nm", "400,700", "--reference-nm", "400,700", "--series-out",
+                                     path("out.txt")});
+        const Outcome refused = run(args);
+        EXPECT_EQ(refused.exitCode, 2) << refused.err;
+        EXPECT_EQ(refused.err, r.named + ": " + why + "\n");
+        EXPECT_FALSE(exists("out.txt"));
+    }
 }
 
 TEST_F(BatchRuns, OutputsNeverLandOnAnInputOrOnEachOther)
@@ -1991,7 +2054,7 @@ TEST_F(BatchRuns, WithoutItsModulesOnlyWhatNeedsThemFails)
         const char* module;
     } cases[] = {
         {"plot", plotArgs, "C.UTF-8", 1, "--plot: ", "vantrel-batch-qt.so"},
-        {"PNG", pngArgs, "C.UTF-8", 2, "--sample: Cannot read the picture ", "vantrel-batch-pictures.so"},
+        {"PNG", pngArgs, "C.UTF-8", 1, "--sample: the tool's module ", "vantrel-batch-pictures.so"},
         {"comma locale", exportArgs, "de_DE.UTF-8", 1, "--export: ", "vantrel-batch-locale.so"},
     };
     for (const auto& c : cases) {
@@ -2021,4 +2084,31 @@ TEST_F(BatchRuns, WithoutItsModulesOnlyWhatNeedsThemFails)
     const Outcome chart = runProgram(alone, plotArgs);
     EXPECT_EQ(chart.exitCode, 1);
     EXPECT_NE(chart.err.find("vantrel-batch-qt.so\" cannot be loaded"), std::string::npos) << chart.err;
+
+    // A module that is not a whole library file is refused before it is
+    // loaded: a FIFO would block the tool, a truncated file fault it.
+    const std::string module = QDir::cleanPath(placed + "/vantrel-batch-pictures.so").toStdString();
+    QFile original(QStringLiteral(VANTREL_PICTURES_MODULE_PATH));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray library = original.readAll();
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    } broken[] = {
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(module.c_str(), 0600), 0); }, "it is not a regular file"},
+        {"truncated", [&] { std::ofstream(module, std::ios::binary) << library.left(library.size() / 2).toStdString(); },
+         "it is not a whole library file"},
+        {"not a library", [&] { std::ofstream(module) << "text\n"; }, "it is not a whole library file"},
+    };
+    for (const auto& b : broken) {
+        SCOPED_TRACE(b.what);
+        std::remove(module.c_str());
+        b.make();
+        const Outcome r = runProgram(alone, pngArgs);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "--sample: the tool's module \"" + module + "\" cannot be loaded: " + b.reason +
+                             "; the installation is incomplete or damaged, so install vantrel-batch again\n");
+        EXPECT_EQ(r.out, "");
+    }
 }

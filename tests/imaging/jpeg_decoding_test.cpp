@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <csetjmp>
 #include <string>
 #include <vector>
 
@@ -269,27 +270,21 @@ TEST_F(JpegFiles, DecoderReportsWhatBecameOfTheFile)
 }
 
 // Rows chosen from the middle of a picture are exactly those rows of the
-// whole decoding, at every offset from the coding's blocks, whether the
-// rest is decoded or only searched for its end; damage outside them still
-// refuses the file when the rest is decoded, and a file cut short is
-// refused either way.
+// whole decoding, at every offset from the coding's blocks; a file cut
+// short or damaged outside them is still refused.
 TEST_F(JpegFiles, ChosenRowsAreThoseOfTheWholePictureAndDamageAnywhereCounts)
 {
     const std::size_t limit = std::size_t{1} << 30;
-    std::vector<std::pair<RowRange, JpegTail>> ranges;
-    for (const JpegTail tail : {JpegTail::decoded, JpegTail::endOnly})
-        for (const RowRange range : {RowRange{0, 0}, RowRange{0, 60}, RowRange{1, 5}, RowRange{7, 9}, RowRange{8, 23},
-                                     RowRange{15, 16}, RowRange{16, 16}, RowRange{17, 40}, RowRange{30, 60},
-                                     RowRange{60, 60}, RowRange{-5, 3}, RowRange{50, 99}})
-            ranges.emplace_back(range, tail);
+    const RowRange ranges[] = {RowRange{0, 0},   RowRange{0, 60},  RowRange{1, 5},   RowRange{7, 9},
+                               RowRange{8, 23},  RowRange{15, 16}, RowRange{16, 16}, RowRange{17, 40},
+                               RowRange{30, 60}, RowRange{60, 60}, RowRange{-5, 3},  RowRange{50, 99}};
     for (const Encoding& e : encodings) {
         SCOPED_TRACE(e.name);
         const std::vector<std::uint8_t> bytes = encode(e, 83, 61);
         const JpegResult whole = decodeJpeg(bytes.data(), bytes.size(), limit);
         ASSERT_EQ(whole.outcome, JpegOutcome::decoded);
-        for (const auto& [range, tail] : ranges) {
-            SCOPED_TRACE(std::to_string(range.first) + " to " + std::to_string(range.last) +
-                         (tail == JpegTail::endOnly ? ", end only" : ""));
+        for (const RowRange range : ranges) {
+            SCOPED_TRACE(std::to_string(range.first) + " to " + std::to_string(range.last));
             int asked = 0;
             const auto choice = [&](std::int32_t w, std::int32_t h) {
                 ++asked;
@@ -297,7 +292,7 @@ TEST_F(JpegFiles, ChosenRowsAreThoseOfTheWholePictureAndDamageAnywhereCounts)
                 EXPECT_EQ(h, 61);
                 return range;
             };
-            const JpegResult part = decodeJpeg(bytes.data(), bytes.size(), limit, choice, tail);
+            const JpegResult part = decodeJpeg(bytes.data(), bytes.size(), limit, choice);
             ASSERT_EQ(asked, 1);
             ASSERT_EQ(part.outcome, JpegOutcome::decoded);
             const int first = std::max(range.first, 0);
@@ -314,13 +309,9 @@ TEST_F(JpegFiles, ChosenRowsAreThoseOfTheWholePictureAndDamageAnywhereCounts)
         // rows kept.
         const auto lastRowsOnly = [](std::int32_t, std::int32_t h) { return RowRange{h - 2, h - 1}; };
         const auto firstRowsOnly = [](std::int32_t, std::int32_t) { return RowRange{0, 1}; };
-        for (const JpegTail tail : {JpegTail::decoded, JpegTail::endOnly}) {
-            for (const std::size_t cut : {std::size_t{3}, bytes.size() / 4}) {
-                EXPECT_EQ(decodeJpeg(bytes.data(), bytes.size() - cut, limit, firstRowsOnly, tail).outcome,
-                          JpegOutcome::damaged)
-                    << cut;
-            }
-        }
+        for (const std::size_t cut : {std::size_t{3}, bytes.size() / 4})
+            EXPECT_EQ(decodeJpeg(bytes.data(), bytes.size() - cut, limit, firstRowsOnly).outcome, JpegOutcome::damaged)
+                << cut;
         if (!e.arithmetic) {
             const std::vector<std::size_t> starts = scanStarts(bytes);
             const std::size_t next = starts.size() > 1 ? starts[1] : bytes.size() - 2;
@@ -335,8 +326,7 @@ TEST_F(JpegFiles, ChosenRowsAreThoseOfTheWholePictureAndDamageAnywhereCounts)
 
 // A marker that has no place inside coded data, far after the rows kept:
 // the start of another file spliced in where this one was cut, or a table.
-// Searching the rest for its end sees it as surely as decoding the rest.
-TEST_F(JpegFiles, StrayMarkersAfterTheRowsKeptRefuseTheFileEitherWay)
+TEST_F(JpegFiles, StrayMarkersAfterTheRowsKeptRefuseTheFile)
 {
     const std::size_t limit = std::size_t{1} << 30;
     const auto firstRowsOnly = [](std::int32_t, std::int32_t) { return RowRange{0, 1}; };
@@ -355,12 +345,79 @@ TEST_F(JpegFiles, StrayMarkersAfterTheRowsKeptRefuseTheFileEitherWay)
             std::vector<std::uint8_t> damaged = bytes;
             damaged[at] = 0xFF;
             damaged[at + 1] = stray.marker;
-            for (const JpegTail tail : {JpegTail::decoded, JpegTail::endOnly}) {
-                SCOPED_TRACE(std::string(e.name) + ", " + stray.name + (tail == JpegTail::endOnly ? ", end only" : ""));
-                const JpegResult result = decodeJpeg(damaged.data(), damaged.size(), limit, firstRowsOnly, tail);
-                EXPECT_EQ(result.outcome, JpegOutcome::damaged);
-                EXPECT_TRUE(result.image.isNull());
+            SCOPED_TRACE(std::string(e.name) + ", " + stray.name);
+            const JpegResult result = decodeJpeg(damaged.data(), damaged.size(), limit, firstRowsOnly);
+            EXPECT_EQ(result.outcome, JpegOutcome::damaged);
+            EXPECT_TRUE(result.image.isNull());
+        }
+    }
+}
+
+// Whether libjpeg, left to its own ways, warns of anything while decoding
+// every row of the file: what `djpeg` reports with its exit status.
+bool libjpegWarns(const std::vector<std::uint8_t>& bytes)
+{
+    struct Failing : jpeg_error_mgr {
+        std::jmp_buf landing;
+    } errors;
+    jpeg_decompress_struct info;
+    info.err = jpeg_std_error(&errors);
+    errors.error_exit = [](j_common_ptr c) { std::longjmp(static_cast<Failing*>(c->err)->landing, 1); };
+    errors.output_message = [](j_common_ptr) {};
+    jpeg_create_decompress(&info);
+    bool warned = true;
+    if (!setjmp(errors.landing)) {
+        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        jpeg_read_header(&info, TRUE);
+        jpeg_start_decompress(&info);
+        std::vector<JSAMPLE> row(std::size_t(info.output_width) * info.output_components);
+        JSAMPROW p = row.data();
+        while (info.output_scanline < info.output_height)
+            jpeg_read_scanlines(&info, &p, 1);
+        jpeg_finish_decompress(&info);
+        warned = errors.num_warnings > 0;
+    }
+    jpeg_destroy_decompress(&info);
+    return warned;
+}
+
+// Bytes changed anywhere in the coded data: libjpeg notices such damage
+// only where it decodes it, often not before the end marker, so every
+// block must be decoded whichever rows are kept.  Bands above, through and
+// below the damage, read from memory and from a file, are refused wherever
+// libjpeg's own full decoding warns.  (A change that keeps the codes in
+// step, only a coefficient's value different, no decoder can see.)
+TEST_F(JpegFiles, ChangedBytesAnywhereRefuseEveryBand)
+{
+    const std::size_t limit = std::size_t{1} << 30;
+    const RowRange bands[] = {{0, 15}, {112, 127}, {224, 239}};
+    for (const Encoding& e : {encodings[0], encodings[1]}) {
+        const std::vector<std::uint8_t> bytes = encode(e, 320, 240);
+        ASSERT_FALSE(libjpegWarns(bytes));
+        const std::size_t begin = scanStarts(bytes).front();
+        const std::size_t end = bytes.size() - 2;
+        int seen = 0;
+        for (int i = 0; i < 20; ++i) {
+            std::vector<std::uint8_t> damaged = bytes;
+            const std::size_t at = begin + (end - begin) * (2 * i + 1) / 40;
+            for (std::size_t k = at; k < at + 4; ++k)
+                damaged[k] ^= 0xA5;
+            const std::string where = std::string(e.name) + ", 4 bytes at " + std::to_string(at);
+            const JpegOutcome expected = libjpegWarns(damaged) ? JpegOutcome::damaged : JpegOutcome::decoded;
+            seen += expected == JpegOutcome::damaged;
+            EXPECT_EQ(decodeJpeg(damaged.data(), damaged.size(), limit).outcome, expected) << where;
+            const std::string file = write("changed.jpg", damaged, damaged.size());
+            for (const RowRange band : bands) {
+                const auto choice = [band](std::int32_t, std::int32_t) { return band; };
+                const std::string rows = where + ", rows " + std::to_string(band.first) + "-" + std::to_string(band.last);
+                EXPECT_EQ(decodeJpeg(damaged.data(), damaged.size(), limit, choice).outcome, expected) << rows;
+                if (expected == JpegOutcome::damaged)
+                    EXPECT_THROW(loadPicture(file, choice), PictureError) << rows;
+                else
+                    EXPECT_NO_THROW(loadPicture(file, choice)) << rows;
             }
         }
+        // The fixture shows the fault only if most changes are damage libjpeg can see.
+        EXPECT_GE(seen, 12) << e.name;
     }
 }

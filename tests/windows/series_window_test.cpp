@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_adapter.h"
+#include "imaging/jpeg_decoding.h"
 #include "support/scripted_prompts.h"
 #include "support/series_photographs.h"
 #include "widgets/controls.h"
@@ -223,28 +224,43 @@ TEST_F(SeriesWindowTest, TakesTheDarkPhotographOffAsTheBatchToolDoes)
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
 }
 
+// Cut short, or a few bytes changed in rows below the band that libjpeg
+// only notices when it decodes them.
 TEST_F(SeriesWindowTest, DamagedPhotographLeavesOnlyItsRowOut)
 {
     const QByteArray whole = read(path("u1.jpg"));
-    QFile damaged(path("damaged.jpg"));
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write(whole.left(whole.size() / 2));
-    damaged.close();
-    setUpMainWindow();
-    SeriesWindow& window = openWindow();
-    addSolutions(window, {QStringLiteral("damaged.jpg")});
-    rows(window)->item(3, concentrationColumn)->setText(QStringLiteral("0.25"));
-    measure(window);
+    QByteArray changed = whole;
+    for (qsizetype k = 0; k < 4; ++k)
+        changed[whole.size() * 92 / 100 + k] = char(changed[whole.size() * 92 / 100 + k] ^ 0xA5);
+    ASSERT_EQ(decodeJpeg(reinterpret_cast<const std::uint8_t*>(changed.constData()), std::size_t(changed.size()),
+                         std::size_t{1} << 30)
+                  .outcome,
+              JpegOutcome::damaged);
+    for (const auto& [what, content] : {std::pair{"cut short", whole.left(whole.size() / 2)}, {"changed", changed}}) {
+        SCOPED_TRACE(what);
+        QFile damaged(path("damaged.jpg"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(content);
+        damaged.close();
+        prompts.messages.clear();
+        form = std::make_unique<TForm1>(prompts);
+        setUpMainWindow();
+        SeriesWindow& window = openWindow();
+        addSolutions(window, {QStringLiteral("damaged.jpg")});
+        rows(window)->item(3, concentrationColumn)->setText(QStringLiteral("0.25"));
+        measure(window);
 
-    ASSERT_EQ(prompts.messages.size(), 1);
-    EXPECT_TRUE(prompts.messages.front().contains(QStringLiteral("damaged.jpg"))) << prompts.messages.front().toStdString();
-    for (int row = 0; row < rows(window)->rowCount(); ++row) {
-        EXPECT_EQ(window.measured(row), row != 3) << row;
-        EXPECT_EQ(window.absorbance(row).has_value(), row != 3) << row;
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(prompts.messages.front().contains(QStringLiteral("damaged.jpg")))
+            << prompts.messages.front().toStdString();
+        for (int row = 0; row < rows(window)->rowCount(); ++row) {
+            EXPECT_EQ(window.measured(row), row != 3) << row;
+            EXPECT_EQ(window.absorbance(row).has_value(), row != 3) << row;
+        }
+        EXPECT_EQ(rows(window)->item(3, absorbanceColumn)->text(), QStringLiteral("not measured"));
+        ASSERT_TRUE(window.analysis().has_value());
+        EXPECT_EQ(window.analysis()->fit.standards, 5);
     }
-    EXPECT_EQ(rows(window)->item(3, absorbanceColumn)->text(), QStringLiteral("not measured"));
-    ASSERT_TRUE(window.analysis().has_value());
-    EXPECT_EQ(window.analysis()->fit.standards, 5);
 }
 
 TEST_F(SeriesWindowTest, RefusesWhatCannotBeMeasuredAndSaysWhatToDo)
