@@ -22,6 +22,7 @@
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -359,15 +360,23 @@ TSpectrum prepareAndRead(Prepared& run, ReadShots& read, const std::vector<Solut
     {
         // One quiet for both: each step's own would restore the other's.
         const QuietStandardError quiet;
-        std::thread preparing([&] {
+        const auto prepareRun = [&] {
             try {
                 prepare(run, prepared);
             } catch (...) {
                 failure = std::current_exception();
             }
-        });
+        };
+        std::thread preparing;
+        try {
+            preparing = std::thread(prepareRun);
+        } catch (const std::system_error&) {
+            // No second thread to be had: one step after the other.
+            prepareRun();
+        }
         readShots(read, solutions, ahead);
-        preparing.join();
+        if (preparing.joinable())
+            preparing.join();
     }
     err << prepared.str();
     if (failure)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -56,8 +57,15 @@ void runInParallel(std::size_t count, const std::function<void(std::size_t)>& jo
     };
     const std::size_t threads = std::min<std::size_t>(count, static_cast<std::size_t>(usableCores()));
     std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(work);
+    for (std::size_t t = 1; t < threads; ++t) {
+        // Where no thread can be had (a process limit, little address
+        // space for its stack) the jobs run on the threads there are.
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
     work();
     for (std::thread& helper : helpers)
         helper.join();

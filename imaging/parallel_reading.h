@@ -14,7 +14,7 @@
 RowChoice bandRowChoice(const TSpectrum& band, std::int32_t width, bool whole = false);
 
 // Runs job(0) .. job(count - 1) on as many threads as the process may use
-// cores, each job on one thread.  Plain threads: Qt frees what its
+// cores (fewer when no more threads can be made), each job on one thread.  Plain threads: Qt frees what its
 // decoders keep for such a thread when the thread ends.  Once `cancelled` says so no job starts.
 // `finished` hears of each job done, on the job's thread.  When jobs throw,
 // the others still run, and the exception of the first such job by index

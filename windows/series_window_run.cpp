@@ -254,7 +254,7 @@ void SeriesWindow::startRun()
     progress_->setValue(0);
     setRunning(true);
     // The shots keep their own records; the reference is shared, never written.
-    worker_.reset(QThread::create([this, run] {
+    const auto readAll = [this, run] {
         runInParallel(
             run->shots.size(), [run](std::size_t i) { run->read(run->shots[i]); },
             [run] { return run->cancelled.load(); },
@@ -267,9 +267,16 @@ void SeriesWindow::startRun()
                     },
                     Qt::QueuedConnection);
             });
-    }));
+    };
+    worker_.reset(QThread::create(readAll));
     connect(worker_.get(), &QThread::finished, this, [this] { guarded(prompts_, [this] { endRun(); }); });
     worker_->start();
+    if (!worker_->isRunning() && !worker_->isFinished()) {
+        // No thread could be made: the photographs are read here, the
+        // window waiting, rather than never.
+        readAll();
+        endRun();
+    }
 }
 
 void SeriesWindow::cancel()

@@ -1884,6 +1884,34 @@ protected:
     }
 };
 
+// Where no second thread can be made (here: every new thread's stack, as
+// glibc takes it from the stack limit, larger than the address space), a
+// run decodes on the one thread it has and says the same, byte for byte.
+TEST_F(SeriesRuns, WithoutASecondThreadTheRunsGiveTheSameResults)
+{
+    const std::string series = writeSeries("JPEG", ".jpg");
+    const auto noThreads = [] {
+        const rlimit huge{rlim_t{1} << 46, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_STACK, &huge);
+    };
+    const std::vector<std::string> pair = {"--sample", path("u1.jpg"), "--reference", path("solvent.jpg"),
+                                           "--sample-blue", "20,20", "--sample-red", "340,20", "--reference-blue",
+                                           "20,20", "--reference-red", "340,20", "--width", "9", "--export", "-"};
+    std::vector<std::string> seriesArgs = {"--series", series, "--reference", path("solvent.jpg"), "--sample-blue",
+                                           "20,20", "--sample-red", "340,20", "--reference-blue", "20,20",
+                                           "--reference-red", "340,20", "--sample-nm", "400,700", "--reference-nm",
+                                           "400,700", "--width", "9"};
+    for (const auto& [what, args] : {std::pair{"two photographs", pair}, {"series", seriesArgs}}) {
+        SCOPED_TRACE(what);
+        const Outcome usual = run(args);
+        ASSERT_EQ(usual.exitCode, 0) << usual.err;
+        const Outcome alone = runProgram(VANTREL_BATCH_PATH, args, "C.UTF-8", noThreads);
+        EXPECT_EQ(alone.exitCode, 0) << alone.err;
+        EXPECT_EQ(alone.out, usual.out);
+        EXPECT_EQ(alone.err, usual.err);
+    }
+}
+
 TEST_F(SeriesRuns, LinearLightGivesTheAbsorptivityAndTheUnknowns)
 {
     for (const auto& [format, extension] : {std::pair{"PNG", ".png"}, std::pair{"JPEG", ".jpg"}}) {
