@@ -39,9 +39,11 @@ Picture loadJpeg(int fd, const std::string& path, const RowChoice& rows)
 
 }  // namespace
 
-void throwOutOfMemory(const std::string& path, std::int32_t width, std::int32_t height)
+void throwOutOfMemory(const std::string& path, std::int32_t width, std::int32_t height, std::size_t bytes)
 {
-    const std::size_t megabytes = (std::size_t(width) * std::size_t(height) * 4 + (1u << 20) - 1) >> 20;
+    if (bytes == 0)
+        bytes = std::size_t(width) * std::size_t(height) * 4;
+    const std::size_t megabytes = (bytes + (1u << 20) - 1) >> 20;
     throw PictureError(PictureFailure::outOfMemory,
                        filled(VANTREL_TEXT("Picture", "Not enough memory to load the picture %1: its %2 x %3 pixels "
                                                       "need %4 MB"),

@@ -92,7 +92,9 @@ Picture loadPictureWith(const std::string& path, const BmpPngDecoder& bmpPng, co
 
 // The errors both halves of the decoding raise, in the same words.
 [[noreturn]] void throwUnreadable(const std::string& path, const std::string& reason);
-[[noreturn]] void throwOutOfMemory(const std::string& path, std::int32_t width, std::int32_t height);
+// `bytes` is what decoding needs at once; by default the 32-bit picture's.
+[[noreturn]] void throwOutOfMemory(const std::string& path, std::int32_t width, std::int32_t height,
+                                   std::size_t bytes = 0);
 
 // Large enough for a 100-megapixel photograph even when its decoder first
 // makes 64 bits a pixel (a 16-bit PNG with alpha, 800 MB) and small enough

@@ -20,9 +20,9 @@ namespace {
     throwUnreadable(path, reason.toStdString());
 }
 
-[[noreturn]] void outOfMemory(const std::string& path, QSize size)
+[[noreturn]] void outOfMemory(const std::string& path, QSize size, std::size_t bytes = 0)
 {
-    throwOutOfMemory(path, size.width(), size.height());
+    throwOutOfMemory(path, size.width(), size.height(), bytes);
 }
 
 // The memory shared with the rows stays alive while the image does.
@@ -70,14 +70,29 @@ PixelRows rowsOf(QImage image)
     return PixelRows(std::move(kept), bits, width, height, bytesPerLine);
 }
 
-// Whether the memory a decoded picture of this size needs cannot be had:
-// asked for once, and given back at once.
-bool memoryShort(QSize size)
+// The memory decoding a picture of the header's size and format needs at
+// once: the pane's 32-bit picture, and the decoder's own image beside it
+// when its format differs (a 16-bit PNG's is twice as large).
+std::size_t bytesToDecode(QSize size, QImage::Format format)
 {
     if (size.isEmpty())
+        return 0;
+    const std::size_t pixels = std::size_t(size.width()) * std::size_t(size.height());
+    std::size_t bytes = pixels * 4;
+    if (format != QImage::Format_RGB32) {
+        const int depth = format == QImage::Format_Invalid ? 64 : QImage::toPixelFormat(format).bitsPerPixel();
+        bytes += pixels * std::size_t(depth) / 8;
+    }
+    return bytes;
+}
+
+// Whether that much memory cannot be had: asked for once, and given back
+// at once.
+bool memoryShort(QSize size, std::size_t bytes)
+{
+    if (size.isEmpty() || bytes == 0)
         return false;
-    const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
-    if (bytes > std::size_t(kDecodeLimitMegabytes) << 20)
+    if (std::size_t(size.width()) * std::size_t(size.height()) * 4 > std::size_t(kDecodeLimitMegabytes) << 20)
         return false;  // refused by the size limit, whatever the memory
     void* probe = std::malloc(bytes);
     if (!probe)
@@ -231,13 +246,18 @@ Picture decodeWithQt(int fd, const std::string& path, const std::string& format)
     QImageReader::setAllocationLimit(kDecodeLimitMegabytes);
     QImageReader reader(&file, QByteArray::fromStdString(format));
     reader.setAutoDetectImageFormat(false);
+    // Known from the header: a decoder short of memory says only that it
+    // cannot read the file.
+    const std::size_t needed = bytesToDecode(reader.size(), reader.imageFormat());
+    if (memoryShort(reader.size(), needed))
+        outOfMemory(path, reader.size(), needed);
     QImage image = preallocated(reader);
     const bool decoded = reader.read(&image);
     if (!decoded) {
         if (file.error() != QFileDevice::NoError)
             unreadable(path, file.errorString());
-        if (memoryShort(reader.size()))
-            outOfMemory(path, reader.size());
+        if (memoryShort(reader.size(), needed))
+            outOfMemory(path, reader.size(), needed);
         if (format == "png")
             unreadable(path, reader.errorString());
         throw PictureError(PictureFailure::notAPicture, kNotAPictureText);
@@ -247,7 +267,7 @@ Picture decodeWithQt(int fd, const std::string& path, const std::string& format)
 
     const QSize decodedSize = image.size();
     toPaneLayout(image);
-    if (image.isNull() && memoryShort(decodedSize))
+    if (image.isNull() && memoryShort(decodedSize, bytesToDecode(decodedSize, QImage::Format_RGB32)))
         outOfMemory(path, decodedSize);
     if (image.format() != QImage::Format_RGB32 || image.isNull())
         throw PictureError(PictureFailure::notAPicture, kNotAPictureText);
