@@ -399,17 +399,29 @@ void warnOfShots(const char* name, const PhotographOptions& photograph, const Ba
 }
 
 // One line for each photograph given whose band the trace cannot measure
-// somewhere, for being too dark there.
-void warnOfDark(const BatchOptions& options, const Records& records, std::ostream& err)
+// somewhere, for being too dark there.  A ratio over a reference with no
+// light anywhere along its band would be numbers from nothing: refused,
+// returning 2, with a line of its own.
+int warnOfDark(const BatchOptions& options, const Records& records, std::ostream& err)
 {
-    for (const DarkStretches& dark :
-         plotDarkStretches(options.trace, options.abscissa, records.sample, records.reference)) {
+    const std::vector<DarkStretches> found =
+        plotDarkStretches(options.trace, options.abscissa, records.sample, records.reference);
+    for (const DarkStretches& dark : found)
+        if (dark.throughout && dark.photograph == TSpecImData::reference && needsRatio(options.trace)) {
+            err << "--reference: the reference photograph has no light to measure anywhere along its band, so "
+                   "no transmittance or absorbance is computed; photograph the reference again with the light "
+                   "on, and check its band's ends and the --dark photograph"
+                << std::endl;
+            return 2;
+        }
+    for (const DarkStretches& dark : found) {
         const bool ofSample = dark.photograph == TSpecImData::sample;
         if (!(ofSample ? options.sample.given : options.reference.given))
             continue;
         err << "warning: the " << (ofSample ? "sample" : "reference")
             << " photograph is too dark to measure at band points: " << pointRangesText(dark.points) << std::endl;
     }
+    return 0;
 }
 
 }  // namespace
@@ -522,7 +534,8 @@ int runBatch(const BatchOptions& given, std::ostream& out, std::ostream& err)
     Records records;
     if (const int failed = extractRecords(run, records, sink, err))
         return failed;
-    warnOfDark(run.options, records, err);
+    if (const int refused = warnOfDark(run.options, records, err))
+        return refused;
     // The chart and the export need the records alone.
     run.sample.reset();
     run.reference.reset();

@@ -22,6 +22,11 @@ constexpr double kHighestFloorShare = 0.08;
 // Points either side of the running median that judges each point: a lone
 // noise spike neither breaks a dark stretch nor makes one.
 constexpr std::size_t kMedianReach = 2;
+// A band whose brightest point averages less than this many of 255 levels
+// a channel had no light on it: a camera's black level and noise are a few
+// levels, and summed over a band's width they stand well out of their own
+// noise, so only the level tells them from light.
+constexpr double kFaintestLight = 4.0;
 
 double median(std::vector<double> values)
 {
@@ -46,8 +51,10 @@ double median(std::vector<double> values)
 // or a dark run and the band's end, are noise too and join the dark.  The
 // floor ignores the camera's black level: the dark ends of real photographs
 // sit at a few noises, well under it, while a lamp's gaps between lines,
-// quiet, stay measured.
-std::vector<PointRange> tooDarkRanges(const std::vector<double>& total)
+// quiet, stay measured.  A band with no light at all (a black photograph,
+// the dark photograph taken off itself) or none above kFaintestLight is
+// dark from end to end.
+std::vector<PointRange> tooDarkRanges(const std::vector<double>& total, double samplesPerPoint)
 {
     std::vector<PointRange> ranges;
     const std::size_t n = total.size();
@@ -62,6 +69,10 @@ std::vector<PointRange> tooDarkRanges(const std::vector<double>& total)
             steps.push_back(std::fabs(total[i] - total[i - 1]));
     }
     const double noise = 1.4826 * median(steps) / std::sqrt(2.0);
+    if (maximum <= 0.0 || maximum < kFaintestLight * samplesPerPoint) {
+        ranges.push_back({0, static_cast<std::int64_t>(n) - 1});
+        return ranges;
+    }
     const double floor = std::min(kLeastSignalToNoise * noise, kHighestFloorShare * maximum);
 
     std::vector<bool> dark(n);
@@ -144,10 +155,14 @@ std::vector<DarkStretches> plotDarkStretches(Trace trace, Abscissa abscissa, con
         const std::size_t n = std::min(static_cast<std::size_t>(std::max(s.numlambda, 0)), s.totalintense.size());
         DarkStretches dark;
         dark.photograph = photograph;
-        dark.points = tooDarkRanges(std::vector<double>(s.totalintense.begin(), s.totalintense.begin() + n));
+        // Each point sums the three channels of a pixel across the width, at least.
+        dark.points = tooDarkRanges(std::vector<double>(s.totalintense.begin(), s.totalintense.begin() + n),
+                                    3.0 * std::max(s.pixheight, 1));
         if (dark.points.empty())
             return;
         dark.spans = pointSpans(s, drawn, dark.points);
+        dark.throughout = dark.points.size() == 1 && dark.points.front().first == 0 &&
+                          dark.points.front().last + 1 == static_cast<std::int64_t>(n);
         found.push_back(std::move(dark));
     };
     if (needsRatio(trace)) {

@@ -10,8 +10,10 @@
 
 // The runs of band points where a photograph's total intensity is too faint
 // to measure, ascending: below a floor set from the trace's own noise and its
-// maximum (the rule and its reasons are beside its definition).
-std::vector<PointRange> tooDarkRanges(const std::vector<double>& total);
+// maximum, or every point when even the brightest holds no light, each
+// point summing at least `samplesPerPoint` channel values of 0 to 255 (the
+// rule and its reasons are beside its definition).
+std::vector<PointRange> tooDarkRanges(const std::vector<double>& total, double samplesPerPoint = 0.0);
 
 // "0-110, 402-639": the runs joined by ", ", a single point written alone.
 std::string pointRangesText(const std::vector<PointRange>& ranges);
@@ -35,6 +37,7 @@ struct DarkStretches {
     TSpecImData photograph = TSpecImData::sample;
     std::vector<PointRange> points;
     std::vector<AbscissaSpan> spans;
+    bool throughout = false;  // no point of the band can be measured
 };
 
 // The dark stretches of the photographs a trace depends on, the sample first:

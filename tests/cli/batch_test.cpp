@@ -492,10 +492,10 @@ TEST_F(BatchRuns, APictureTooLargeForTheMemoryIsSaidToBeSo)
     QImage large(6000, 4000, QImage::Format_RGB32);
     large.fill(qRgb(50, 60, 70));
     const std::string picture = save(large, "large.jpg", "JPEG");
-    const auto runLimited = [&](const char* blue, const char* red) {
+    const auto runLimited = [&](const char* blue, const char* red, const std::string& file = {}) {
         QProcess process;
-        const QStringList args = {"--sample", QString::fromStdString(picture), "--sample-blue", blue, "--sample-red",
-                                  red, "--export", QString::fromStdString(path("o.txt"))};
+        const QStringList args = {"--sample", QString::fromStdString(file.empty() ? picture : file), "--sample-blue",
+                                  blue, "--sample-red", red, "--export", QString::fromStdString(path("o.txt"))};
 #ifdef VANTREL_SANITIZED
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("ASAN_OPTIONS", "allocator_may_return_null=1:max_allocation_size_mb=64");
@@ -504,7 +504,9 @@ TEST_F(BatchRuns, APictureTooLargeForTheMemoryIsSaidToBeSo)
 #else
         // About 78 MiB of address space: the tool maps no Qt library for
         // a JPEG, so the horizontal band fits well and the 92 MB do not.
-        process.start("bash", QStringList{"-c", "ulimit -v 80000; exec \"$0\" \"$@\"", VANTREL_BATCH_PATH} + args);
+        // A PNG's decoder brings Qt Gui, some 40 MiB more.
+        const char* limit = file.empty() ? "ulimit -v 80000; exec \"$0\" \"$@\"" : "ulimit -v 150000; exec \"$0\" \"$@\"";
+        process.start("bash", QStringList{"-c", limit, VANTREL_BATCH_PATH} + args);
 #endif
         EXPECT_TRUE(process.waitForFinished(60000));
         return std::pair{process.exitCode(), process.readAllStandardError().toStdString()};
@@ -519,6 +521,19 @@ TEST_F(BatchRuns, APictureTooLargeForTheMemoryIsSaidToBeSo)
     const auto [rowStatus, rowSaid] = runLimited("0,7", "5999,7");
     EXPECT_EQ(rowStatus, 0) << rowSaid;
     EXPECT_TRUE(exists("o.txt"));
+
+    // A 16-bit PNG decodes at 8 bytes a pixel before it becomes the pane's
+    // 4: its header says what it needs, 35 and 70 MB, which the tool is
+    // refused before decoding, and says so rather than calling it unreadable.
+    QImage deep(4000, 2200, QImage::Format_RGBX64);
+    deep.fill(QColor::fromRgba64(30000, 40000, 50000));
+    const std::string png = save(deep, "deep.png", "PNG");
+    QFile::remove(QString::fromStdString(path("o.txt")));
+    const auto [pngStatus, pngSaid] = runLimited("0,7", "3999,7", png);
+    EXPECT_EQ(pngStatus, 1);
+    EXPECT_EQ(pngSaid,
+              "--sample: Not enough memory to load the picture \"" + png + "\": its 4000 x 2200 pixels need 101 MB\n");
+    EXPECT_FALSE(exists("o.txt"));
 }
 
 TEST_F(BatchRuns, NamesThatAreNotUtf8AreFound)
@@ -1843,6 +1858,37 @@ TEST_F(BatchRuns, StretchesTooDarkToMeasureAreNamedOnceAndNamePeaksNoMore)
                             referenceDark);
     const Outcome plain = run(with({"--trace", "intensity-both", "--export", "-", "--peaks"}));
     EXPECT_EQ(plain.out, both.out);
+
+    // A reference with no light along its band gives no ratio: a black
+    // photograph, or the reference taken off itself as the dark photograph.
+    // Its own intensity is still shown, named dark from end to end.
+    QImage black(600, 100, QImage::Format_RGB32);
+    black.fill(qRgb(0, 0, 0));
+    save(black, "black.png", "PNG");
+    const std::string refused = "--reference: the reference photograph has no light to measure anywhere along its "
+                                "band, so no transmittance or absorbance is computed; photograph the reference again "
+                                "with the light on, and check its band's ends and the --dark photograph\n";
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+    } unlit[] = {
+        {"black reference", alongRow50(path("sample.png"), path("black.png"), {"--trace", "absorbance"})},
+        {"itself as the dark", with({"--trace", "transmittance", "--dark", path("reference.png")})},
+    };
+    for (const auto& c : unlit) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--export", path("never.txt"), "--plot", path("never.png")});
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err, refused);
+        EXPECT_FALSE(exists("never.txt"));
+        EXPECT_FALSE(exists("never.png"));
+    }
+    const Outcome blackIntensity =
+        run(alongRow50(path("sample.png"), path("black.png"), {"--trace", "intensity-reference", "--export", "-"}));
+    EXPECT_EQ(blackIntensity.exitCode, 0);
+    EXPECT_EQ(blackIntensity.err, "warning: the reference photograph is too dark to measure at band points: 0-400\n");
 }
 
 namespace {

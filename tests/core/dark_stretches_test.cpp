@@ -10,9 +10,10 @@
 
 namespace {
 
-std::string rangesOf(const std::vector<double>& total)
+// Each point summing 3 channels of one pixel, unless told.
+std::string rangesOf(const std::vector<double>& total, double samplesPerPoint = 3.0)
 {
-    return pointRangesText(tooDarkRanges(total));
+    return pointRangesText(tooDarkRanges(total, samplesPerPoint));
 }
 
 TEST(TooDarkRanges, FindsTheDarkEndsAndNothingThatIsMeasured)
@@ -38,6 +39,9 @@ TEST(TooDarkRanges, FindsTheDarkEndsAndNothingThatIsMeasured)
     DarkEndedBand allLit;
     allLit.litFrom = 0;
     allLit.litTo = 299;
+    DarkEndedBand black;  // a lens cap's photograph, 99 pixels wide: 2 levels and noise
+    black.lit = black.dark = 2 * 3 * 99;
+    black.noise = 40;
 
     const struct {
         const char* what;
@@ -51,12 +55,19 @@ TEST(TooDarkRanges, FindsTheDarkEndsAndNothingThatIsMeasured)
         {"no noise to see: measured throughout", darkEndedTotal(clean), ""},
         {"a lamp's quiet gaps between its lines", darkEndedTotal(lamp), ""},
         {"lit from end to end", darkEndedTotal(allLit), ""},
+        {"no light at all", std::vector<double>(300, 0.0), "0-299"},
+        {"a dark photograph taken off itself", std::vector<double>(300, -0.0), "0-299"},
         {"empty", {}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(rangesOf(c.total), c.dark);
     }
+    // Summed over a wide band a lens cap's few levels stand out of their
+    // noise; only their level says that no light reached them.
+    EXPECT_EQ(rangesOf(darkEndedTotal(black), 3 * 99), "0-299");
+    black.lit = black.dark = 5 * 3 * 99;  // dim, but light
+    EXPECT_EQ(rangesOf(darkEndedTotal(black), 3 * 99), "");
 }
 
 TEST(TooDarkRanges, RangesAreWrittenAsTheBatchToolWritesThem)
