@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// vantrel-batch on two 24-megapixel JPEGs against its floor: djpeg -crop
-// decoding the same rows of the same two files at the same time (on two
-// cores).  Each round runs the
-// floor and each band once, interleaved, and reports the median wall time,
-// its ratio to the floor's, and the peak resident memory of the tool.
+// vantrel-batch on two 24-megapixel JPEGs against its floor: djpeg decoding
+// both whole files at the same time (on two cores), as the tool too decodes
+// every coded block to find damage anywhere.  djpeg -crop of the band's rows
+// alone, which misses damage after them, is shown beside it as a second
+// ratio.  Each round runs the floor and each band once, interleaved, and
+// reports the median wall time, its ratio to the floor's, and the peak
+// resident memory of the tool.
 //
 //   batch_bench [rounds]             (default 15)
 //   batch_bench --scaling [rounds]   the horizontal band on 12, 24 and 48
@@ -39,9 +41,9 @@ std::string point(double x, double y)
 }
 
 // A band through the picture's centre at `degrees` from the horizontal, of
-// the given length and width, on both photographs; against djpeg -crop of
-// the rows it reads (half its width and two rows beyond its ends, as
-// bandRows has it).
+// the given length and width, on both photographs; against djpeg decoding
+// both files whole, and djpeg -crop of the rows it reads (half its width
+// and two rows beyond its ends, as bandRows has it).
 Case scaledBand(const std::string& tool, const std::string& dir, Size size, double length, int width,
                 double degrees, std::vector<Case>& floors)
 {
@@ -56,7 +58,10 @@ Case scaledBand(const std::string& tool, const std::string& dir, Size size, doub
     const std::string geometry =
         std::to_string(size.width) + "x" + std::to_string(bottom - top + 1) + "+0+" + std::to_string(top);
     const std::string folder = folderOf(dir, size);
-    floors.push_back({"djpeg -crop (floor)",
+    floors.push_back({"djpeg, whole pictures (floor)",
+                      {{"djpeg", "-ppm", "-outfile", "/dev/null", folder + "/sample.jpg"},
+                       {"djpeg", "-ppm", "-outfile", "/dev/null", folder + "/reference.jpg"}}});
+    floors.push_back({"djpeg -crop",
                       {{"djpeg", "-ppm", "-crop", geometry, "-outfile", "/dev/null", folder + "/sample.jpg"},
                        {"djpeg", "-ppm", "-crop", geometry, "-outfile", "/dev/null", folder + "/reference.jpg"}}});
     return {"vantrel-batch",
@@ -94,7 +99,7 @@ int scaling(const std::string& self, const std::string& tool, int rounds)
         std::vector<Case> cases;
         const Case band = scaledBand(tool, dir.path().toStdString(), row.size, length, row.width, row.degrees, cases);
         cases.push_back(band);
-        compareToFloor(rounds, cases, row.title);
+        compareToFloor(rounds, cases, row.title, {}, 1);
     }
     return 0;
 }
@@ -135,19 +140,18 @@ int main(int argc, char** argv)
     };
     char title[80];
     std::snprintf(title, sizeof title, "two %d x %d JPEGs", kWidth, kHeight);
+    const Case whole = {"djpeg, whole pictures (floor)", {{"djpeg", "-ppm", "-outfile", "/dev/null", sample},
+                                                          {"djpeg", "-ppm", "-outfile", "/dev/null", reference}}};
     // Across the picture at mid height: it reads rows 1949 to 2051 (half the
-    // width and two rows about the centre line).  The whole decoding is shown
-    // beside it for scale.
+    // width and two rows about the centre line).
     compareToFloor(rounds,
-                   {{"djpeg -crop, rows 1949-2051 (floor)", crop("6000x103+0+1949")},
-                    {"vantrel-batch, horizontal band", {batch("100,2000", "5900,2000")}},
-                    {"djpeg, whole pictures", {{"djpeg", "-ppm", "-outfile", "/dev/null", sample},
-                                               {"djpeg", "-ppm", "-outfile", "/dev/null", reference}}}},
-                   std::string(title) + ", horizontal band");
+                   {whole, {"djpeg -crop, rows 1949-2051", crop("6000x103+0+1949")},
+                    {"vantrel-batch, horizontal band", {batch("100,2000", "5900,2000")}}},
+                   std::string(title) + ", horizontal band", {}, 1);
     // Rising 30 degrees across most of it: rows 358 to 3751.
     compareToFloor(rounds,
-                   {{"djpeg -crop, rows 358-3751 (floor)", crop("6000x3394+0+358")},
+                   {whole, {"djpeg -crop, rows 358-3751", crop("6000x3394+0+358")},
                     {"vantrel-batch, 30 degree band", {batch("300,3700", "5999,409")}}},
-                   std::string(title) + ", 30 degree band");
+                   std::string(title) + ", 30 degree band", {}, 1);
     return 0;
 }

@@ -112,8 +112,10 @@ struct Case {
 // floor, and prints each one's median wall time, its ratio to the floor's
 // and its peak memory under the title.  `settle` is a pause before each
 // run, for a server the runs share to finish with the last one.
+// `alsoAgainst`, when given, is the index of a second case every figure is
+// set against too.
 inline void compareToFloor(int rounds, const std::vector<Case>& cases, const std::string& title,
-                           std::chrono::milliseconds settle = {})
+                           std::chrono::milliseconds settle = {}, std::size_t alsoAgainst = 0)
 {
     std::vector<std::vector<double>> times(cases.size());
     std::vector<long> peaks(cases.size(), 0);
@@ -126,10 +128,15 @@ inline void compareToFloor(int rounds, const std::vector<Case>& cases, const std
             peaks[c] = std::max(peaks[c], run.peakKiB);
         }
     const double floor = median(times[0]);
+    const double second = median(times[alsoAgainst < cases.size() ? alsoAgainst : 0]);
     std::printf("%d rounds, %s\n", rounds, title.c_str());
-    for (std::size_t c = 0; c < cases.size(); ++c)
-        std::printf("%-38s median %7.1f ms  %.2f x the floor  peak memory %5.1f MiB\n", cases[c].name,
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        std::printf("%-38s median %7.1f ms  %.2f x the floor  peak memory %5.1f MiB", cases[c].name,
                     1000 * median(times[c]), median(times[c]) / floor, peaks[c] / 1024.0);
+        if (alsoAgainst > 0 && alsoAgainst < cases.size())
+            std::printf("  %.2f x %s", median(times[c]) / second, cases[alsoAgainst].name);
+        std::printf("\n");
+    }
 }
 
 }  // namespace bench

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-batch reading a concentration series of twenty 24-megapixel JPEGs
-// (and the reference) against its floor: djpeg decoding the same files in
-// the band's rows only, on both cores (two lists of files, one after
-// another in each).  Each round runs the floor and the series once,
-// interleaved, and reports the median wall time, its ratio to the floor's,
-// and the peak resident memory of the tool.
+// (and the reference) against its floor: djpeg decoding the same files
+// whole, on both cores (two lists of files, one after another in each), as
+// the tool too decodes every coded block to find damage anywhere; djpeg
+// -crop of the band's rows alone is shown beside it as a second ratio.
+// Each round runs the floor and the series once, interleaved, and reports
+// the median wall time, its ratio to the floor's, and the peak resident
+// memory of the tool.
 //
 //   series_bench [rounds]        (default 5)
 #include "bench_processes.h"
@@ -84,9 +86,11 @@ int main(int argc, char** argv)
                                              "--sample-red", "5900,2000", "--width", "99", "--linear"};
     // djpeg decodes whole iMCU rows: the 99 rows about 2000 lie in 1950..2049.
     std::vector<std::string> halves[2];
+    std::vector<std::string> wholeHalves[2];
     for (int i = -1; i < kSolutions; ++i) {
         const std::string file = folder + "/" + (i < 0 ? std::string("reference.jpg") : photographName(i));
         halves[(i + 1) % 2].push_back("djpeg -ppm -crop 5801x99+100+1950 -outfile /dev/null '" + file + "'");
+        wholeHalves[(i + 1) % 2].push_back("djpeg -ppm -outfile /dev/null '" + file + "'");
     }
     const auto shellLoop = [](const std::vector<std::string>& commands) {
         std::string script;
@@ -95,11 +99,12 @@ int main(int argc, char** argv)
         return std::vector<std::string>{"sh", "-c", script};
     };
     const std::vector<Case> cases = {
-        {"djpeg, band rows, both cores (floor)", {shellLoop(halves[0]), shellLoop(halves[1])}},
+        {"djpeg, whole, both cores (floor)", {shellLoop(wholeHalves[0]), shellLoop(wholeHalves[1])}},
+        {"djpeg -crop, band rows, both cores", {shellLoop(halves[0]), shellLoop(halves[1])}},
         {"vantrel-batch --series", {series}},
     };
     char title[80];
     std::snprintf(title, sizeof title, "a reference and %d solutions, %d x %d JPEGs", kSolutions, kWidth, kHeight);
-    compareToFloor(rounds, cases, title);
+    compareToFloor(rounds, cases, title, {}, 1);
     return 0;
 }
