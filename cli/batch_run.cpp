@@ -6,7 +6,6 @@
 #include "cli/batch_chart.h"
 #include "cli/output_checks.h"
 #include "cli/qt_module.h"
-#include "cli/stand_in_file.h"
 #include "core/band_finding.h"
 #include "core/calibration.h"
 #include "core/dark_stretches.h"

@@ -12,16 +12,17 @@
 #include "core/series_analysis.h"
 #include "core/series_file.h"
 #include "core/spectrum_average.h"
+#include "export/stand_in_file.h"
 #include "imaging/parallel_reading.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -295,26 +296,6 @@ void readSolutionsAt(Readings& readings, const std::vector<Solution>& solutions,
     }
 }
 
-// Written beside its name and renamed over it only when whole.
-bool writeWholeTable(const std::string& path, const std::string& text)
-{
-    const std::string part = path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            std::remove(part.c_str());
-            return false;
-        }
-    }
-    if (std::rename(part.c_str(), path.c_str()) != 0) {
-        std::remove(part.c_str());
-        return false;
-    }
-    return true;
-}
-
 // The reference extracted along its band, its clipping told.  Throws
 // BadInput and VantrelError.
 TSpectrum referenceBand(Prepared& run, MessageSink& sink, std::ostream& err)
@@ -410,10 +391,14 @@ int runSeries(const BatchOptions& given, std::ostream& err)
         for (std::size_t i = 0; i < readings.solutions.size(); ++i)
             if (analysis.estimate[i])
                 err << seriesUnknownText(readings.solutions[i].name, *analysis.estimate[i]) << std::endl;
-        if (!given.series.outPath.empty() &&
-            !writeWholeTable(given.series.outPath, seriesTableText(readings.solutions, analysis))) {
-            err << "--series-out: cannot write " << quotedText(given.series.outPath) << std::endl;
-            return 1;
+        if (!given.series.outPath.empty()) {
+            try {
+                writeWholeText(given.series.outPath, seriesTableText(readings.solutions, analysis));
+            } catch (const std::system_error& e) {
+                err << "--series-out: cannot write " << quotedText(given.series.outPath) << ": " << e.code().message()
+                    << std::endl;
+                return 1;
+            }
         }
     } catch (const SeriesError& e) {
         err << "series: " << e.what() << std::endl;

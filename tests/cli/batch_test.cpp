@@ -1925,6 +1925,31 @@ TEST_F(SeriesRuns, RefusedSeriesSayWhyAndWriteNothing)
     EXPECT_EQ(alone.err, "--at: needs --series\n");
 }
 
+// The table replaces its own name and touches nothing beside it: not a file
+// or a link named as a temporary of it would be, and a name as long as the
+// folder allows is written too.
+TEST_F(SeriesRuns, TheTableReplacesItsOwnNameOnly)
+{
+    const std::string series = writeSeries("PNG", ".png");
+    const std::string longest = std::string(250, 't') + ".csv";  // 254 bytes, the folder allows 255
+    std::ofstream(path("kept.csv.part")) << "a file of the user's\n";
+    std::ofstream(path("victim.txt")) << "another file\n";
+    ASSERT_EQ(::symlink("victim.txt", path("linked.csv.part").c_str()), 0);
+    for (const std::string& name : {std::string("kept.csv"), std::string("linked.csv"), longest}) {
+        SCOPED_TRACE(name.size());
+        const Outcome r = runSeries(series, ".png", {"--at", "520", "--series-out", path(name)});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(read(name).rfind("photograph,concentration,absorbance at ", 0), 0u) << read(name);
+    }
+    EXPECT_EQ(read("kept.csv.part"), "a file of the user's\n");
+    EXPECT_EQ(read("victim.txt"), "another file\n");
+    struct stat info;
+    ASSERT_EQ(::lstat(path("linked.csv.part").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    for (const QString& left : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_FALSE(left.startsWith(QLatin1Char('.'))) << left.toStdString();
+}
+
 // With --find-band the band found on the first shot is every shot's: a
 // second shot with no strip of its own is read along it.
 TEST_F(BatchRuns, TheBandFoundOnTheFirstShotIsEveryShots)

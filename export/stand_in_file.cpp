@@ -16,6 +16,10 @@ namespace {
 
 [[noreturn]] void fail(int error) { throw std::system_error(error, std::system_category()); }
 
+// The target's extension is kept up to this length, dot included: a long
+// one would make the stand-in's name longer than the folder allows.
+constexpr std::size_t kLongestKeptExtension = 16;
+
 // A name's folder ("." for none) and its last part.
 std::pair<std::string, std::string> split(const std::string& path)
 {
@@ -49,51 +53,76 @@ StandInFile::StandInFile(const std::string& target)
     folder_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0)
         fail(errno);
-    // A file there that may not be written is not replaced either.
-    if (::faccessat(folder_, leaf_.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
-        const int error = errno;
+    const auto giveUp = [this](int error) {
+        standIn_.clear();
         ::close(folder_);
         fail(error);
-    }
+    };
+    // A file there that may not be written is not replaced either.
+    if (::faccessat(folder_, leaf_.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        giveUp(errno);
     const auto dot = leaf_.rfind('.');
-    const std::string extension = dot == std::string::npos ? std::string() : leaf_.substr(dot);
+    const std::string extension = dot == std::string::npos || leaf_.size() - dot > kLongestKeptExtension
+                                      ? std::string()
+                                      : leaf_.substr(dot);
     std::random_device random;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    for (int attempt = 0; fd_ < 0 && attempt < 100; ++attempt) {
         char name[32];
         std::snprintf(name, sizeof name, ".vantrel-%08x", static_cast<unsigned>(random()));
         standIn_ = name + extension;
-        fd = ::openat(folder_, standIn_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            const int error = errno;
-            standIn_.clear();
-            ::close(folder_);
-            fail(error);
-        }
+        fd_ = ::openat(folder_, standIn_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST)
+            giveUp(errno);
     }
-    if (fd < 0) {
-        standIn_.clear();
-        ::close(folder_);
-        fail(EEXIST);
-    }
+    if (fd_ < 0)
+        giveUp(EEXIST);
     // A file replaced keeps its permissions.
     struct stat replaced;
     if (::fstatat(folder_, leaf_.c_str(), &replaced, 0) == 0)
-        (void)::fchmod(fd, replaced.st_mode & 07777);
-    ::close(fd);
+        (void)::fchmod(fd_, replaced.st_mode & 07777);
     path_ = "/proc/self/fd/" + std::to_string(folder_) + "/" + standIn_;
 }
 
 StandInFile::~StandInFile()
 {
+    if (fd_ >= 0)
+        ::close(fd_);
     if (!committed_)
         ::unlinkat(folder_, standIn_.c_str(), 0);
     ::close(folder_);
 }
 
+void StandInFile::write(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        // A write that makes no progress would loop for ever.
+        if (n <= 0)
+            fail(n < 0 ? errno : EIO);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    while (::fsync(fd_) != 0)
+        if (errno != EINTR)
+            fail(errno);
+}
+
 void StandInFile::commit()
 {
+    // Linux releases the descriptor even when close is interrupted; what a
+    // full disk would say there, fsync said already.
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0 && errno != EINTR)
+        fail(errno);
     if (::renameat(folder_, standIn_.c_str(), folder_, leaf_.c_str()) != 0)
         fail(errno);
     committed_ = true;
+}
+
+void writeWholeText(const std::string& target, std::string_view text)
+{
+    StandInFile file(target);
+    file.write(text);
+    file.commit();
 }
