@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 #include <random>
 #include <system_error>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@ namespace {
 
 [[noreturn]] void fail(int error) { throw std::system_error(error, std::system_category()); }
 
+constexpr std::string_view kStandInStart = ".vantrel-";
 // The target's extension is kept up to this length, dot included: a long
 // one would make the stand-in's name longer than the folder allows.
 constexpr std::size_t kLongestKeptExtension = 16;
@@ -44,6 +47,59 @@ std::string followLinks(std::string path)
     fail(ELOOP);
 }
 
+bool allOf(std::string_view text, bool (*test)(char))
+{
+    for (const char c : text)
+        if (!test(c))
+            return false;
+    return true;
+}
+
+bool lowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+bool letterOrDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Our stand-ins' names: ".vantrel-" and eight hexadecimal digits, then a
+// short extension or none; and the earlier ".vantrel-" and six letters or
+// digits of mkstemp.
+bool standInName(std::string_view name)
+{
+    if (!name.starts_with(kStandInStart))
+        return false;
+    const std::string_view rest = name.substr(kStandInStart.size());
+    if (rest.size() == 6 && allOf(rest, letterOrDigit))
+        return true;
+    if (rest.size() < 8 || !allOf(rest.substr(0, 8), lowerHex))
+        return false;
+    const std::string_view extension = rest.substr(8);
+    return extension.empty() || (extension.front() == '.' && extension.size() <= kLongestKeptExtension);
+}
+
+// Removes the stand-ins of ours in the folder that a killed writer left:
+// regular files of our user, by our name, untouched for kStaleStandInAge.
+// Nothing else is removed, and a folder that cannot be listed is left.
+void removeStaleStandIns(int folder)
+{
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return;
+    DIR* const entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return;
+    }
+    const std::time_t before = std::time(nullptr) - kStaleStandInAge.count();
+    while (const dirent* entry = ::readdir(entries)) {
+        if (!standInName(entry->d_name))
+            continue;
+        struct stat info;
+        if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)
+            && info.st_uid == ::geteuid() && info.st_mtime < before)
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
 }  // namespace
 
 StandInFile::StandInFile(const std::string& target)
@@ -61,6 +117,7 @@ StandInFile::StandInFile(const std::string& target)
     // A file there that may not be written is not replaced either.
     if (::faccessat(folder_, leaf_.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
         giveUp(errno);
+    removeStaleStandIns(folder_);
     const auto dot = leaf_.rfind('.');
     const std::string extension = dot == std::string::npos || leaf_.size() - dot > kLongestKeptExtension
                                       ? std::string()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -39,3 +40,6 @@ private:
 // Writes text to target through a StandInFile.  Throws std::system_error.
 void writeWholeText(const std::string& target, std::string_view text);
 
+// A stand-in of ours this old was left by a writer that was killed: the
+// next writer in its folder removes it.  No writer takes this long.
+inline constexpr std::chrono::seconds kStaleStandInAge{3600};
