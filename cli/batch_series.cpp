@@ -13,13 +13,12 @@
 #include "core/series_file.h"
 #include "core/spectrum_average.h"
 #include "export/stand_in_file.h"
+#include "export/text_file.h"
 #include "imaging/parallel_reading.h"
 
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <system_error>
@@ -27,7 +26,7 @@
 
 namespace {
 
-constexpr std::uintmax_t kLargestSeriesFile = 1 << 20;
+constexpr std::size_t kLargestSeriesFile = 1 << 20;
 
 // One solution of the series file.
 struct Solution {
@@ -54,16 +53,19 @@ std::string names(const SeriesRow& row)
 
 std::vector<Solution> readSolutions(const std::string& file)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error)
-        throw BadInput("--series: cannot read " + quotedText(file) + ": " + error.message());
-    if (size > kLargestSeriesFile)
+    const TextFile read = readTextFile(file, kLargestSeriesFile);
+    switch (read.fault) {
+    case TextFile::Fault::none:
+        break;
+    case TextFile::Fault::unreadable:
+        throw BadInput("--series: cannot read " + quotedText(file) + ": " +
+                       std::system_category().message(read.error));
+    case TextFile::Fault::notRegular:
+        throw BadInput("--series: " + quotedText(file) + " is not a regular file; give a series file");
+    case TextFile::Fault::tooLarge:
         throw BadInput("--series: " + quotedText(file) + " is larger than a series file can be (1 MiB)");
-    std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof())
-        throw BadInput("--series: cannot read " + quotedText(file));
+    }
+    const std::string& text = read.text;
     std::vector<SeriesRow> rows;
     try {
         rows = readSeriesFile(text);

@@ -1886,6 +1886,8 @@ TEST_F(SeriesRuns, RefusedSeriesSayWhyAndWriteNothing)
     save(seriesPhotograph(0.2, 7), "whole.jpg", "JPEG");
     const std::string whole = read("whole.jpg");
     std::ofstream(path("cut.jpg"), std::ios::binary) << whole.substr(0, whole.size() * 9 / 10);
+    // No program writes to it: a reader that opened it as a file would wait for ever.
+    EXPECT_EQ(::mkfifo(path("fifo.csv").c_str(), 0600), 0);
     const auto seriesOf = [&](const std::string& name, const std::string& text) {
         std::ofstream(path(name)) << text;
         return path(name);
@@ -1893,7 +1895,7 @@ TEST_F(SeriesRuns, RefusedSeriesSayWhyAndWriteNothing)
     const struct {
         std::string series;
         std::vector<std::string> more;
-        const char* says;
+        std::string says;
     } cases[] = {
         {seriesOf("one.csv", "photograph,concentration\ns1.png,0.1\nu1.png,\n"), {},
          "--series: The series needs at least two standards"},
@@ -1909,6 +1911,7 @@ TEST_F(SeriesRuns, RefusedSeriesSayWhyAndWriteNothing)
         {series, {"--export", "-"}, "--export: not with --series"},
         {series, {"--at", "1200"}, "--at: \"1200\""},
         {series, {"--series-out", path("s1.png")}, "--series-out:"},
+        {path("fifo.csv"), {}, "--series: \"" + path("fifo.csv") + "\" is not a regular file; give a series file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
