@@ -14,7 +14,6 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
-#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -165,14 +164,16 @@ public:
         return number(key, lowest, highest);
     }
 
-    int whole(const char* key, int lowest, int highest) const
+    double wholeNumber(const char* key, double lowest, double highest) const
     {
         const double n = number(key, lowest, highest);
         if (n != std::floor(n))
             damaged(SessionFile::tr("Its \"%1\" is %2, not a whole number, so the file is damaged: save the session again.")
                         .arg(at(key)).arg(n));
-        return int(n);
+        return n;
     }
+
+    int whole(const char* key, int lowest, int highest) const { return int(wholeNumber(key, lowest, highest)); }
 
     // The index of the name it holds in `names`.
     template <std::size_t N>
@@ -343,11 +344,12 @@ Session readSessionText(const QByteArray& text, const QString& folder)
     if (!document.isObject() || document.object().value(QStringLiteral("format")) != latin(kSessionFormat))
         throw SessionError(notASession().toStdString());
     const Reader top(document.object(), QString());
-    const int version = top.whole("version", 1, INT_MAX);
+    // Any later version is a newer program's, however large its number.
+    const double version = top.wholeNumber("version", 1, HUGE_VAL);
     if (version > kSessionVersion)
         throw SessionError(SessionFile::tr("It was saved by a newer version of the program (session version %1; this one "
                                            "reads up to %2): open it there, or update this program.")
-                               .arg(version)
+                               .arg(QString::number(version, 'f', 0))
                                .arg(kSessionVersion)
                                .toStdString());
 

@@ -397,6 +397,8 @@ TEST_F(SessionTest, ARefusedFileLeavesTheWindowAsItWas)
          "not a session file of this program"},
         {"newer version", changed([](QJsonObject& o) { o.insert(QStringLiteral("version"), 2); }),
          "newer version of the program (session version 2; this one reads up to 1): open it there, or update"},
+        {"a version past any int", changed([](QJsonObject& o) { o.insert(QStringLiteral("version"), 3e9); }),
+         "newer version of the program (session version 3000000000; this one reads up to 1): open it there, or update"},
         {"a field as a number", changed([&](QJsonObject& o) { inner(o, "sample", "blueX", 20); }),
          "Its \"sample.blueX\" should be text, so the file is damaged"},
         {"a setting as text", changed([&](QJsonObject& o) { inner(o, "chart", "fontSize", QStringLiteral("20")); }),
