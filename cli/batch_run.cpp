@@ -489,6 +489,8 @@ static int writeExport(const BatchOptions& options, const Records& records, std:
         const ExportAppended appended = appendExport(options.exportPath, block);
         if (appended.cutShortRemoved > 0)
             err << "warning: " << cutShortRemovedText(options.exportPath, appended.cutShortRemoved) << std::endl;
+        if (appended.endKept)
+            err << "warning: " << endKeptText(options.exportPath) << std::endl;
     } catch (const ExportError& e) {
         err << "--export: " << e.what() << std::endl;
         return 1;

@@ -677,6 +677,19 @@ TEST_F(BatchRuns, AnExportStoppedPartWayLeavesWholeBlocksOnly)
     EXPECT_EQ(next.err, "warning: removed an export cut short at the end of \"" + results +
                             "\" (2500 bytes, left by an export that was stopped) before adding this one\n");
     EXPECT_TRUE(read("results.txt") == whole + whole) << read("results.txt").size() << " bytes";
+
+    // A block whose closing blank row was deleted by hand is kept: the next
+    // follows it after a blank row.
+    const std::string blankRow = whole.substr(whole.rfind("\r\n", whole.size() - 3) + 2);
+    ASSERT_EQ(std::count(blankRow.begin(), blankRow.end(), '\t'), 14);
+    const std::string edited = whole.substr(0, whole.size() - blankRow.size());
+    std::ofstream(results, std::ios::binary | std::ios::trunc) << edited;
+    const Outcome after = run(args);
+    EXPECT_EQ(after.exitCode, 0);
+    EXPECT_EQ(after.err, "warning: kept the end of \"" + results +
+                             "\" as it was, since it is no export cut short (a block that lost its closing blank "
+                             "row, or other text), and added this export after a blank row\n");
+    EXPECT_TRUE(read("results.txt") == edited + blankRow + whole) << read("results.txt").size() << " bytes";
 }
 
 TEST_F(BatchRuns, DecimalSeparatorFollowsTheUserLocale)
