@@ -117,6 +117,11 @@ constexpr const char* kUsageTail =
     "short at the file's end is removed by the next export, which says so:\n"
     "  warning: removed an export cut short at the end of \"results.txt\" (2500\n"
     "  bytes, left by an export that was stopped) before adding this one\n"
+    "(on one line).  Any other end that is not a whole block is kept, and the block\n"
+    "follows it after a blank row:\n"
+    "  warning: kept the end of \"results.txt\" as it was, since it is no export\n"
+    "  cut short (a block that lost its closing blank row, or other text), and\n"
+    "  added this export after a blank row\n"
     "(on one line).  File names reach the file system as their bytes, whatever\n"
     "their encoding.\n";
 

@@ -6,7 +6,6 @@
 #include "cli/batch_chart.h"
 #include "cli/output_checks.h"
 #include "cli/qt_module.h"
-#include "cli/stand_in_file.h"
 #include "core/band_finding.h"
 #include "core/calibration.h"
 #include "core/dark_stretches.h"
@@ -503,6 +502,8 @@ static int writeExport(const BatchOptions& options, const Records& records, std:
         const ExportAppended appended = appendExport(options.exportPath, block);
         if (appended.cutShortRemoved > 0)
             err << "warning: " << cutShortRemovedText(options.exportPath, appended.cutShortRemoved) << std::endl;
+        if (appended.endKept)
+            err << "warning: " << endKeptText(options.exportPath) << std::endl;
     } catch (const ExportError& e) {
         err << "--export: " << e.what() << std::endl;
         return 1;

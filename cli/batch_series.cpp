@@ -12,14 +12,13 @@
 #include "core/series_analysis.h"
 #include "core/series_file.h"
 #include "core/spectrum_average.h"
+#include "export/stand_in_file.h"
+#include "export/text_file.h"
 #include "imaging/parallel_reading.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <system_error>
@@ -27,7 +26,7 @@
 
 namespace {
 
-constexpr std::uintmax_t kLargestSeriesFile = 1 << 20;
+constexpr std::size_t kLargestSeriesFile = 1 << 20;
 
 // One solution of the series file.
 struct Solution {
@@ -54,16 +53,19 @@ std::string names(const SeriesRow& row)
 
 std::vector<Solution> readSolutions(const std::string& file)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error)
-        throw BadInput("--series: cannot read " + quotedText(file) + ": " + error.message());
-    if (size > kLargestSeriesFile)
+    const TextFile read = readTextFile(file, kLargestSeriesFile);
+    switch (read.fault) {
+    case TextFile::Fault::none:
+        break;
+    case TextFile::Fault::unreadable:
+        throw BadInput("--series: cannot read " + quotedText(file) + ": " +
+                       std::system_category().message(read.error));
+    case TextFile::Fault::notRegular:
+        throw BadInput("--series: " + quotedText(file) + " is not a regular file; give a series file");
+    case TextFile::Fault::tooLarge:
         throw BadInput("--series: " + quotedText(file) + " is larger than a series file can be (1 MiB)");
-    std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof())
-        throw BadInput("--series: cannot read " + quotedText(file));
+    }
+    const std::string& text = read.text;
     std::vector<SeriesRow> rows;
     try {
         rows = readSeriesFile(text);
@@ -295,26 +297,6 @@ void readSolutionsAt(Readings& readings, const std::vector<Solution>& solutions,
     }
 }
 
-// Written beside its name and renamed over it only when whole.
-bool writeWholeTable(const std::string& path, const std::string& text)
-{
-    const std::string part = path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            std::remove(part.c_str());
-            return false;
-        }
-    }
-    if (std::rename(part.c_str(), path.c_str()) != 0) {
-        std::remove(part.c_str());
-        return false;
-    }
-    return true;
-}
-
 // The reference extracted along its band, its clipping told.  Throws
 // BadInput and VantrelError.
 TSpectrum referenceBand(Prepared& run, MessageSink& sink, std::ostream& err)
@@ -418,10 +400,14 @@ int runSeries(const BatchOptions& given, std::ostream& err)
         for (std::size_t i = 0; i < readings.solutions.size(); ++i)
             if (analysis.estimate[i])
                 err << seriesUnknownText(readings.solutions[i].name, *analysis.estimate[i]) << std::endl;
-        if (!given.series.outPath.empty() &&
-            !writeWholeTable(given.series.outPath, seriesTableText(readings.solutions, analysis))) {
-            err << "--series-out: cannot write " << quotedText(given.series.outPath) << std::endl;
-            return 1;
+        if (!given.series.outPath.empty()) {
+            try {
+                writeWholeText(given.series.outPath, seriesTableText(readings.solutions, analysis));
+            } catch (const std::system_error& e) {
+                err << "--series-out: cannot write " << quotedText(given.series.outPath) << ": " << e.code().message()
+                    << std::endl;
+                return 1;
+            }
         }
     } catch (const SeriesError& e) {
         err << "series: " << e.what() << std::endl;

@@ -5,8 +5,8 @@
 #include "chart/chart_adapter.h"
 #include "chart/chart_filling.h"
 #include "cli/qt_quiet.h"
-#include "cli/stand_in_file.h"
 #include "core/quoting.h"
+#include "export/stand_in_file.h"
 
 #include <QApplication>
 #include <QSize>

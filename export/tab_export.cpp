@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <system_error>
 
@@ -86,10 +87,24 @@ int openRetrying(const std::string& path, int flags, mode_t mode)
                              {oneLine(path), std::system_category().message(error)}));
 }
 
-// Whether line (without its CR LF) could be a row of a block: 15 cells of
-// printable characters, the second and third groups starting with the
-// group separator's space.  A partial line, the end of a block cut short,
-// may stop anywhere, between its CR and LF too.
+// The longest cell of a row: a number and the group separator's space.
+constexpr std::size_t kLongestCell = kMaxNumberChars + 1;
+
+// A byte a row's cell may hold: a number as the export writes it (digits,
+// a minus, E, NAN, INF, the decimal separator, which is ASCII punctuation)
+// or the spaces of a blank cell and of the group separator.  No letter of
+// a word typed by hand.
+bool rowByte(unsigned char c)
+{
+    if ((c >= '0' && c <= '9') || c == ' ' || c == 'E' || c == 'N' || c == 'A' || c == 'I' || c == 'F')
+        return true;
+    return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') || (c >= '{' && c <= '~');
+}
+
+// Whether line (without its CR LF) could be a row of a block: 15 cells,
+// none empty, of a number's bytes, the second and third groups starting
+// with the group separator's space.  A partial line, the end of a block
+// cut short, may stop anywhere, between its CR and LF too.
 bool rowShaped(std::string_view line, bool partial)
 {
     int tabs = 0;
@@ -97,19 +112,29 @@ bool rowShaped(std::string_view line, bool partial)
     for (std::size_t i = 0; i < line.size(); ++i) {
         const auto c = static_cast<unsigned char>(line[i]);
         if (c == '\t') {
-            if (++tabs > 14)
+            if (++tabs > 14 || i == cellStart)
                 return false;
             cellStart = i + 1;
         } else if (c == '\r' && partial && tabs == 14 && i + 1 == line.size()) {
-            return true;
-        } else if (c < 0x20 || c > 0x7E || ((tabs == 6 || tabs == 12) && i == cellStart && c != ' ')) {
+            return i > cellStart;
+        } else if (!rowByte(c) || i - cellStart >= kLongestCell
+                   || ((tabs == 6 || tabs == 12) && i == cellStart && c != ' ')) {
             return false;
         }
     }
-    return partial || tabs == 14;
+    return partial || (tabs == 14 && line.size() > cellStart);
 }
 
-// Whether text is nothing but rows with numbers, the last perhaps cut short.
+// Whether a row-shaped partial line holds a whole row, only its CR LF or
+// LF missing.
+bool wholeRow(std::string_view line)
+{
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    return std::count(line.begin(), line.end(), '\t') == 14 && !line.ends_with('\t');
+}
+
+// Whether text is nothing but rows with numbers, the last perhaps partial.
 bool numberRowsOnly(std::string_view text)
 {
     std::size_t from = 0;
@@ -121,16 +146,55 @@ bool numberRowsOnly(std::string_view text)
     return rowShaped(text.substr(from), true);
 }
 
+// Whether text, what follows a whole header, is provably a block cut
+// short: no row at all, or rows ending in a part of one that is not yet a
+// whole row.  The header promises no number of rows, so a block whose last
+// line is a whole row may be complete, only its closing blank row lost (by
+// hand, or by another program): it is never taken for one cut short.
+bool rowsCutShort(std::string_view text)
+{
+    if (text.empty())
+        return true;
+    const std::size_t lastEnd = text.rfind("\r\n");
+    const std::string_view last = lastEnd == std::string_view::npos ? text : text.substr(lastEnd + 2);
+    return !last.empty() && !wholeRow(last) && numberRowsOnly(text);
+}
+
+// Whether a piece from within one line, its start unknown, could be part of
+// a row: a number's bytes and tabs, no cell longer than a row's.
+bool rowPiece(std::string_view piece)
+{
+    std::size_t cell = 0;
+    int tabs = 0;
+    for (const char c : piece) {
+        if (c == '\t') {
+            if (++tabs > 14)
+                return false;
+            cell = 0;
+        } else if (!rowByte(static_cast<unsigned char>(c)) || ++cell > kLongestCell) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // What the last bytes of an export file say of its end.
 struct FileEnd {
     enum Kind { leave, cutShort, readMore } kind = leave;
     std::size_t cutAt = 0;  // where the block cut short starts, in the bytes read
 };
 
-// tail: the file's last bytes, the whole file when `fromStart`.  A block
-// cut short is the start of a block with nothing after it but rows, or a
-// part of a header right after a whole block.  Anything else at the end
-// (a whole block, another program's text) is not ours to remove.
+// The least of a file's end read at once: a header, a blank row and a row
+// whole, so that the end read decides as the whole file would.
+constexpr std::uint64_t kSmallestTail = 4096;
+static_assert(kSmallestTail > kHeader.size() + kBlankRow.size() + 15 * (kLongestCell + 1) + 2);
+
+// tail: the file's last bytes (at least kSmallestTail), the whole file when
+// `fromStart`.  A block cut short is a header with nothing after it but
+// rows and a part of a row that is not yet whole, or a part of a header at
+// the file's start or right after a whole block.  Anything else at the end
+// (a whole block, one that lost its closing blank row, another program's
+// text) is not ours to remove.
 FileEnd readFileEnd(std::string_view tail, bool fromStart)
 {
     if (tail.empty() || tail.ends_with(kBlankRow))
@@ -143,15 +207,35 @@ FileEnd readFileEnd(std::string_view tail, bool fromStart)
     }
     const std::size_t header = tail.rfind(kHeader);
     if (header != std::string_view::npos) {
-        if (numberRowsOnly(tail.substr(header + kHeader.size())))
+        if (rowsCutShort(tail.substr(header + kHeader.size())))
             return {FileEnd::cutShort, header};
         return {};
     }
-    // Its header may lie further back, if what was read so far is rows.
+    if (fromStart)
+        return {};
+    // Its header may lie further back, if what was read so far is rows
+    // ending in a part of one; the first line read may be any part of one.
     const std::size_t firstLineEnd = tail.find("\r\n");
-    if (fromStart || firstLineEnd == std::string_view::npos || !numberRowsOnly(tail.substr(firstLineEnd + 2)))
+    if (firstLineEnd == std::string_view::npos)
+        return rowPiece(tail) ? FileEnd{FileEnd::readMore} : FileEnd{};
+    const std::string_view rows = tail.substr(firstLineEnd + 2);
+    if (rows.empty() || !rowsCutShort(rows))
         return {};
     return {FileEnd::readMore};
+}
+
+// What puts a block after a blank row at the end of a file that does not
+// end in a whole export, given its last bytes: a line end when the last
+// line has none, then a blank row unless that line is one.  Nothing after
+// a whole block or in an empty file.
+std::string separatorAfter(std::string_view end)
+{
+    if (end.empty() || end.ends_with(kBlankRow))
+        return {};
+    std::string separator = end.ends_with('\n') ? "" : end.ends_with('\r') ? "\n" : "\r\n";
+    if (!(std::string(end) + separator).ends_with(kBlankRow))
+        separator += kBlankRow;
+    return separator;
 }
 
 }  // namespace
@@ -264,28 +348,28 @@ public:
     {
         if (!readable_ || size_ == 0)
             return 0;
-        // A million band points, far more than any photograph gives, make a
-        // block of some 200 MB: rows with no header nearer are no export's.
-        constexpr off_t kLongestSearch = off_t{256} << 20;
-        for (off_t want = 64 * 1024;; want *= 2) {
-            const off_t from = std::max<off_t>(0, size_ - want);
-            const FileEnd end = readFileEnd(readFrom(from, size_), from == 0);
-            if (end.kind == FileEnd::leave)
-                return 0;
-            if (end.kind == FileEnd::cutShort) {
-                const off_t at = from + static_cast<off_t>(end.cutAt);
-                while (::ftruncate(fd_, at) != 0)
-                    if (errno != EINTR)
-                        throw ExportError(filled(VANTREL_TEXT("Export", "Cannot write to %1: it ends in an export "
-                                                                        "cut short that could not be removed (%2)"),
-                                                 {oneLine(path_), std::system_category().message(errno)}));
-                const auto removed = static_cast<std::uintmax_t>(size_ - at);
-                size_ = at;
-                return removed;
-            }
-            if (want >= kLongestSearch)
-                return 0;
-        }
+        const auto at = static_cast<off_t>(wholeExportsEnd(static_cast<std::uint64_t>(size_), [this](std::uint64_t from) {
+            return readFrom(static_cast<off_t>(from), size_);
+        }));
+        if (at == size_)
+            return 0;
+        while (::ftruncate(fd_, at) != 0)
+            if (errno != EINTR)
+                throw ExportError(filled(VANTREL_TEXT("Export", "Cannot write to %1: it ends in an export "
+                                                                "cut short that could not be removed (%2)"),
+                                         {oneLine(path_), std::system_category().message(errno)}));
+        const auto removed = static_cast<std::uintmax_t>(size_ - at);
+        size_ = at;
+        return removed;
+    }
+
+    // What goes before the block so that it follows a blank row (see
+    // separatorAfter); nothing for a file that cannot be read.
+    std::string separator() const
+    {
+        if (!readable_)
+            return {};
+        return separatorAfter(readFrom(std::max<off_t>(0, size_ - static_cast<off_t>(kBlankRow.size())), size_));
     }
 
     // Closing releases the lock.
@@ -413,13 +497,32 @@ std::size_t wholeExportsEnd(std::string_view text)
     return end.kind == FileEnd::cutShort ? end.cutAt : text.size();
 }
 
+std::uint64_t wholeExportsEnd(std::uint64_t size, const std::function<std::string(std::uint64_t from)>& read,
+                              std::uint64_t firstRead)
+{
+    // A million band points, far more than any photograph gives, make a
+    // block of some 200 MB: rows with no header nearer are no export's.
+    constexpr std::uint64_t kLongestSearch = std::uint64_t{256} << 20;
+    for (std::uint64_t want = std::max(firstRead, kSmallestTail);; want *= 2) {
+        const std::uint64_t from = size > want ? size - want : 0;
+        const FileEnd end = readFileEnd(read(from), from == 0);
+        if (end.kind == FileEnd::cutShort)
+            return from + end.cutAt;
+        if (end.kind == FileEnd::leave || want >= kLongestSearch)
+            return size;
+    }
+}
+
 ExportAppended appendExport(const std::string& path, const std::string& block)
 {
     LockedExport file(path);
-    const std::uintmax_t removed = file.removeCutShort();
-    file.append(block);
+    ExportAppended appended;
+    appended.cutShortRemoved = file.removeCutShort();
+    const std::string separator = file.separator();
+    appended.endKept = !separator.empty();
+    file.append(separator.empty() ? block : separator + block);
     file.close();
-    return {removed};
+    return appended;
 }
 
 std::string cutShortRemovedText(const std::string& path, std::uintmax_t bytes)
@@ -428,4 +531,13 @@ std::string cutShortRemovedText(const std::string& path, std::uintmax_t bytes)
     return filled(VANTREL_TEXT("Export", "removed an export cut short at the end of %1 (%2 bytes, left by an export "
                                          "that was stopped) before adding this one"),
                   {quotedText(path), std::to_string(bytes)});
+}
+
+std::string endKeptText(const std::string& path)
+{
+    //: A clause, also said as a sentence of its own
+    return filled(VANTREL_TEXT("Export", "kept the end of %1 as it was, since it is no export cut short (a block that "
+                                         "lost its closing blank row, or other text), and added this export after a "
+                                         "blank row"),
+                  {quotedText(path)});
 }

@@ -183,7 +183,7 @@
 <context>
     <name>CalibrationWindow</name>
     <message>
-        <location filename="../windows/calibration_window.cpp" line="+58"/>
+        <location filename="../windows/calibration_window.cpp" line="+57"/>
         <source>Pictures|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG</source>
         <extracomment>File type filter: translate &quot;Pictures&quot; only; keep the patterns from the | on</extracomment>
         <translation>Bilder|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG</translation>
@@ -227,12 +227,22 @@
         <translation>Referenz</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Cannot read the calibration &quot;%1&quot;: %2</source>
         <translation>Die Kalibrierung „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
+        <source>&quot;%1&quot; is not a regular file but a pipe, a device or a folder: load a file saved with Save Calibration.</source>
+        <translation>„%1“ ist keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ein Ordner: Laden Sie eine mit Kalibrierung speichern gespeicherte Datei.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; is larger than a calibration file can be (1 MiB): load a file saved with Save Calibration.</source>
+        <translation>„%1“ ist größer, als eine Kalibrierungsdatei sein kann (1 MiB): Laden Sie eine mit Kalibrierung speichern gespeicherte Datei.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Calibrate from Lamp Photograph</source>
         <translation>Mit Lampenfoto kalibrieren</translation>
     </message>
@@ -660,7 +670,7 @@
         <translation>Diagramm</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+138"/>
         <source>The pen width %1 of a series must be at least 1.</source>
         <translation>Die Linienstärke %1 einer Reihe muss mindestens 1 sein.</translation>
     </message>
@@ -1186,7 +1196,7 @@
         <translation>Referenz Intensität</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>red</source>
         <translation>rot</translation>
     </message>
@@ -1201,7 +1211,7 @@
         <translation>blau</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>sample %1 %2 nm</source>
         <extracomment>Clipped ranges in the chart&apos;s note: %1 a channel (red, green, blue), %2 a list of ranges</extracomment>
         <translation>Probe %1 %2 nm</translation>
@@ -1272,18 +1282,18 @@
 <context>
     <name>Export</name>
     <message>
-        <location filename="../export/tab_export.cpp" line="+85"/>
+        <location filename="../export/tab_export.cpp" line="+86"/>
         <source>Cannot write to %1: %2</source>
         <extracomment>%2 is the system&apos;s reason</extracomment>
         <translation>In %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+272"/>
         <source>Cannot write to %1: it ends in an export cut short that could not be removed (%2)</source>
         <translation>In %1 kann nicht geschrieben werden: Die Datei endet mit einem abgebrochenen Export, der nicht entfernt werden konnte (%2)</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <source>Cannot write to %1: it is not a regular file</source>
         <translation>In %1 kann nicht geschrieben werden: Es ist keine reguläre Datei</translation>
     </message>
@@ -1293,10 +1303,16 @@
         <translation>In %1 kann nicht geschrieben werden: %2; der bereits geschriebene Teil konnte nicht zurückgenommen werden (%3), daher endet die Datei vielleicht mit einem Teil dieses Blocks, bis der nächste Export ihn entfernt</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+54"/>
         <source>removed an export cut short at the end of %1 (%2 bytes, left by an export that was stopped) before adding this one</source>
         <extracomment>A clause, also said as a sentence of its own</extracomment>
         <translation>am Ende von %1 wurde ein abgebrochener Export entfernt (%2 Bytes, von einem gestoppten Export hinterlassen), bevor dieser angefügt wurde</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>kept the end of %1 as it was, since it is no export cut short (a block that lost its closing blank row, or other text), and added this export after a blank row</source>
+        <extracomment>A clause, also said as a sentence of its own</extracomment>
+        <translation>das Ende von %1 wurde unverändert gelassen, da es kein abgebrochener Export ist (ein Block ohne seine abschließende Leerzeile oder anderer Text), und dieser Export nach einer Leerzeile angefügt</translation>
     </message>
 </context>
 <context>
@@ -2042,7 +2058,7 @@
 <context>
     <name>SessionFile</name>
     <message>
-        <location filename="../windows/session_file.cpp" line="+52"/>
+        <location filename="../windows/session_file.cpp" line="+49"/>
         <source>Cannot save the session: the name of &quot;%1&quot; is not UTF-8, which a session file cannot hold.  Rename the file, load it again and save.</source>
         <translation>Die Sitzung kann nicht gespeichert werden: Der Name von „%1“ ist kein UTF-8, und das kann eine Sitzungsdatei nicht aufnehmen. Benennen Sie die Datei um, laden Sie sie erneut und speichern Sie.</translation>
     </message>
@@ -2053,12 +2069,12 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>Its &quot;%1&quot; should be an object, so the file is damaged: save the session again.</source>
         <translation>Der Eintrag „%1“ sollte ein Objekt sein, die Datei ist also beschädigt: Speichern Sie die Sitzung erneut.</translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-127"/>
         <source>Its &quot;%1&quot; should be true or false, so the file is damaged: save the session again.</source>
         <translation>Der Eintrag „%1“ sollte wahr oder falsch (true/false) sein, die Datei ist also beschädigt: Speichern Sie die Sitzung erneut.</translation>
     </message>
@@ -2088,7 +2104,7 @@
         <translation>Der Eintrag „%1“ ist %2, keine ganze Zahl, die Datei ist also beschädigt: Speichern Sie die Sitzung erneut.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Its &quot;%1&quot; is &quot;%2&quot;, not one of %3, so the file is damaged: save the session again.</source>
         <translation>Der Eintrag „%1“ ist „%2“, keiner von %3, die Datei ist also beschädigt: Speichern Sie die Sitzung erneut.</translation>
     </message>
@@ -2126,7 +2142,7 @@
         <translation>Die Datei ist keine Sitzungsdatei: Sie lässt sich nicht als JSON lesen (%1 bei Byte %2). Öffnen Sie eine Datei, die mit Datei ▸ Sitzung speichern gespeichert wurde.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>It was saved by a newer version of the program (session version %1; this one reads up to %2): open it there, or update this program.</source>
         <translation>Die Datei wurde mit einer neueren Version des Programms gespeichert (Sitzungsversion %1; diese Version liest bis %2): Öffnen Sie sie dort oder aktualisieren Sie dieses Programm.</translation>
     </message>
@@ -2152,12 +2168,17 @@
         <translation>„%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>It cannot be read: %1.</source>
         <translation>Die Datei kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
+        <source>It is not a regular file but a pipe, a device or a folder: open a file saved with File ▸ Save Session.</source>
+        <translation>Sie ist keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ein Ordner: Öffnen Sie eine Datei, die mit Datei ▸ Sitzung speichern gespeichert wurde.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>It is larger than a session file can be (1 MiB), so it is not one.  Open a file saved with File ▸ Save Session.</source>
         <translation>Die Datei ist größer, als eine Sitzungsdatei sein kann (1 MiB), ist also keine. Öffnen Sie eine Datei, die mit Datei ▸ Sitzung speichern gespeichert wurde.</translation>
     </message>
@@ -2796,7 +2817,7 @@
         <translation>Neue Daten werden an die vorhandene Datei angefügt.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>TXT tab-delimited output data reflect most recent plot.</source>
         <translation>Die tabulatorgetrennten TXT-Daten geben das letzte Diagramm wieder.</translation>
     </message>

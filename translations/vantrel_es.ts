@@ -183,7 +183,7 @@
 <context>
     <name>CalibrationWindow</name>
     <message>
-        <location filename="../windows/calibration_window.cpp" line="+58"/>
+        <location filename="../windows/calibration_window.cpp" line="+57"/>
         <source>Pictures|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG</source>
         <extracomment>File type filter: translate &quot;Pictures&quot; only; keep the patterns from the | on</extracomment>
         <translation>Imágenes|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG</translation>
@@ -227,12 +227,22 @@
         <translation>referencia</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Cannot read the calibration &quot;%1&quot;: %2</source>
         <translation>No se puede leer la calibración «%1»: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
+        <source>&quot;%1&quot; is not a regular file but a pipe, a device or a folder: load a file saved with Save Calibration.</source>
+        <translation>«%1» no es un archivo normal, sino una tubería, un dispositivo o una carpeta: carga un archivo guardado con Guardar calibración.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; is larger than a calibration file can be (1 MiB): load a file saved with Save Calibration.</source>
+        <translation>«%1» es más grande de lo que puede ser un archivo de calibración (1 MiB): carga un archivo guardado con Guardar calibración.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Calibrate from Lamp Photograph</source>
         <translation>Calibrar con la fotografía de una lámpara</translation>
     </message>
@@ -660,7 +670,7 @@
         <translation>Gráfica</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+138"/>
         <source>The pen width %1 of a series must be at least 1.</source>
         <translation>El grosor de línea %1 de una serie debe ser al menos 1.</translation>
     </message>
@@ -1186,7 +1196,7 @@
         <translation>Intensidad de la referencia</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>red</source>
         <translation>rojo</translation>
     </message>
@@ -1201,7 +1211,7 @@
         <translation>azul</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>sample %1 %2 nm</source>
         <extracomment>Clipped ranges in the chart&apos;s note: %1 a channel (red, green, blue), %2 a list of ranges</extracomment>
         <translation>muestra (canal %1) %2 nm</translation>
@@ -1272,18 +1282,18 @@
 <context>
     <name>Export</name>
     <message>
-        <location filename="../export/tab_export.cpp" line="+85"/>
+        <location filename="../export/tab_export.cpp" line="+86"/>
         <source>Cannot write to %1: %2</source>
         <extracomment>%2 is the system&apos;s reason</extracomment>
         <translation>No se puede escribir en %1: %2</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+272"/>
         <source>Cannot write to %1: it ends in an export cut short that could not be removed (%2)</source>
         <translation>No se puede escribir en %1: termina en una exportación interrumpida que no se ha podido quitar (%2)</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <source>Cannot write to %1: it is not a regular file</source>
         <translation>No se puede escribir en %1: no es un archivo normal</translation>
     </message>
@@ -1293,10 +1303,16 @@
         <translation>No se puede escribir en %1: %2; la parte escrita no se ha podido deshacer (%3), así que el archivo puede terminar con parte de este bloque hasta que la próxima exportación la quite</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+54"/>
         <source>removed an export cut short at the end of %1 (%2 bytes, left by an export that was stopped) before adding this one</source>
         <extracomment>A clause, also said as a sentence of its own</extracomment>
         <translation>se ha quitado una exportación interrumpida al final de %1 (%2 bytes, restos de una exportación que se detuvo) antes de añadir esta</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>kept the end of %1 as it was, since it is no export cut short (a block that lost its closing blank row, or other text), and added this export after a blank row</source>
+        <extracomment>A clause, also said as a sentence of its own</extracomment>
+        <translation>se ha dejado el final de %1 como estaba, porque no es una exportación interrumpida (un bloque que perdió su fila en blanco final, u otro texto), y se ha añadido esta exportación tras una fila en blanco</translation>
     </message>
 </context>
 <context>
@@ -2042,7 +2058,7 @@
 <context>
     <name>SessionFile</name>
     <message>
-        <location filename="../windows/session_file.cpp" line="+52"/>
+        <location filename="../windows/session_file.cpp" line="+49"/>
         <source>Cannot save the session: the name of &quot;%1&quot; is not UTF-8, which a session file cannot hold.  Rename the file, load it again and save.</source>
         <translation>No se puede guardar la sesión: el nombre de «%1» no está en UTF-8, y un archivo de sesión no puede guardarlo. Cambia el nombre del archivo, vuelve a cargarlo y guarda.</translation>
     </message>
@@ -2053,12 +2069,12 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>Its &quot;%1&quot; should be an object, so the file is damaged: save the session again.</source>
         <translation>Su «%1» debería ser un objeto, así que el archivo está dañado: vuelve a guardar la sesión.</translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-127"/>
         <source>Its &quot;%1&quot; should be true or false, so the file is damaged: save the session again.</source>
         <translation>Su «%1» debería ser true o false, así que el archivo está dañado: vuelve a guardar la sesión.</translation>
     </message>
@@ -2088,7 +2104,7 @@
         <translation>Su «%1» vale %2, que no es un número entero, así que el archivo está dañado: vuelve a guardar la sesión.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Its &quot;%1&quot; is &quot;%2&quot;, not one of %3, so the file is damaged: save the session again.</source>
         <translation>Su «%1» es «%2», que no es ninguno de %3, así que el archivo está dañado: vuelve a guardar la sesión.</translation>
     </message>
@@ -2126,7 +2142,7 @@
         <translation>No es un archivo de sesión: no se puede leer como JSON (%1 en el byte %2). Abre un archivo guardado con Archivo ▸ Guardar sesión.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>It was saved by a newer version of the program (session version %1; this one reads up to %2): open it there, or update this program.</source>
         <translation>Se guardó con una versión más reciente del programa (versión de sesión %1; esta lee hasta la %2): ábrelo con esa versión o actualiza este programa.</translation>
     </message>
@@ -2152,12 +2168,17 @@
         <translation>No se puede abrir «%1». %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>It cannot be read: %1.</source>
         <translation>No se puede leer: %1.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
+        <source>It is not a regular file but a pipe, a device or a folder: open a file saved with File ▸ Save Session.</source>
+        <translation>No es un archivo normal, sino una tubería, un dispositivo o una carpeta: abre un archivo guardado con Archivo ▸ Guardar sesión.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>It is larger than a session file can be (1 MiB), so it is not one.  Open a file saved with File ▸ Save Session.</source>
         <translation>Es más grande de lo que puede ser un archivo de sesión (1 MiB), así que no lo es. Abre un archivo guardado con Archivo ▸ Guardar sesión.</translation>
     </message>
@@ -2796,7 +2817,7 @@
         <translation>Añadiendo datos nuevos al archivo existente.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>TXT tab-delimited output data reflect most recent plot.</source>
         <translation>Los datos TXT separados por tabuladores corresponden a la última gráfica.</translation>
     </message>

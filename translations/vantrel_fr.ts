@@ -183,7 +183,7 @@
 <context>
     <name>CalibrationWindow</name>
     <message>
-        <location filename="../windows/calibration_window.cpp" line="+58"/>
+        <location filename="../windows/calibration_window.cpp" line="+57"/>
         <source>Pictures|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG</source>
         <extracomment>File type filter: translate &quot;Pictures&quot; only; keep the patterns from the | on</extracomment>
         <translation>Images|*.bmp;*.BMP;*.jpg;*.JPG;*.jpeg;*.JPEG;*.png;*.PNG</translation>
@@ -227,12 +227,22 @@
         <translation>de la référence</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Cannot read the calibration &quot;%1&quot;: %2</source>
         <translation>Impossible de lire l&apos;étalonnage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
+        <source>&quot;%1&quot; is not a regular file but a pipe, a device or a folder: load a file saved with Save Calibration.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire mais un tube, un périphérique ou un dossier&#xa0;: chargez un fichier enregistré avec Enregistrer l&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; is larger than a calibration file can be (1 MiB): load a file saved with Save Calibration.</source>
+        <translation>«&#xa0;%1&#xa0;» dépasse la taille maximale d&apos;un fichier d&apos;étalonnage (1 Mio)&#xa0;: chargez un fichier enregistré avec Enregistrer l&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Calibrate from Lamp Photograph</source>
         <translation>Étalonner avec une photo de lampe</translation>
     </message>
@@ -660,7 +670,7 @@
         <translation>Graphique</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+138"/>
         <source>The pen width %1 of a series must be at least 1.</source>
         <translation>L&apos;épaisseur de trait %1 d&apos;une série doit être d&apos;au moins 1.</translation>
     </message>
@@ -1186,7 +1196,7 @@
         <translation>Intensité (référence)</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>red</source>
         <translation>rouge</translation>
     </message>
@@ -1201,7 +1211,7 @@
         <translation>bleu</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>sample %1 %2 nm</source>
         <extracomment>Clipped ranges in the chart&apos;s note: %1 a channel (red, green, blue), %2 a list of ranges</extracomment>
         <translation>échantillon (%1) %2 nm</translation>
@@ -1272,18 +1282,18 @@
 <context>
     <name>Export</name>
     <message>
-        <location filename="../export/tab_export.cpp" line="+85"/>
+        <location filename="../export/tab_export.cpp" line="+86"/>
         <source>Cannot write to %1: %2</source>
         <extracomment>%2 is the system&apos;s reason</extracomment>
         <translation>Impossible d&apos;écrire dans %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+272"/>
         <source>Cannot write to %1: it ends in an export cut short that could not be removed (%2)</source>
         <translation>Impossible d&apos;écrire dans %1&#xa0;: il se termine par un export interrompu qui n&apos;a pas pu être retiré (%2)</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <source>Cannot write to %1: it is not a regular file</source>
         <translation>Impossible d&apos;écrire dans %1&#xa0;: ce n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -1293,10 +1303,16 @@
         <translation>Impossible d&apos;écrire dans %1&#xa0;: %2&#xa0;; la partie écrite n&apos;a pas pu être retirée (%3), le fichier peut donc se terminer par une partie de ce bloc jusqu&apos;à ce que le prochain export la retire</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+54"/>
         <source>removed an export cut short at the end of %1 (%2 bytes, left by an export that was stopped) before adding this one</source>
         <extracomment>A clause, also said as a sentence of its own</extracomment>
         <translation>un export interrompu a été retiré de la fin de %1 (%2 octets, laissés par un export qui a été arrêté) avant l&apos;ajout de celui-ci</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>kept the end of %1 as it was, since it is no export cut short (a block that lost its closing blank row, or other text), and added this export after a blank row</source>
+        <extracomment>A clause, also said as a sentence of its own</extracomment>
+        <translation>la fin de %1 a été laissée telle quelle, car ce n&apos;est pas un export interrompu (un bloc qui a perdu sa ligne vide finale, ou un autre texte), et cet export a été ajouté après une ligne vide</translation>
     </message>
 </context>
 <context>
@@ -2042,7 +2058,7 @@
 <context>
     <name>SessionFile</name>
     <message>
-        <location filename="../windows/session_file.cpp" line="+52"/>
+        <location filename="../windows/session_file.cpp" line="+49"/>
         <source>Cannot save the session: the name of &quot;%1&quot; is not UTF-8, which a session file cannot hold.  Rename the file, load it again and save.</source>
         <translation>Impossible d&apos;enregistrer la session&#xa0;: le nom de «&#xa0;%1&#xa0;» n&apos;est pas en UTF-8, ce qu&apos;un fichier de session ne peut pas contenir. Renommez le fichier, chargez-le de nouveau et enregistrez.</translation>
     </message>
@@ -2053,12 +2069,12 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+138"/>
+        <location line="+140"/>
         <source>Its &quot;%1&quot; should be an object, so the file is damaged: save the session again.</source>
         <translation>L&apos;entrée «&#xa0;%1&#xa0;» devrait être un objet, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-127"/>
         <source>Its &quot;%1&quot; should be true or false, so the file is damaged: save the session again.</source>
         <translation>L&apos;entrée «&#xa0;%1&#xa0;» devrait valoir true ou false, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
@@ -2088,7 +2104,7 @@
         <translation>L&apos;entrée «&#xa0;%1&#xa0;» vaut %2, qui n&apos;est pas un nombre entier, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Its &quot;%1&quot; is &quot;%2&quot;, not one of %3, so the file is damaged: save the session again.</source>
         <translation>L&apos;entrée «&#xa0;%1&#xa0;» vaut «&#xa0;%2&#xa0;», qui n&apos;est pas l&apos;une des valeurs %3, le fichier est donc endommagé&#xa0;: enregistrez de nouveau la session.</translation>
     </message>
@@ -2126,7 +2142,7 @@
         <translation>Ce n&apos;est pas un fichier de session&#xa0;: il ne se lit pas comme du JSON (%1 à l&apos;octet %2). Ouvrez un fichier enregistré avec Fichier ▸ Enregistrer la session.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>It was saved by a newer version of the program (session version %1; this one reads up to %2): open it there, or update this program.</source>
         <translation>Il a été enregistré par une version plus récente du programme (version de session %1&#xa0;; celle-ci lit jusqu&apos;à la version %2)&#xa0;: ouvrez-le avec cette version-là, ou mettez ce programme à jour.</translation>
     </message>
@@ -2152,12 +2168,17 @@
         <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>It cannot be read: %1.</source>
         <translation>Il ne peut pas être lu&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
+        <source>It is not a regular file but a pipe, a device or a folder: open a file saved with File ▸ Save Session.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire mais un tube, un périphérique ou un dossier&#xa0;: ouvrez un fichier enregistré avec Fichier ▸ Enregistrer la session.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>It is larger than a session file can be (1 MiB), so it is not one.  Open a file saved with File ▸ Save Session.</source>
         <translation>Il dépasse la taille maximale d&apos;un fichier de session (1 Mio)&#xa0;: ce n&apos;en est donc pas un. Ouvrez un fichier enregistré avec Fichier ▸ Enregistrer la session.</translation>
     </message>
@@ -2796,7 +2817,7 @@
         <translation>Ajout des nouvelles données au fichier existant.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>TXT tab-delimited output data reflect most recent plot.</source>
         <translation>Les données exportées en TXT à tabulations correspondent au dernier tracé.</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "core/band_finding.h"
 #include "core/extraction.h"
 #include "core/limits.h"
+#include "export/text_file.h"
 #include "imaging/qt_pictures.h"
 #include "widgets/controls.h"
 #include "widgets/location_overlay.h"
@@ -32,10 +33,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <utility>
 
 #include <sys/stat.h>
@@ -131,21 +130,30 @@ QString photographOf(const LampBand& lamp, const QString& calibrationFile)
     return QFileInfo::exists(there) ? there : named;
 }
 
-// A small file read whole by the bytes of its name; a calibration is a
-// few hundred bytes, so more than a megabyte is not one.
-std::string readSmallFile(const QByteArray& native, const QString& shown)
+// A calibration file read whole by the bytes of its name; a calibration is
+// a few hundred bytes, so more than a megabyte is not one.
+std::string readCalibrationText(const QByteArray& native, const QString& shown)
 {
-    constexpr std::streamsize kLargest = 1 << 20;
-    std::ifstream in(native.constData(), std::ios::binary);
-    std::string text(std::size_t(kLargest), '\0');
-    if (in)
-        in.read(text.data(), kLargest);
-    if (!in && !in.eof())
+    const TextFile file = readTextFile(native.toStdString(), 1 << 20);
+    switch (file.fault) {
+    case TextFile::Fault::none:
+        break;
+    case TextFile::Fault::unreadable:
         throw VantrelError(CalibrationWindow::tr("Cannot read the calibration \"%1\": %2")
-                               .arg(shown, QString::fromLocal8Bit(std::strerror(errno)))
+                               .arg(shown, QString::fromLocal8Bit(std::strerror(file.error)))
                                .toStdString());
-    text.resize(std::size_t(in.gcount()));
-    return text;
+    case TextFile::Fault::notRegular:
+        throw VantrelError(CalibrationWindow::tr("\"%1\" is not a regular file but a pipe, a device or a folder: load "
+                                                 "a file saved with Save Calibration.")
+                               .arg(shown)
+                               .toStdString());
+    case TextFile::Fault::tooLarge:
+        throw VantrelError(CalibrationWindow::tr("\"%1\" is larger than a calibration file can be (1 MiB): load a file "
+                                                 "saved with Save Calibration.")
+                               .arg(shown)
+                               .toStdString());
+    }
+    return file.text;
 }
 
 }  // namespace
@@ -868,7 +876,7 @@ void CalibrationWindow::loadCalibration()
     const std::optional<QString> path = prompts_.openFile(tr("Calibrations (*.calibration);;All files (*)"));
     if (!path)
         return;
-    const LampBand loaded = readCalibrationFile(readSmallFile(toNativeName(*path), shownName(*path)));
+    const LampBand loaded = readCalibrationFile(readCalibrationText(toNativeName(*path), shownName(*path)));
     clearReading();
     band_ = loaded;
     // The list shows the file's lamp, without naming the peaks again.

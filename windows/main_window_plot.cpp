@@ -96,12 +96,16 @@ void TForm1::Button2Click()
             prompts_.message(tr("Appending new data to pre-existing file."));
         const ExportAppended appended =
             appendExport(file, tabDelimitedBlock(SampleSpectrum, ReferenceSpectrum, RatioSpec, userDecimalSeparator()));
-        if (appended.cutShortRemoved > 0) {
-            QString said =
-                QString::fromStdString(cutShortRemovedText(shownName(*path).toStdString(), appended.cutShortRemoved));
+        // The export's clauses, each said as a sentence of its own.
+        const auto say = [this](const std::string& clause) {
+            QString said = QString::fromStdString(clause);
             said[0] = said[0].toUpper();
             prompts_.message(said + QLatin1Char('.'));
-        }
+        };
+        if (appended.cutShortRemoved > 0)
+            say(cutShortRemovedText(shownName(*path).toStdString(), appended.cutShortRemoved));
+        if (appended.endKept)
+            say(endKeptText(shownName(*path).toStdString()));
         prompts_.message(tr("TXT tab-delimited output data reflect most recent plot."));
     });
 }

@@ -2,6 +2,7 @@
 #include "session_file.h"
 
 #include "core/limits.h"
+#include "export/text_file.h"
 #include "widgets/native_names.h"
 #include "windows/whole_file.h"
 
@@ -13,12 +14,8 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
-#include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -167,14 +164,16 @@ public:
         return number(key, lowest, highest);
     }
 
-    int whole(const char* key, int lowest, int highest) const
+    double wholeNumber(const char* key, double lowest, double highest) const
     {
         const double n = number(key, lowest, highest);
         if (n != std::floor(n))
             damaged(SessionFile::tr("Its \"%1\" is %2, not a whole number, so the file is damaged: save the session again.")
                         .arg(at(key)).arg(n));
-        return int(n);
+        return n;
     }
+
+    int whole(const char* key, int lowest, int highest) const { return int(wholeNumber(key, lowest, highest)); }
 
     // The index of the name it holds in `names`.
     template <std::size_t N>
@@ -345,11 +344,12 @@ Session readSessionText(const QByteArray& text, const QString& folder)
     if (!document.isObject() || document.object().value(QStringLiteral("format")) != latin(kSessionFormat))
         throw SessionError(notASession().toStdString());
     const Reader top(document.object(), QString());
-    const int version = top.whole("version", 1, INT_MAX);
+    // Any later version is a newer program's, however large its number.
+    const double version = top.wholeNumber("version", 1, HUGE_VAL);
     if (version > kSessionVersion)
         throw SessionError(SessionFile::tr("It was saved by a newer version of the program (session version %1; this one "
                                            "reads up to %2): open it there, or update this program.")
-                               .arg(version)
+                               .arg(QString::number(version, 'f', 0))
                                .arg(kSessionVersion)
                                .toStdString());
 
@@ -395,23 +395,24 @@ Session readSessionFile(const QString& path)
     const auto refuse = [&path](const QString& why) {
         throw SessionError(SessionFile::tr("Cannot open \"%1\".  %2").arg(shownName(path), why).toStdString());
     };
-    const auto unreadable = [] {
-        return SessionFile::tr("It cannot be read: %1.").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    };
-    std::ifstream in(toNativeName(path).constData(), std::ios::binary);
-    if (!in)
-        refuse(unreadable());
-    // One byte past the largest tells a larger file without reading it all.
-    std::string bytes(std::size_t(kLargestSessionBytes) + 1, '\0');
-    in.read(bytes.data(), std::streamsize(bytes.size()));
-    if (in.bad())
-        refuse(unreadable());
-    bytes.resize(std::size_t(in.gcount()));
-    if (bytes.size() > std::size_t(kLargestSessionBytes))
+    const TextFile file = readTextFile(toNativeName(path).toStdString(), std::size_t(kLargestSessionBytes));
+    switch (file.fault) {
+    case TextFile::Fault::none:
+        break;
+    case TextFile::Fault::unreadable:
+        refuse(SessionFile::tr("It cannot be read: %1.").arg(QString::fromLocal8Bit(std::strerror(file.error))));
+        break;
+    case TextFile::Fault::notRegular:
+        refuse(SessionFile::tr("It is not a regular file but a pipe, a device or a folder: open a file saved with "
+                               "File \u25b8 Save Session."));
+        break;
+    case TextFile::Fault::tooLarge:
         refuse(SessionFile::tr("It is larger than a session file can be (1 MiB), so it is not one.  Open a file saved "
                                "with File \u25b8 Save Session."));
+        break;
+    }
     try {
-        return readSessionText(QByteArray::fromStdString(bytes), QFileInfo(path).absolutePath());
+        return readSessionText(QByteArray::fromStdString(file.text), QFileInfo(path).absolutePath());
     } catch (const SessionError& error) {
         refuse(QString::fromStdString(error.what()));
     }

@@ -694,6 +694,19 @@ TEST_F(BatchRuns, AnExportStoppedPartWayLeavesWholeBlocksOnly)
     EXPECT_EQ(next.err, "warning: removed an export cut short at the end of \"" + results +
                             "\" (2500 bytes, left by an export that was stopped) before adding this one\n");
     EXPECT_TRUE(read("results.txt") == whole + whole) << read("results.txt").size() << " bytes";
+
+    // A block whose closing blank row was deleted by hand is kept: the next
+    // follows it after a blank row.
+    const std::string blankRow = whole.substr(whole.rfind("\r\n", whole.size() - 3) + 2);
+    ASSERT_EQ(std::count(blankRow.begin(), blankRow.end(), '\t'), 14);
+    const std::string edited = whole.substr(0, whole.size() - blankRow.size());
+    std::ofstream(results, std::ios::binary | std::ios::trunc) << edited;
+    const Outcome after = run(args);
+    EXPECT_EQ(after.exitCode, 0);
+    EXPECT_EQ(after.err, "warning: kept the end of \"" + results +
+                             "\" as it was, since it is no export cut short (a block that lost its closing blank "
+                             "row, or other text), and added this export after a blank row\n");
+    EXPECT_TRUE(read("results.txt") == edited + blankRow + whole) << read("results.txt").size() << " bytes";
 }
 
 TEST_F(BatchRuns, DecimalSeparatorFollowsTheUserLocale)
@@ -2023,6 +2036,8 @@ TEST_F(SeriesRuns, RefusedSeriesSayWhyAndWriteNothing)
     save(seriesPhotograph(0.2, 7), "whole.jpg", "JPEG");
     const std::string whole = read("whole.jpg");
     std::ofstream(path("cut.jpg"), std::ios::binary) << whole.substr(0, whole.size() * 9 / 10);
+    // No program writes to it: a reader that opened it as a file would wait for ever.
+    EXPECT_EQ(::mkfifo(path("fifo.csv").c_str(), 0600), 0);
     const auto seriesOf = [&](const std::string& name, const std::string& text) {
         std::ofstream(path(name)) << text;
         return path(name);
@@ -2030,7 +2045,7 @@ TEST_F(SeriesRuns, RefusedSeriesSayWhyAndWriteNothing)
     const struct {
         std::string series;
         std::vector<std::string> more;
-        const char* says;
+        std::string says;
     } cases[] = {
         {seriesOf("one.csv", "photograph,concentration\ns1.png,0.1\nu1.png,\n"), {},
          "--series: The series needs at least two standards"},
@@ -2046,6 +2061,7 @@ TEST_F(SeriesRuns, RefusedSeriesSayWhyAndWriteNothing)
         {series, {"--export", "-"}, "--export: not with --series"},
         {series, {"--at", "1200"}, "--at: \"1200\""},
         {series, {"--series-out", path("s1.png")}, "--series-out:"},
+        {path("fifo.csv"), {}, "--series: \"" + path("fifo.csv") + "\" is not a regular file; give a series file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
@@ -2060,6 +2076,31 @@ TEST_F(SeriesRuns, RefusedSeriesSayWhyAndWriteNothing)
                                "--at", "520", "--export", "-"});
     EXPECT_EQ(alone.exitCode, 2);
     EXPECT_EQ(alone.err, "--at: needs --series\n");
+}
+
+// The table replaces its own name and touches nothing beside it: not a file
+// or a link named as a temporary of it would be, and a name as long as the
+// folder allows is written too.
+TEST_F(SeriesRuns, TheTableReplacesItsOwnNameOnly)
+{
+    const std::string series = writeSeries("PNG", ".png");
+    const std::string longest = std::string(250, 't') + ".csv";  // 254 bytes, the folder allows 255
+    std::ofstream(path("kept.csv.part")) << "a file of the user's\n";
+    std::ofstream(path("victim.txt")) << "another file\n";
+    ASSERT_EQ(::symlink("victim.txt", path("linked.csv.part").c_str()), 0);
+    for (const std::string& name : {std::string("kept.csv"), std::string("linked.csv"), longest}) {
+        SCOPED_TRACE(name.size());
+        const Outcome r = runSeries(series, ".png", {"--at", "520", "--series-out", path(name)});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(read(name).rfind("photograph,concentration,absorbance at ", 0), 0u) << read(name);
+    }
+    EXPECT_EQ(read("kept.csv.part"), "a file of the user's\n");
+    EXPECT_EQ(read("victim.txt"), "another file\n");
+    struct stat info;
+    ASSERT_EQ(::lstat(path("linked.csv.part").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    for (const QString& left : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_FALSE(left.startsWith(QLatin1Char('.'))) << left.toStdString();
 }
 
 // With --find-band the band found on the first shot is every shot's: a

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -370,8 +371,8 @@ TEST_F(ExportFile, AppendsToAFileOfOtherContentAndLeavesItsStartAlone)
     const std::string earlier = "earlier measurement\r\nwith no final line end";
     writefile(path, earlier);
     ASSERT_TRUE(exportAppends(path.string()));
-    appendExport(path.string(), kHeader + kBlankRow);
-    EXPECT_EQ(contents(path), earlier + kHeader + kBlankRow);
+    EXPECT_TRUE(appendExport(path.string(), kHeader + kBlankRow).endKept);
+    EXPECT_EQ(contents(path), earlier + "\r\n" + kBlankRow + kHeader + kBlankRow);
 }
 
 TEST_F(ExportFile, DevicesAndPipesAreRefusedWithoutWaiting)
@@ -391,7 +392,8 @@ TEST_F(ExportFile, DevicesAndPipesAreRefusedWithoutWaiting)
 TEST_F(ExportFile, WritersTakeTurnsAndAFailedWriteTakesBackOnlyItsOwn)
 {
     const fs::path path = folder / "shared.txt";
-    writefile(path, "first\r\n");
+    const std::string first = kHeader + kBlankRow;
+    writefile(path, first);
     // This process holds the lock as another export would.
     const int holder = ::open(path.c_str(), O_WRONLY | O_APPEND);
     ASSERT_GE(holder, 0);
@@ -417,14 +419,14 @@ TEST_F(ExportFile, WritersTakeTurnsAndAFailedWriteTakesBackOnlyItsOwn)
         }
         return child;
     };
+    const std::string mine = kHeader + kBlankRow + kBlankRow;
     const pid_t whole = exportInChild(40, 'w', 0);
-    const pid_t failing = exportInChild(400, 'f', 150);
+    const pid_t failing = exportInChild(400, 'f', first.size() + mine.size() + 150);
     ASSERT_GT(whole, 0);
     ASSERT_GT(failing, 0);
     ::usleep(300000);
-    EXPECT_EQ(contents(path), "first\r\n") << "an export wrote while another held the lock";
+    EXPECT_EQ(contents(path), first) << "an export wrote while another held the lock";
 
-    const std::string mine(50, 'm');
     ASSERT_EQ(::write(holder, mine.data(), mine.size()), static_cast<ssize_t>(mine.size()));
     ::close(holder);  // releases the lock
 
@@ -434,7 +436,7 @@ TEST_F(ExportFile, WritersTakeTurnsAndAFailedWriteTakesBackOnlyItsOwn)
     ASSERT_EQ(::waitpid(failing, &status, 0), failing);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
     // The failed export took back its part only, in whichever turn it came.
-    EXPECT_EQ(contents(path), "first\r\n" + mine + std::string(40, 'w'));
+    EXPECT_EQ(contents(path), first + mine + std::string(40, 'w'));
 }
 
 TEST_F(ExportFile, FolderInTheWayFailsAndStaysAFolder)
@@ -522,7 +524,22 @@ std::string longBlock(int points, char separator)
     return tabDelimitedBlock(spectrum, spectrum, ratio, separator);
 }
 
-TEST(ExportEnds, AnExportCutShortIsFoundWhereverItWasCut)
+// Whether the first bytes of a block end in a whole row, its line end
+// perhaps missing: a whole block that lost its closing blank row ends so
+// too, and the header gives no count of rows to tell them apart.
+bool endsInAWholeRow(const std::string& start)
+{
+    if (start.size() <= kHeader.size())
+        return false;
+    std::string last = start.substr(start.rfind("\r\n") + 2);
+    if (last.empty())
+        return true;
+    if (last.back() == '\r')
+        last.pop_back();
+    return std::count(last.begin(), last.end(), '\t') == 14 && last.back() != '\t';
+}
+
+TEST(ExportEnds, AnExportCutShortIsFoundWhereverItWasCutUnlessItEndsInAWholeRow)
 {
     const ThreeTables t;
     const std::string whole = tabDelimitedBlock(t.sample, t.reference, t.ratio, '.');
@@ -530,9 +547,14 @@ TEST(ExportEnds, AnExportCutShortIsFoundWhereverItWasCut)
     for (const std::string& cut : {whole, longBlock(40, ',')}) {
         for (const std::string& before : {whole, std::string(), "earlier notes\r\n" + whole}) {
             EXPECT_EQ(wholeExportsEnd(before + cut), before.size() + cut.size());
-            for (std::size_t length = 1; length < cut.size(); ++length)
-                ASSERT_EQ(wholeExportsEnd(before + cut.substr(0, length)), before.size())
+            int kept = 0;
+            for (std::size_t length = 1; length < cut.size(); ++length) {
+                const bool wholeRow = endsInAWholeRow(cut.substr(0, length));
+                kept += wholeRow;
+                ASSERT_EQ(wholeExportsEnd(before + cut.substr(0, length)), before.size() + (wholeRow ? length : 0))
                     << length << " bytes of " << cut.size() << " after " << before.size();
+            }
+            EXPECT_GT(kept, 0);
         }
     }
 }
@@ -544,13 +566,16 @@ TEST_F(ExportFile, AnExportCutShortAtTheEndIsRemovedBeforeTheNextBlock)
     const std::string next = tabDelimitedBlock(TSpectrum{}, TSpectrum{}, TTA{}, ',');
     const std::size_t firstRowEnd = whole.find("\r\n", kHeader.size()) + 2;
     const fs::path path = folder / "cut.txt";
-    // In the header, right after it, inside a row, between CR and LF, at a row's end.
+    // In the header, right after it, inside the first row, inside the second
+    // row (part way through the block), inside the closing blank row.
     for (const std::size_t length : {std::size_t{1}, std::size_t{40}, kHeader.size(), kHeader.size() + 9,
-                                     firstRowEnd - 1, firstRowEnd}) {
+                                     firstRowEnd + 7, whole.size() - 3}) {
         for (const std::string& before : {whole, std::string()}) {
             SCOPED_TRACE(std::to_string(length) + (before.empty() ? " alone" : " after a block"));
             writefile(path, before + whole.substr(0, length));
-            EXPECT_EQ(appendExport(path.string(), next).cutShortRemoved, length);
+            const ExportAppended appended = appendExport(path.string(), next);
+            EXPECT_EQ(appended.cutShortRemoved, length);
+            EXPECT_FALSE(appended.endKept);
             EXPECT_EQ(contents(path), before + next);
         }
     }
@@ -572,27 +597,80 @@ TEST_F(ExportFile, AnEndThatIsNoExportCutShortIsLeftAlone)
     std::string rowsWithoutHeader;
     while (rowsWithoutHeader.size() < 200000)
         rowsWithoutHeader += row;
-    const std::string ends[] = {
-        whole,
-        whole + whole,
-        "first\r\n",
-        "earlier measurement\r\nwith no final line end",
-        whole + "notes typed after the block\r\n",
-        "a step",                                        // ends as a header starts, after no block
-        whole + "p\r\n",
-        kHeader + "0\t400\tthe rest typed by hand\r\n",  // a header, then no row
-        whole + kHeader + row + "1\t2\t3\r\n",           // a row of too few cells
-        whole + kHeader + row + kBlankRow + row,          // a whole block, then rows of another program
-        rowsWithoutHeader,
+    // Each end and what goes between it and the next block: a blank row, after
+    // a line end when its last line has none, unless it ends in a whole block.
+    const struct {
+        std::string end;
+        std::string between;
+    } ends[] = {
+        {whole, ""},
+        {whole + whole, ""},
+        {"first\r\n", kBlankRow},
+        {"earlier measurement\r\nwith no final line end", "\r\n" + kBlankRow},
+        {whole + "notes typed after the block\r\n", kBlankRow},
+        {"a step", "\r\n" + kBlankRow},  // ends as a header starts, after no block
+        {whole + "p\r\n", kBlankRow},
+        {kHeader + "0\t400\tthe rest typed by hand\r\n", kBlankRow},  // a header, then no row
+        {kHeader + "0\t400\tthe rest typed", "\r\n" + kBlankRow},       // words, though no line end
+        {whole + kHeader + row + "1\t2\t3\r\n", kBlankRow},              // a row of too few cells
+        {whole + kHeader + row + kBlankRow + row, kBlankRow},             // a whole block, then rows of another program
+        {rowsWithoutHeader, kBlankRow},
+        {rowsWithoutHeader.substr(0, rowsWithoutHeader.size() - 20), "\r\n" + kBlankRow},
     };
     const std::string next = kHeader + kBlankRow;
     const fs::path path = folder / "kept.txt";
-    for (const std::string& end : ends) {
+    for (const auto& [end, between] : ends) {
         SCOPED_TRACE(end.substr(end.size() > 40 ? end.size() - 40 : 0));
         writefile(path, end);
-        EXPECT_EQ(appendExport(path.string(), next).cutShortRemoved, 0u);
-        EXPECT_EQ(contents(path), end + next);
+        const ExportAppended appended = appendExport(path.string(), next);
+        EXPECT_EQ(appended.cutShortRemoved, 0u);
+        EXPECT_EQ(appended.endKept, !between.empty());
+        EXPECT_EQ(contents(path), end + between + next);
     }
+}
+
+// A whole block whose closing blank row was lost (deleted by hand, or cut
+// off by another program) cannot be told from one cut short at a row's end,
+// since the header gives no count of rows: it is kept, and the next block
+// follows it after a blank row.
+TEST_F(ExportFile, ABlockThatLostItsClosingBlankRowIsKeptAndTheNextFollowsABlankRow)
+{
+    const ThreeTables t;
+    const std::string earlier = tabDelimitedBlock(t.sample, t.reference, t.ratio, '.');
+    const std::string large = longBlock(720, '.');
+    ASSERT_GT(large.size(), 70000u);  // as large as a photograph's band gives
+    const std::string rows = large.substr(0, large.size() - kBlankRow.size());
+    const std::string lastRowEnd = "\r\n";
+    const std::string next = kHeader + kBlankRow;
+    const fs::path path = folder / "edited.txt";
+    const struct {
+        const char* name;
+        std::string end;
+        std::string between;
+    } cases[] = {
+        {"no closing blank row", rows, kBlankRow},
+        {"nor the last row's line end", rows.substr(0, rows.size() - 2), lastRowEnd + kBlankRow},
+        {"nor its LF", rows.substr(0, rows.size() - 1), "\n" + kBlankRow},
+        {"the blank row without its line end", large.substr(0, large.size() - 2), lastRowEnd},
+        {"the blank row without its LF", large.substr(0, large.size() - 1), "\n"},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& before : {std::string(), earlier}) {
+            SCOPED_TRACE(std::string(c.name) + (before.empty() ? " alone" : " after a block"));
+            writefile(path, before + c.end);
+            const ExportAppended appended = appendExport(path.string(), next);
+            EXPECT_EQ(appended.cutShortRemoved, 0u);
+            EXPECT_TRUE(appended.endKept);
+            EXPECT_EQ(contents(path), before + c.end + c.between + next);
+        }
+    }
+    // A block of ours cut short after such a block is removed; the one
+    // before it is kept and followed by a blank row.
+    writefile(path, rows + large.substr(0, 5000));
+    const ExportAppended appended = appendExport(path.string(), next);
+    EXPECT_EQ(appended.cutShortRemoved, 5000u);
+    EXPECT_TRUE(appended.endKept);
+    EXPECT_EQ(contents(path), rows + kBlankRow + next);
 }
 
 // A child that appends a long export to the file, killed at a random moment:
@@ -608,6 +686,7 @@ TEST_F(ExportFile, AKilledExportLeavesWholeBlocksForTheNextOne)
     const fs::path path = folder / "killed.txt";
     std::mt19937 random(20261217);
     int cutShort = 0;
+    int keptAtAWholeRow = 0;
     for (int round = 0; round < 200; ++round) {
         SCOPED_TRACE(round);
         writefile(path, earlier);
@@ -636,12 +715,27 @@ TEST_F(ExportFile, AKilledExportLeavesWholeBlocksForTheNextOne)
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         const std::size_t left = fs::file_size(path);
         cutShort += left != earlier.size() && left != earlier.size() + large.size();
+        const std::string leftBytes = contents(path);
         const ExportAppended appended = appendExport(path.string(), next);
         const std::string after = contents(path);
-        ASSERT_TRUE(after == earlier + next || after == earlier + large + next)
-            << "status " << status << ", " << after.size() << " bytes, " << appended.cutShortRemoved << " removed";
+        // Cut at a whole row the block cannot be told from one that lost its
+        // closing blank row: it is kept, the next after a blank row.
+        const bool atAWholeRow = left > earlier.size() && left < earlier.size() + large.size()
+                                 && endsInAWholeRow(leftBytes.substr(earlier.size()));
+        keptAtAWholeRow += atAWholeRow;
+        if (atAWholeRow) {
+            ASSERT_TRUE(appended.endKept);
+            ASSERT_EQ(leftBytes, earlier + large.substr(0, left - earlier.size()));
+            ASSERT_EQ(after.substr(0, left), leftBytes);
+            ASSERT_TRUE(after.ends_with(kBlankRow + next)) << after.substr(left);
+            ASSERT_LE(after.size(), left + 2 + kBlankRow.size() + next.size());
+        } else {
+            ASSERT_TRUE(after == earlier + next || after == earlier + large + next)
+                << "status " << status << ", " << after.size() << " bytes, " << appended.cutShortRemoved << " removed";
+        }
     }
     RecordProperty("RoundsCutShort", cutShort);
+    RecordProperty("RoundsCutAtAWholeRow", keptAtAWholeRow);
 }
 
 // Makes the given system calls of this process fail with EIO from now on.

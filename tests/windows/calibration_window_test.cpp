@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_adapter.h"
 #include "imaging/qt_pictures.h"
+#include "support/fifo_watch.h"
 #include "support/file_size_limit.h"
 #include "support/lamp_picture.h"
 #include "support/scripted_prompts.h"
@@ -33,6 +34,7 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -751,6 +753,50 @@ TEST_F(CalibrationTest, ACalibrationLoadedAndSavedAgainIsTheSameFile)
     QFile file(again);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), written);
+}
+
+// What is no calibration file is refused in one sentence, at once: a FIFO
+// no program writes to, a device, a folder, a file far larger than any
+// calibration (its start would otherwise be read as if it were one).
+TEST_F(CalibrationTest, APipeADeviceAFolderOrAHugeFileIsRefusedWithoutWaiting)
+{
+    const QString fifo = folder.filePath(QStringLiteral("fifo.calibration"));
+    ASSERT_EQ(::mkfifo(toNativeName(fifo).constData(), 0600), 0);
+    const QString inFolder = folder.filePath(QStringLiteral("folder.calibration"));
+    ASSERT_TRUE(QDir().mkpath(inFolder));
+    const QString huge = folder.filePath(QStringLiteral("huge.calibration"));
+    {
+        LampBand neon = lampAlongRow(0, 599, 30, {560.0, 0.25}, 0.12);
+        neon.lamp = LampKind::neon;
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(calibrationFileText(neon, {})));
+        file.write(QByteArray(2 << 20, '\n'));
+    }
+    const QString notRegular =
+        QStringLiteral("\"%1\" is not a regular file but a pipe, a device or a folder: load a file saved with Save "
+                       "Calibration.");
+    const struct {
+        QString path;
+        QString says;
+    } cases[] = {
+        {fifo, notRegular.arg(fifo)},
+        {QStringLiteral("/dev/zero"), notRegular.arg(QStringLiteral("/dev/zero"))},
+        {inFolder, notRegular.arg(inFolder)},
+        {huge, QStringLiteral("\"%1\" is larger than a calibration file can be (1 MiB): load a file saved with Save "
+                              "Calibration.")
+                   .arg(huge)},
+    };
+    CalibrationWindow& window = openWindow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        prompts.messages.clear();
+        prompts.openAnswers = {c.path};
+        FifoWatch watch(fifo.toStdString());
+        click(window, "lampLoad");
+        EXPECT_FALSE(watch.released()) << "the window waited on the FIFO";
+        EXPECT_EQ(prompts.messages.join(QLatin1Char('|')).toStdString(), c.says.toStdString());
+    }
 }
 
 // A calibration file's name reaches the file system as its bytes, both ways,

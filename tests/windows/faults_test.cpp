@@ -289,7 +289,9 @@ protected:
 
 TEST_F(ExportFaultTest, AFailedWriteIsReportedAndKeepsWhatWasThere)
 {
-    const QByteArray earlier = "earlier measurement\r\n1\t2\t3\r\n";
+    // Ending in a block's closing blank row, as a whole export does: the next
+    // block follows it directly.
+    const QByteArray earlier = "earlier measurement\r\n1\t2\t3\r\n \t \t \t \t \t \t  \t \t \t \t \t \t  \t \t \r\n";
     enum class Obstacle { none, fileModes, sizeLimit };
     const struct {
         const char* name;

@@ -412,6 +412,39 @@ TEST_F(PlotTest, AnExportCutShortIsRemovedBeforeTheNextAndTheUserIsTold)
     EXPECT_EQ(file.readAll(), once + once);
 }
 
+TEST_F(PlotTest, ABlockThatLostItsClosingBlankRowIsKeptAndTheUserIsTold)
+{
+    loadBoth();
+    plot(Trace::intensityBoth, Abscissa::wavelength);
+    const QString path = folder.filePath(QStringLiteral("out.txt"));
+    prompts.saveAnswers = {path};
+    form.Button2Click();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray once = file.readAll();
+    file.close();
+    // The closing blank row deleted by hand.
+    const QByteArray blankRow = " \t \t \t \t \t \t  \t \t \t \t \t \t  \t \t \r\n";
+    ASSERT_TRUE(once.endsWith(blankRow));
+    const QByteArray edited = once.chopped(blankRow.size());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(edited);
+    file.close();
+
+    prompts.messages.clear();
+    prompts.saveAnswers = {path};
+    form.Button2Click();
+    EXPECT_EQ(prompts.messages,
+              (QStringList{QStringLiteral("Appending new data to pre-existing file."),
+                           QStringLiteral("Kept the end of \"%1\" as it was, since it is no export cut short (a block "
+                                          "that lost its closing blank row, or other text), and added this export "
+                                          "after a blank row.")
+                               .arg(path),
+                           QStringLiteral("TXT tab-delimited output data reflect most recent plot.")}));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), edited + blankRow + once);
+}
+
 TEST_F(PlotTest, AnExportNameThatIsNotUtf8IsWrittenByteForByte)
 {
     // The name as the window's file lists hold a Latin-1 byte (0xE9).

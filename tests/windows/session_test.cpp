@@ -3,6 +3,7 @@
 // another (the folder moved first); photographs missing; files refused.
 #include "core/calibration.h"
 #include "imaging/qt_pictures.h"
+#include "support/fifo_watch.h"
 #include "support/scripted_prompts.h"
 #include "widgets/controls.h"
 #include "widgets/file_lists.h"
@@ -28,6 +29,8 @@
 
 #include <functional>
 #include <ostream>
+
+#include <sys/stat.h>
 
 // Failures show the state's lines as text.
 void PrintTo(const QString& text, std::ostream* out)
@@ -394,6 +397,8 @@ TEST_F(SessionTest, ARefusedFileLeavesTheWindowAsItWas)
          "not a session file of this program"},
         {"newer version", changed([](QJsonObject& o) { o.insert(QStringLiteral("version"), 2); }),
          "newer version of the program (session version 2; this one reads up to 1): open it there, or update"},
+        {"a version past any int", changed([](QJsonObject& o) { o.insert(QStringLiteral("version"), 3e9); }),
+         "newer version of the program (session version 3000000000; this one reads up to 1): open it there, or update"},
         {"a field as a number", changed([&](QJsonObject& o) { inner(o, "sample", "blueX", 20); }),
          "Its \"sample.blueX\" should be text, so the file is damaged"},
         {"a setting as text", changed([&](QJsonObject& o) { inner(o, "chart", "fontSize", QStringLiteral("20")); }),
@@ -451,6 +456,30 @@ TEST_F(SessionTest, ARefusedFileLeavesTheWindowAsItWas)
     prompts.messages.clear();
     open(form, prompts, sessionPath());
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join(QLatin1Char('|')).toStdString();
+}
+
+// What is no file of text is refused at once, a FIFO that no program
+// writes to included, and the window stays as it was.
+TEST_F(SessionTest, APipeADeviceOrAFolderIsRefusedWithoutWaiting)
+{
+    prepare();
+    const QStringList before = stateOf(form);
+    const QString fifo = lab() + QStringLiteral("/fifo.vantrel-session");
+    ASSERT_EQ(::mkfifo(toNativeName(fifo).constData(), 0600), 0);
+    const QString folderPath = lab() + QStringLiteral("/folder.vantrel-session");
+    ASSERT_TRUE(QDir().mkpath(folderPath));
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero"), folderPath}) {
+        SCOPED_TRACE(path.toStdString());
+        prompts.messages.clear();
+        FifoWatch watch(fifo.toStdString());
+        open(form, prompts, path);
+        EXPECT_FALSE(watch.released()) << "the window waited on the FIFO";
+        EXPECT_EQ(prompts.messages,
+                  QStringList{QStringLiteral("Cannot open \"%1\".  It is not a regular file but a pipe, a device or a "
+                                             "folder: open a file saved with File \u25b8 Save Session.")
+                                  .arg(path)});
+        EXPECT_EQ(stateOf(form), before);
+    }
 }
 
 // A session written where a comma separates decimals opens where a point does.
