@@ -91,4 +91,20 @@ TEST_F(ChartFilling, ABandLitThroughoutIsDrawnAsBefore)
     EXPECT_EQ(chart.labels().size(), 1u);
 }
 
+// A reference with no light at all (a black photograph, or one taken off
+// itself as its dark photograph): the ratio over it is shown, shaded from
+// end to end, and the note says so.
+TEST_F(ChartFilling, AReferenceWithNoLightIsNamedDarkFromEndToEnd)
+{
+    const Photographs lit(false);
+    DarkEndedBand none;
+    none.lit = none.dark = none.noise = 0;
+    const TSpectrum black = darkEndedRecord(none);
+    drawTraces(chart, Trace::absorbance, Abscissa::wavelength, lit.sample, black, ratioOf(lit.sample, black));
+    ASSERT_EQ(chart.shadings().size(), 1u);
+    EXPECT_EQ(chart.shadings()[0].from, 399.5);
+    EXPECT_EQ(chart.shadings()[0].to, 699.5);
+    EXPECT_EQ(chart.note(), QStringLiteral("The reference photograph is too dark to measure at 400\u2013699 nm"));
+}
+
 }  // namespace
