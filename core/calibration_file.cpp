@@ -2,6 +2,7 @@
 #include "calibration_file.h"
 
 #include "core/limits.h"
+#include "core/number_format.h"
 #include "core/one_decimal.h"
 #include "core/translatable.h"
 
@@ -80,9 +81,7 @@ constexpr std::string_view kFileHeading = "Vantrel Spectrometer lamp calibration
 
 std::string shortest(double value)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return shortestText(value);
 }
 
 // Pieces of text added one after the other: GCC 12 warns falsely
