@@ -902,6 +902,19 @@ TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
         EXPECT_EQ(r.err.rfind(s.named + ": ", 0), 0u) << r.err;
     }
 
+    // Numbers no lamp line or band can have are refused before the lamp is read.
+    for (const auto& [pin, said] :
+         {std::pair{"546.07@1e62", "give a band point from 0 to 1048576 after the @"},
+          {"546.07@1048577", "give a band point from 0 to 1048576 after the @"},
+          {"1e62@428", "give the line's wavelength from 200.0 to 999.9 nm before the @"},
+          {"-546.07@428", "give the line's wavelength from 200.0 to 999.9 nm before the @"}}) {
+        auto args = sample;
+        args.insert(args.end(), {"--lamp", path("r.png"), "--lamp-blue", "0,12", "--lamp-red", "63,12", "--lamp-line", pin});
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err, "--lamp-line: \"" + std::string(pin) + "\": " + said + "\n");
+    }
+
     // A damaged picture's line says what is wrong with it, also when the
     // damage lies in rows after the band's, which are not decoded: a file
     // cut short there, or cut and another file's start spliced in.
