@@ -4,7 +4,7 @@
 <context>
     <name>Calibration</name>
     <message>
-        <location filename="../core/calibration_file.cpp" line="+114"/>
+        <location filename="../core/calibration_file.cpp" line="+113"/>
         <source>This is not a calibration file: &quot;%1&quot; is not a number.</source>
         <translation>Dies ist keine Kalibrierdatei: „%1“ ist keine Zahl.</translation>
     </message>
@@ -14,7 +14,12 @@
         <translation>Diese Kalibrierdatei nennt eine Lampe, die das Programm nicht kennt: „%1“.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+23"/>
+        <source>The calibration file gives its fit an rms of %1 nm, which no fit of lamp lines has: calibrate with the lamp&apos;s photograph again.</source>
+        <translation>Die Kalibrierdatei gibt ihrer Ausgleichskurve einen RMS-Wert von %1 nm, den keine Ausgleichskurve durch Lampenlinien hat: Kalibrieren Sie erneut mit dem Foto der Lampe.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The calibration file&apos;s band has %1 points: a band has a whole number of them, 2 to %2.</source>
         <translation>Der Streifen der Kalibrierdatei hat %1 Punkte: Ein Streifen hat eine ganze Zahl von Punkten, 2 bis %2.</translation>
     </message>
@@ -40,7 +45,7 @@
         <translation>Die Lampenlinien liegen zu dicht beieinander, um eine Kurve durch sie zu legen.</translation>
     </message>
     <message>
-        <location line="+901"/>
+        <location line="+897"/>
         <source>%1 and %2</source>
         <extracomment>The end of a list: &quot;a, b and c&quot;; %1 is &quot;a, b&quot;</extracomment>
         <translation>%1 und %2</translation>
@@ -660,7 +665,7 @@
         <translation>Diagramm</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+138"/>
         <source>The pen width %1 of a series must be at least 1.</source>
         <translation>Die Linienstärke %1 einer Reihe muss mindestens 1 sein.</translation>
     </message>
@@ -1186,7 +1191,7 @@
         <translation>Referenz Intensität</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>red</source>
         <translation>rot</translation>
     </message>
@@ -1201,7 +1206,7 @@
         <translation>blau</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>sample %1 %2 nm</source>
         <extracomment>Clipped ranges in the chart&apos;s note: %1 a channel (red, green, blue), %2 a list of ranges</extracomment>
         <translation>Probe %1 %2 nm</translation>
@@ -1561,7 +1566,7 @@
         <translation>Kein Punkt des Spektrums liegt innerhalb von %1 nm um %2 nm: Wählen Sie eine Wellenlänge innerhalb des Streifens oder mitteln Sie über mehr Nanometer.</translation>
     </message>
     <message>
-        <location filename="../core/series_analysis.cpp" line="+38"/>
+        <location filename="../core/series_analysis.cpp" line="+31"/>
         <source>The most concentrated standard has no absorbance to find its peak in: give the wavelength to read the series at.</source>
         <translation>Der Standard mit der höchsten Konzentration hat keine Extinktion, in der sein Peak zu finden wäre: Geben Sie die Wellenlänge an, bei der die Reihe ausgewertet werden soll.</translation>
     </message>

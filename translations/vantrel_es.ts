@@ -4,7 +4,7 @@
 <context>
     <name>Calibration</name>
     <message>
-        <location filename="../core/calibration_file.cpp" line="+114"/>
+        <location filename="../core/calibration_file.cpp" line="+113"/>
         <source>This is not a calibration file: &quot;%1&quot; is not a number.</source>
         <translation>Este no es un archivo de calibración: «%1» no es un número.</translation>
     </message>
@@ -14,7 +14,12 @@
         <translation>Este archivo de calibración nombra una lámpara que este programa no conoce: «%1».</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+23"/>
+        <source>The calibration file gives its fit an rms of %1 nm, which no fit of lamp lines has: calibrate with the lamp&apos;s photograph again.</source>
+        <translation>El archivo de calibración da a su ajuste un RMS de %1 nm, que ningún ajuste de líneas de lámpara tiene: calibra de nuevo con la fotografía de la lámpara.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The calibration file&apos;s band has %1 points: a band has a whole number of them, 2 to %2.</source>
         <translation>La banda del archivo de calibración tiene %1 puntos: una banda tiene un número entero de puntos, de 2 a %2.</translation>
     </message>
@@ -40,7 +45,7 @@
         <translation>Las líneas de la lámpara están demasiado juntas para ajustar una curva a ellas.</translation>
     </message>
     <message>
-        <location line="+901"/>
+        <location line="+897"/>
         <source>%1 and %2</source>
         <extracomment>The end of a list: &quot;a, b and c&quot;; %1 is &quot;a, b&quot;</extracomment>
         <translation>%1 y %2</translation>
@@ -660,7 +665,7 @@
         <translation>Gráfica</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+138"/>
         <source>The pen width %1 of a series must be at least 1.</source>
         <translation>El grosor de línea %1 de una serie debe ser al menos 1.</translation>
     </message>
@@ -1186,7 +1191,7 @@
         <translation>Intensidad de la referencia</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>red</source>
         <translation>rojo</translation>
     </message>
@@ -1201,7 +1206,7 @@
         <translation>azul</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>sample %1 %2 nm</source>
         <extracomment>Clipped ranges in the chart&apos;s note: %1 a channel (red, green, blue), %2 a list of ranges</extracomment>
         <translation>muestra (canal %1) %2 nm</translation>
@@ -1561,7 +1566,7 @@
         <translation>Ningún punto del espectro está a menos de %1 nm de %2 nm: elige una longitud de onda dentro de la banda o promedia sobre más nanómetros.</translation>
     </message>
     <message>
-        <location filename="../core/series_analysis.cpp" line="+38"/>
+        <location filename="../core/series_analysis.cpp" line="+31"/>
         <source>The most concentrated standard has no absorbance to find its peak in: give the wavelength to read the series at.</source>
         <translation>El patrón más concentrado no tiene absorbancia en la que buscar su pico: indica la longitud de onda a la que leer la serie.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Calibration</name>
     <message>
-        <location filename="../core/calibration_file.cpp" line="+114"/>
+        <location filename="../core/calibration_file.cpp" line="+113"/>
         <source>This is not a calibration file: &quot;%1&quot; is not a number.</source>
         <translation>Ce n&apos;est pas un fichier d&apos;étalonnage&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
     </message>
@@ -14,7 +14,12 @@
         <translation>Ce fichier d&apos;étalonnage nomme une lampe que ce programme ne connaît pas&#xa0;: «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+23"/>
+        <source>The calibration file gives its fit an rms of %1 nm, which no fit of lamp lines has: calibrate with the lamp&apos;s photograph again.</source>
+        <translation>Le fichier d&apos;étalonnage donne à son ajustement un RMS de %1&#xa0;nm, qu&apos;aucun ajustement de raies de lampe n&apos;a&#xa0;: étalonnez de nouveau avec la photographie de la lampe.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The calibration file&apos;s band has %1 points: a band has a whole number of them, 2 to %2.</source>
         <translation>La bande du fichier d&apos;étalonnage a %1 points&#xa0;: une bande en a un nombre entier, de 2 à %2.</translation>
     </message>
@@ -40,7 +45,7 @@
         <translation>Les raies de la lampe sont trop proches les unes des autres pour qu&apos;une courbe soit ajustée sur elles.</translation>
     </message>
     <message>
-        <location line="+901"/>
+        <location line="+897"/>
         <source>%1 and %2</source>
         <extracomment>The end of a list: &quot;a, b and c&quot;; %1 is &quot;a, b&quot;</extracomment>
         <translation>%1 et %2</translation>
@@ -660,7 +665,7 @@
         <translation>Graphique</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+138"/>
         <source>The pen width %1 of a series must be at least 1.</source>
         <translation>L&apos;épaisseur de trait %1 d&apos;une série doit être d&apos;au moins 1.</translation>
     </message>
@@ -1186,7 +1191,7 @@
         <translation>Intensité (référence)</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+50"/>
         <source>red</source>
         <translation>rouge</translation>
     </message>
@@ -1201,7 +1206,7 @@
         <translation>bleu</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>sample %1 %2 nm</source>
         <extracomment>Clipped ranges in the chart&apos;s note: %1 a channel (red, green, blue), %2 a list of ranges</extracomment>
         <translation>échantillon (%1) %2 nm</translation>
@@ -1561,7 +1566,7 @@
         <translation>Aucun point du spectre n&apos;est à moins de %1 nm de %2 nm&#xa0;: choisissez une longueur d&apos;onde dans la bande, ou faites la moyenne sur davantage de nanomètres.</translation>
     </message>
     <message>
-        <location filename="../core/series_analysis.cpp" line="+38"/>
+        <location filename="../core/series_analysis.cpp" line="+31"/>
         <source>The most concentrated standard has no absorbance to find its peak in: give the wavelength to read the series at.</source>
         <translation>L&apos;étalon le plus concentré n&apos;a pas d&apos;absorbance où chercher son pic&#xa0;: indiquez la longueur d&apos;onde à laquelle lire la gamme.</translation>
     </message>

@@ -682,6 +682,11 @@ TEST(LampCalibration, EveryPointOfABandIsCheckedNotItsEndsAlone)
         const std::size_t at = text.find("fit\t");
         return text.replace(at, text.find('\n', at) - at, fit);
     };
+    const auto withRms = [&good](const std::string& rms) {
+        std::string text = good;
+        const std::size_t at = text.find("rms\t") + 4;
+        return text.replace(at, text.find('\n', at) - at, rms);
+    };
     const auto withPoints = [&good](const std::string& points) {
         std::string text = good;
         const std::size_t end = text.find('\n', text.find("band\t"));
@@ -697,6 +702,11 @@ TEST(LampCalibration, EveryPointOfABandIsCheckedNotItsEndsAlone)
         {withPoints("1e19"), "2 to 1000000"},
         {withPoints("-5"), "2 to 1000000"},
         {withPoints("600.5"), "a whole number"},
+        // Lines miss a fit by a few nm, never by more than the whole range.
+        {withRms("1e308"), "an rms of 1e308 nm, which no fit of lamp lines has: calibrate with the lamp's photograph "
+                           "again."},
+        {withRms("800"), "an rms of 800 nm"},
+        {withRms("-0.5"), "an rms of -0.5 nm"},
     };
     for (const auto& r : refused) {
         try {
