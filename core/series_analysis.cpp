@@ -93,6 +93,12 @@ std::string seriesUnknownText(const std::string& name, const ConcentrationEstima
     text += name;
     text += " concentration ";
     text += rounded.value;
+    // Two standards, the line through neither the origin nor a third point,
+    // leave nothing to judge the scatter by.
+    if (!std::isfinite(estimate.uncertainty)) {
+        text += " (an uncertainty needs three standards)";
+        return text;
+    }
     text += " +- ";
     text += rounded.uncertainty;
     return text;

@@ -1541,7 +1541,7 @@
 <context>
     <name>Series</name>
     <message>
-        <location filename="../core/concentration_series.cpp" line="+53"/>
+        <location filename="../core/concentration_series.cpp" line="+51"/>
         <source>The series needs at least two standards (photographs with a concentration) in the fit; it has %1.  Add standards or tick them back into the fit.</source>
         <translation>Die Reihe braucht mindestens zwei Standards (Fotos mit einer Konzentration) in der Ausgleichsgerade; sie hat %1. Fügen Sie Standards hinzu oder setzen Sie ihr Häkchen „Für Gerade“ wieder.</translation>
     </message>
@@ -1551,9 +1551,14 @@
         <translation>Jeder Standard in der Ausgleichsgerade hat die Konzentration %1: Eine Gerade braucht Standards mit mindestens zwei Konzentrationen.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+35"/>
         <source>The standards&apos; absorbance does not change with their concentration: choose a wavelength where the substance absorbs.</source>
         <translation>Die Extinktion der Standards ändert sich nicht mit ihrer Konzentration: Wählen Sie eine Wellenlänge, bei der der Stoff absorbiert.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The line&apos;s slope, the absorbance per unit of concentration, lies beyond the numbers the program can hold: write the concentrations in a unit that brings them nearer 1.</source>
+        <translation>Die Steigung der Geraden, die Extinktion je Konzentrationseinheit, liegt jenseits der Zahlen, die das Programm darstellen kann: Geben Sie die Konzentrationen in einer Einheit an, die sie näher an 1 bringt.</translation>
     </message>
     <message>
         <location line="+46"/>

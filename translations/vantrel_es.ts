@@ -1541,7 +1541,7 @@
 <context>
     <name>Series</name>
     <message>
-        <location filename="../core/concentration_series.cpp" line="+53"/>
+        <location filename="../core/concentration_series.cpp" line="+51"/>
         <source>The series needs at least two standards (photographs with a concentration) in the fit; it has %1.  Add standards or tick them back into the fit.</source>
         <translation>La serie necesita al menos dos patrones (fotografías con concentración) en el ajuste; tiene %1. Añade patrones o vuelve a incluirlos en el ajuste marcando su casilla.</translation>
     </message>
@@ -1551,9 +1551,14 @@
         <translation>Todos los patrones del ajuste tienen la concentración %1: una recta necesita patrones de al menos dos concentraciones.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+35"/>
         <source>The standards&apos; absorbance does not change with their concentration: choose a wavelength where the substance absorbs.</source>
         <translation>La absorbancia de los patrones no cambia con su concentración: elige una longitud de onda a la que la sustancia absorba.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The line&apos;s slope, the absorbance per unit of concentration, lies beyond the numbers the program can hold: write the concentrations in a unit that brings them nearer 1.</source>
+        <translation>La pendiente de la recta, la absorbancia por unidad de concentración, queda fuera de los números que el programa puede representar: escribe las concentraciones en una unidad que las acerque a 1.</translation>
     </message>
     <message>
         <location line="+46"/>

@@ -1541,7 +1541,7 @@
 <context>
     <name>Series</name>
     <message>
-        <location filename="../core/concentration_series.cpp" line="+53"/>
+        <location filename="../core/concentration_series.cpp" line="+51"/>
         <source>The series needs at least two standards (photographs with a concentration) in the fit; it has %1.  Add standards or tick them back into the fit.</source>
         <translation>La gamme doit compter au moins deux étalons (photos avec une concentration) dans l&apos;ajustement&#xa0;; elle en a %1. Ajoutez des étalons ou cochez-les de nouveau pour les remettre dans l&apos;ajustement.</translation>
     </message>
@@ -1551,9 +1551,14 @@
         <translation>Tous les étalons de l&apos;ajustement ont la concentration %1&#xa0;: une droite demande des étalons d&apos;au moins deux concentrations.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+35"/>
         <source>The standards&apos; absorbance does not change with their concentration: choose a wavelength where the substance absorbs.</source>
         <translation>L&apos;absorbance des étalons ne varie pas avec leur concentration&#xa0;: choisissez une longueur d&apos;onde à laquelle la substance absorbe.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The line&apos;s slope, the absorbance per unit of concentration, lies beyond the numbers the program can hold: write the concentrations in a unit that brings them nearer 1.</source>
+        <translation>La pente de la droite, l&apos;absorbance par unité de concentration, dépasse les nombres que le programme peut représenter&#xa0;: écrivez les concentrations dans une unité qui les rapproche de 1.</translation>
     </message>
     <message>
         <location line="+46"/>
