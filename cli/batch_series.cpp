@@ -16,10 +16,12 @@
 #include "export/text_file.h"
 #include "imaging/parallel_reading.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <thread>
@@ -173,25 +175,41 @@ void readShot(Shot& shot, const Solution& solution, const Prepared& run, Message
     shot.said = said.str();
 }
 
-// The series' photographs read, with what each said and its failure, for
-// telling in the series' order.
+// The series' photographs, with what each said and its failure, for telling
+// in the series' order.  A band is kept only until its solution is measured.
 struct ReadShots {
-    std::vector<Shot> shots;
+    std::vector<Shot> shots;              // by solution, then photograph
+    std::vector<std::size_t> firstShot;   // each solution's, then one past the last
     std::vector<std::exception_ptr> failures;
     std::vector<std::string> messages;
 };
 
-// Reads every photograph of the series, two at a time on two cores, each
-// decoded only in the rows its band reads.  Call it with standard error
-// quiet.
-void readShots(ReadShots& read, const std::vector<Solution>& solutions, const Prepared& run)
+ReadShots listShots(const std::vector<Solution>& solutions)
 {
-    for (std::size_t s = 0; s < solutions.size(); ++s)
+    ReadShots read;
+    for (std::size_t s = 0; s < solutions.size(); ++s) {
+        read.firstShot.push_back(read.shots.size());
         for (std::size_t p = 0; p < solutions[s].paths.size(); ++p)
             read.shots.push_back({s, p, {}, {}});
+    }
+    read.firstShot.push_back(read.shots.size());
     read.failures.resize(read.shots.size());
     read.messages.resize(read.shots.size());
-    runInParallel(read.shots.size(), [&](std::size_t i) {
+    return read;
+}
+
+// Reads the photographs of the solutions given, two at a time on two cores,
+// each decoded only in the rows its band reads.  Call it with standard
+// error quiet.
+void readShots(ReadShots& read, const std::vector<std::size_t>& group, const std::vector<Solution>& solutions,
+               const Prepared& run)
+{
+    std::vector<std::size_t> indices;
+    for (const std::size_t s : group)
+        for (std::size_t i = read.firstShot[s]; i < read.firstShot[s + 1]; ++i)
+            indices.push_back(i);
+    runInParallel(indices.size(), [&](std::size_t k) {
+        const std::size_t i = indices[k];
         MessageText sink;
         try {
             readShot(read.shots[i], solutions[read.shots[i].solution], run, sink);
@@ -214,16 +232,16 @@ void tellShots(const ReadShots& read, std::ostream& err)
 }
 
 // The photographs of one solution averaged.  Throws BadInput.
-TSpectrum solutionBand(const Solution& solution, std::size_t index, const std::vector<Shot>& shots)
+TSpectrum solutionBand(const Solution& solution, std::size_t index, const ReadShots& read)
 {
     std::vector<TSpectrum> bands;
-    for (const Shot& shot : shots)
-        if (shot.solution == index) {
-            if (!bands.empty() && shot.band.numlambda != bands.front().numlambda)
-                throw BadInput("--series: the photographs of " + quotedText(names(solution.row)) +
-                               " have bands of different lengths; photograph one solution through one set-up");
-            bands.push_back(shot.band);
-        }
+    for (std::size_t i = read.firstShot[index]; i < read.firstShot[index + 1]; ++i) {
+        const Shot& shot = read.shots[i];
+        if (!bands.empty() && shot.band.numlambda != bands.front().numlambda)
+            throw BadInput("--series: the photographs of " + quotedText(names(solution.row)) +
+                           " have bands of different lengths; photograph one solution through one set-up");
+        bands.push_back(shot.band);
+    }
     return averagedSpectrum(bands);
 }
 
@@ -241,59 +259,138 @@ public:
     void message(const std::string&) override {}
 };
 
+// The most concentrated standard, whose peak is the series' wavelength
+// unless one is given.
+std::optional<std::size_t> strongestStandard(const std::vector<Solution>& solutions, const SeriesReading& reading)
+{
+    if (reading.atNm)
+        return std::nullopt;
+    std::optional<std::size_t> strongest;
+    for (std::size_t i = 0; i < solutions.size(); ++i)
+        if (const auto& c = solutions[i].row.concentration;
+            c && (!strongest || *c > *solutions[*strongest].row.concentration))
+            strongest = i;
+    return strongest;
+}
+
 // The wavelength the series is read at: given, or the most concentrated
 // standard's peak, worked out ahead of the others.  Nothing when that
 // standard cannot give one: the reading in order tells why.
-std::optional<double> aheadWavelength(const std::vector<Solution>& solutions, const std::vector<Shot>& shots,
+std::optional<double> aheadWavelength(const std::vector<Solution>& solutions, const ReadShots& read,
                                       const TSpectrum& reference, const SeriesReading& reading)
 {
     if (reading.atNm)
         return reading.atNm;
-    std::size_t strongest = solutions.size();
-    for (std::size_t i = 0; i < solutions.size(); ++i)
-        if (const auto& c = solutions[i].row.concentration;
-            c && (strongest == solutions.size() || *c > *solutions[strongest].row.concentration))
-            strongest = i;
-    if (strongest == solutions.size())
+    const std::optional<std::size_t> strongest = strongestStandard(solutions, reading);
+    if (!strongest)
         return std::nullopt;
     try {
-        SeriesSolution standard{names(solutions[strongest].row), solutions[strongest].row.concentration, true, {}};
+        const Solution& solution = solutions[*strongest];
+        SeriesSolution standard{names(solution.row), solution.row.concentration, true, {}};
         Unheard unheard;
-        computeratio(SpectrumPair{solutionBand(solutions[strongest], strongest, shots), reference}, standard.ratio,
-                     unheard);
+        computeratio(SpectrumPair{solutionBand(solution, *strongest, read), reference}, standard.ratio, unheard);
         return seriesWavelength({standard}, reading);
     } catch (const VantrelError&) {
         return std::nullopt;
     }
 }
 
-// Reads each solution against the reference in the series' order, keeping
-// one ratio at a time: a long series of large photographs stays small.
-// Throws BadInput and VantrelError as the ratios do; a solution that cannot
-// be read is kept in readings.failure.
-void readSolutionsAt(Readings& readings, const std::vector<Solution>& solutions, const std::vector<Shot>& shots,
-                     const TSpectrum& reference, const SeriesReading& reading, MessageSink& sink)
+// Photographs read between two measurements: enough to keep both cores
+// busy, few enough that their bands stay small whatever the series' length.
+constexpr std::size_t kShotsAtOnce = 64;
+
+// The solutions in the groups they are read in, each of some kShotsAtOnce
+// photographs: in the series' order, the most concentrated standard first
+// when its peak is the wavelength every other is read at.
+std::vector<std::vector<std::size_t>> readingGroups(const ReadShots& read, std::optional<std::size_t> first)
 {
-    const std::optional<double> nm = aheadWavelength(solutions, shots, reference, reading);
-    if (nm)
-        readings.nm = *nm;
-    for (std::size_t i = 0; i < solutions.size(); ++i) {
-        SeriesSolution solution{names(solutions[i].row), solutions[i].row.concentration, true, {}};
-        computeratio(SpectrumPair{solutionBand(solutions[i], i, shots), reference}, solution.ratio, sink);
-        double absorbance = 0.0;
-        if (!readings.failure) {
+    std::vector<std::vector<std::size_t>> groups(1);
+    std::size_t shots = 0;
+    const auto add = [&](std::size_t s) {
+        if (shots >= kShotsAtOnce) {
+            groups.emplace_back();
+            shots = 0;
+        }
+        groups.back().push_back(s);
+        shots += read.firstShot[s + 1] - read.firstShot[s];
+    };
+    if (first)
+        add(*first);
+    for (std::size_t s = 0; s + 1 < read.firstShot.size(); ++s)
+        if (s != first)
+            add(s);
+    return groups;
+}
+
+// One solution read against the reference, told in the series' order once
+// every photograph has told its own.
+struct Measured {
+    std::string said;             // the ratio's messages
+    std::exception_ptr thrown;    // its band or its ratio failed: the run ends there
+    std::exception_ptr failure;   // its absorbance could not be read (SeriesError)
+    double absorbance = 0.0;
+};
+
+// The series as it is measured: the photographs, and each solution's result.
+struct Measuring {
+    const std::vector<Solution>& solutions;
+    SeriesReading reading;
+    ReadShots read;
+    std::vector<Measured> measured;
+    std::optional<double> nm;
+};
+
+// Reads a solution's ratio and its absorbance at the wavelength, and lets
+// its bands go.  A solution one of whose photographs failed is not read:
+// that failure ends the run first.
+void measure(Measuring& m, std::size_t index, const TSpectrum& reference)
+{
+    Measured& out = m.measured[index];
+    const std::size_t first = m.read.firstShot[index];
+    const std::size_t end = m.read.firstShot[index + 1];
+    const bool shotFailed = std::any_of(m.read.failures.begin() + std::ptrdiff_t(first),
+                                        m.read.failures.begin() + std::ptrdiff_t(end),
+                                        [](const std::exception_ptr& f) { return f != nullptr; });
+    if (!shotFailed) {
+        const Solution& solution = m.solutions[index];
+        MessageText sink;
+        try {
+            SeriesSolution ratio{names(solution.row), solution.row.concentration, true, {}};
+            computeratio(SpectrumPair{solutionBand(solution, index, m.read), reference}, ratio.ratio, sink);
             try {
-                if (!nm)
+                if (!m.nm)
                     throw SeriesError("The most concentrated standard has no absorbance to find its peak in: give "
                                       "the wavelength with --at.");
-                absorbance = seriesAbsorbance(solution, *nm, reading);
+                out.absorbance = seriesAbsorbance(ratio, *m.nm, m.reading);
             } catch (const SeriesError&) {
-                readings.failure = std::current_exception();
+                out.failure = std::current_exception();
             }
+        } catch (...) {
+            out.thrown = std::current_exception();
         }
-        readings.readouts.push_back({solution.concentration, true, absorbance});
-        solution.ratio = TTA{};
-        readings.solutions.push_back(std::move(solution));
+        out.said = sink.text();
+    }
+    for (std::size_t i = first; i < end; ++i)
+        m.read.shots[i].band = TSpectrum{};
+}
+
+// Tells each solution's ratio messages in the series' order, up to the
+// first whose band or ratio failed, whose failure is thrown; gathers what
+// the fit needs.
+void tellMeasured(Readings& readings, const Measuring& m, std::ostream& err)
+{
+    if (m.nm)
+        readings.nm = *m.nm;
+    for (std::size_t i = 0; i < m.solutions.size(); ++i) {
+        const Measured& measured = m.measured[i];
+        err << measured.said;
+        if (measured.thrown)
+            std::rethrow_exception(measured.thrown);
+        if (!readings.failure)
+            readings.failure = measured.failure;
+        const SeriesRow& row = m.solutions[i].row;
+        readings.readouts.push_back({row.concentration, true, readings.failure ? 0.0 : measured.absorbance});
+        readings.solutions.push_back({names(row), row.concentration, true, {}});
     }
 }
 
@@ -316,27 +413,25 @@ TSpectrum referenceBand(Prepared& run, MessageSink& sink, std::ostream& err)
     return reference;
 }
 
-// Prepares the run and reads the series' photographs.  When nothing of the
-// photographs' reading waits for the preparation (their band and
-// wavelengths given, no lamp, no dark photograph), the reference is decoded
-// on one core while the photographs start on the other; what each says is
-// told in the order of one step after the other.  Throws BadInput, NoMemory
-// and VantrelError.
-TSpectrum prepareAndRead(Prepared& run, ReadShots& read, const std::vector<Solution>& solutions, MessageSink& sink,
-                         std::ostream& err)
+// Prepares the run and reads the first group of the series' photographs.
+// When nothing of the photographs' reading waits for the preparation (their
+// band and wavelengths given, no lamp, no dark photograph), the reference is
+// decoded on one core while the photographs start on the other, and the
+// photographs read with the run as it was before, kept in ahead; what each
+// says is told in the order of one step after the other.  Throws BadInput,
+// NoMemory and VantrelError.
+TSpectrum prepareAndRead(Prepared& run, std::optional<Prepared>& ahead, Measuring& m,
+                         const std::vector<std::size_t>& group, MessageSink& sink, std::ostream& err)
 {
     const BatchOptions& options = run.options;
     if (options.findBand || options.lamp.given || !options.darkFile.empty()) {
         prepare(run, err);
         const TSpectrum reference = referenceBand(run, sink, err);
-        {
-            const QuietStandardError quiet;
-            readShots(read, solutions, run);
-        }
-        tellShots(read, err);
+        const QuietStandardError quiet;
+        readShots(m.read, group, m.solutions, run);
         return reference;
     }
-    const Prepared ahead = run;
+    ahead = run;
     std::ostringstream prepared;
     std::exception_ptr failure;
     {
@@ -356,29 +451,40 @@ TSpectrum prepareAndRead(Prepared& run, ReadShots& read, const std::vector<Solut
             // No second thread to be had: one step after the other.
             prepareRun();
         }
-        readShots(read, solutions, ahead);
+        readShots(m.read, group, m.solutions, *ahead);
         if (preparing.joinable())
             preparing.join();
     }
     err << prepared.str();
     if (failure)
         std::rethrow_exception(failure);
-    const TSpectrum reference = referenceBand(run, sink, err);
-    tellShots(read, err);
-    return reference;
+    return referenceBand(run, sink, err);
 }
 
 // Reads the series file, checks what can be checked before decoding, and
-// measures every solution against the reference.  Throws BadInput, NoMemory
-// and VantrelError.
+// measures every solution against the reference, a group of photographs at
+// a time.  Throws BadInput, NoMemory and VantrelError.
 void readAndMeasure(const BatchOptions& given, Prepared& run, Readings& readings, MessageSink& sink, std::ostream& err)
 {
     const std::vector<Solution> solutions = readSolutions(given.series.file);
     checkStandards(solutions, given.series.throughOrigin);
     checkOutputNotAPhotograph(given.series.outPath, solutions);
-    ReadShots read;
-    const TSpectrum reference = prepareAndRead(run, read, solutions, sink, err);
-    readSolutionsAt(readings, solutions, read.shots, reference, seriesReading(given), sink);
+    Measuring m{solutions, seriesReading(given), listShots(solutions), std::vector<Measured>(solutions.size()), {}};
+    const std::vector<std::vector<std::size_t>> groups =
+        readingGroups(m.read, strongestStandard(solutions, m.reading));
+    std::optional<Prepared> ahead;
+    const TSpectrum reference = prepareAndRead(run, ahead, m, groups.front(), sink, err);
+    m.nm = aheadWavelength(solutions, m.read, reference, m.reading);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        if (g > 0) {
+            const QuietStandardError quiet;
+            readShots(m.read, groups[g], solutions, ahead ? *ahead : run);
+        }
+        for (const std::size_t s : groups[g])
+            measure(m, s, reference);
+    }
+    tellShots(m.read, err);
+    tellMeasured(readings, m, err);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "option_values.h"
 
+#include "core/extraction.h"
 #include "core/lamp_lines.h"
 #include "core/limits.h"
 #include "core/one_decimal.h"
@@ -111,6 +112,12 @@ PinnedLine pinnedLine(const std::string& text)
         refuse("--lamp-line", quotedText(text) + " is not " + shape);
     if (*point < 0)
         refuse("--lamp-line", quotedText(text) + ": band points start at 0");
+    // No band runs further than its ends can lie from the picture's origin.
+    if (*point > kMaxBandCoordinate)
+        refuse("--lamp-line", quotedText(text) + ": give a band point from 0 to " +
+                                  std::to_string(kMaxBandCoordinate) + " after the @");
+    if (*nm < kShortestWavelength || *nm > kLongestWavelength)
+        refuse("--lamp-line", quotedText(text) + ": give the line's wavelength from 200.0 to 999.9 nm before the @");
     return {*nm, *point};
 }
 

@@ -21,7 +21,8 @@ std::pair<double, double> wavelengths(const std::string& option, const std::stri
 // --width: a band width from the narrowest to the widest band.
 std::int32_t bandWidth(const std::string& text);
 
-// --lamp-line NM@POINT.
+// --lamp-line NM@POINT: a wavelength from 200.0 to 999.9 nm at a band point
+// no further than a band can run.
 PinnedLine pinnedLine(const std::string& text);
 
 // Refuses a named line that is not one of the lamp's; text is the value given.

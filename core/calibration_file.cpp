@@ -2,6 +2,7 @@
 #include "calibration_file.h"
 
 #include "core/limits.h"
+#include "core/number_format.h"
 #include "core/one_decimal.h"
 #include "core/translatable.h"
 
@@ -80,9 +81,7 @@ constexpr std::string_view kFileHeading = "Vantrel Spectrometer lamp calibration
 
 std::string shortest(double value)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return shortestText(value);
 }
 
 // Pieces of text added one after the other: GCC 12 warns falsely
@@ -169,6 +168,13 @@ struct FileRows {
             curve = true;
         } else if (fields.front() == "rms" && fields.size() == 2) {
             lamp.fit.rms = numberIn(fields[1]);
+            // Lines miss a usable fit by a few nm: an rms beyond the whole
+            // range of wavelengths comes from a damaged file.
+            if (!(lamp.fit.rms >= 0.0 && lamp.fit.rms <= kLongestWavelength - kShortestWavelength))
+                throw CalibrationError(filled(
+                    VANTREL_TEXT("Calibration", "The calibration file gives its fit an rms of %1 nm, which no fit "
+                                                "of lamp lines has: calibrate with the lamp's photograph again."),
+                    {fields[1]}));
         } else if (fields.front() == "line" && (fields.size() == 4 || fields.size() == 5)) {
             readLine(fields);
         }

@@ -2,11 +2,11 @@
 #include "concentration_series.h"
 
 #include "core/main_peaks.h"
+#include "core/number_format.h"
 #include "core/one_decimal.h"
 #include "core/translatable.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -20,18 +20,16 @@ std::size_t entriesOf(const TTA& ratio)
                      ratio.trans.size(), ratio.abs.size()});
 }
 
-std::string fixed(double value, int decimals)
-{
-    char text[64];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return error == std::errc() ? std::string(text, end) : std::string("nan");
-}
+// Past this a number reads better in the e form than as a row of digits.
+constexpr std::size_t kWidestFixed = 64;
 
-std::string significant(double value, int digits)
+// The power of two nearest below the largest magnitude of the values.
+int scaleOf(const std::vector<SeriesStandard>& standards, double SeriesStandard::*member)
 {
-    char text[64];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
-    return error == std::errc() ? std::string(text, end) : std::string("nan");
+    double largest = 0.0;
+    for (const SeriesStandard& s : standards)
+        largest = std::max(largest, std::fabs(s.*member));
+    return largest > 0.0 ? std::ilogb(largest) : 0;
 }
 
 }  // namespace
@@ -60,49 +58,67 @@ LineFit fitLine(const std::vector<SeriesStandard>& standards, bool throughOrigin
     if (oneConcentration)
         throw SeriesError(filled(VANTREL_TEXT("Series", "Every standard in the fit has the concentration %1: a line "
                                                         "needs standards of at least two concentrations."),
-                                 {significant(standards.front().concentration, 6)}));
+                                 {significantText(standards.front().concentration, 6)}));
 
-    LineFit fit;
-    fit.throughOrigin = throughOrigin;
-    fit.standards = n;
+    // The sums are taken of the values scaled by powers of two, exactly,
+    // to lie near 1: squares of 1e200 or of 1e-200 neither overflow nor
+    // vanish.  Results are scaled back at the end.
+    const int xScale = scaleOf(standards, &SeriesStandard::concentration);
+    const int yScale = scaleOf(standards, &SeriesStandard::absorbance);
+    std::vector<SeriesStandard> scaled;
+    for (const SeriesStandard& s : standards)
+        scaled.push_back({std::ldexp(s.concentration, -xScale), std::ldexp(s.absorbance, -yScale)});
+
     double sumX = 0.0;
     double sumY = 0.0;
-    for (const SeriesStandard& s : standards) {
+    for (const SeriesStandard& s : scaled) {
         sumX += s.concentration;
         sumY += s.absorbance;
     }
-    fit.meanConcentration = sumX / n;
-    fit.meanAbsorbance = sumY / n;
+    const double meanX = sumX / n;
+    const double meanY = sumY / n;
     // Through the origin the sums are taken about zero, not about the means.
-    const double x0 = throughOrigin ? 0.0 : fit.meanConcentration;
-    const double y0 = throughOrigin ? 0.0 : fit.meanAbsorbance;
+    const double x0 = throughOrigin ? 0.0 : meanX;
+    const double y0 = throughOrigin ? 0.0 : meanY;
     double sxx = 0.0;
     double sxy = 0.0;
     double syy = 0.0;
-    for (const SeriesStandard& s : standards) {
+    for (const SeriesStandard& s : scaled) {
         sxx += (s.concentration - x0) * (s.concentration - x0);
         sxy += (s.concentration - x0) * (s.absorbance - y0);
         syy += (s.absorbance - y0) * (s.absorbance - y0);
     }
-    fit.spread = sxx;
-    fit.slope = sxy / sxx;
-    fit.intercept = throughOrigin ? 0.0 : fit.meanAbsorbance - fit.slope * fit.meanConcentration;
-    if (fit.slope == 0.0 || !std::isfinite(fit.slope))
+    const double slope = sxy / sxx;
+    const double intercept = throughOrigin ? 0.0 : meanY - slope * meanX;
+    if (slope == 0.0 || !std::isfinite(slope))
         throw SeriesError(filled(VANTREL_TEXT("Series", "The standards' absorbance does not change with their "
                                                         "concentration: choose a wavelength where the substance "
                                                         "absorbs.")));
 
+    LineFit fit;
+    fit.throughOrigin = throughOrigin;
+    fit.standards = n;
+    fit.slope = std::ldexp(slope, yScale - xScale);
+    if (fit.slope == 0.0 || !std::isfinite(fit.slope))
+        throw SeriesError(filled(VANTREL_TEXT("Series", "The line's slope, the absorbance per unit of concentration, "
+                                                        "lies beyond the numbers the program can hold: write the "
+                                                        "concentrations in a unit that brings them nearer 1.")));
+    fit.intercept = std::ldexp(intercept, yScale);
+    fit.meanConcentration = std::ldexp(meanX, xScale);
+    fit.meanAbsorbance = std::ldexp(meanY, yScale);
+    fit.spreadAbsorbance = std::ldexp(std::fabs(slope) * std::sqrt(sxx), yScale);
+
     double residuals = 0.0;
-    for (const SeriesStandard& s : standards) {
-        const double r = s.absorbance - (fit.intercept + fit.slope * s.concentration);
+    for (const SeriesStandard& s : scaled) {
+        const double r = s.absorbance - (intercept + slope * s.concentration);
         residuals += r * r;
     }
     const int freedom = n - (throughOrigin ? 1 : 2);
-    fit.residualDeviation = freedom > 0 ? std::sqrt(residuals / freedom) : kNotANumber;
-    fit.slopeError = fit.residualDeviation / std::sqrt(sxx);
+    const double deviation = freedom > 0 ? std::sqrt(residuals / freedom) : kNotANumber;
+    fit.residualDeviation = std::ldexp(deviation, yScale);
+    fit.slopeError = std::ldexp(deviation / std::sqrt(sxx), yScale - xScale);
     fit.interceptError =
-        throughOrigin ? 0.0
-                      : fit.residualDeviation * std::sqrt(1.0 / n + fit.meanConcentration * fit.meanConcentration / sxx);
+        throughOrigin ? 0.0 : std::ldexp(deviation * std::sqrt(1.0 / n + meanX * meanX / sxx), yScale);
     fit.r2 = syy > 0.0 ? 1.0 - residuals / syy : kNotANumber;
     return fit;
 }
@@ -112,14 +128,10 @@ ConcentrationEstimate concentrationFor(const LineFit& fit, double absorbance)
     ConcentrationEstimate estimate;
     estimate.concentration = (absorbance - fit.intercept) / fit.slope;
     const double b = std::fabs(fit.slope);
-    if (fit.throughOrigin) {
-        estimate.uncertainty =
-            fit.residualDeviation / b * std::sqrt(1.0 + absorbance * absorbance / (fit.slope * fit.slope * fit.spread));
-    } else {
-        const double dy = absorbance - fit.meanAbsorbance;
-        estimate.uncertainty = fit.residualDeviation / b *
-                               std::sqrt(1.0 + 1.0 / fit.standards + dy * dy / (fit.slope * fit.slope * fit.spread));
-    }
+    // The reading's distance from the standards' centre, in their spreads.
+    const double lever = (fit.throughOrigin ? absorbance : absorbance - fit.meanAbsorbance) / fit.spreadAbsorbance;
+    estimate.uncertainty =
+        fit.residualDeviation / b * std::sqrt(1.0 + (fit.throughOrigin ? 0.0 : 1.0 / fit.standards) + lever * lever);
     return estimate;
 }
 
@@ -171,13 +183,16 @@ std::optional<double> absorbancePeak(const TTA& ratio)
 RoundedEstimate roundedEstimate(double value, double uncertainty)
 {
     if (!std::isfinite(uncertainty) || uncertainty <= 0.0 || !std::isfinite(value))
-        return {significant(value, 6), std::isfinite(uncertainty) ? significant(uncertainty, 1) : "nan"};
+        return {significantText(value, 6), std::isfinite(uncertainty) ? significantText(uncertainty, 1) : "nan"};
     // The decimal of the uncertainty's first significant digit, after it is
     // rounded (0.0096 is 0.01, two decimals).
-    int decimals = -static_cast<int>(std::floor(std::log10(uncertainty)));
-    const double scale = std::pow(10.0, decimals);
-    if (std::round(uncertainty * scale) >= 10.0)
-        --decimals;
-    decimals = std::max(decimals, 0);
-    return {fixed(value, decimals), fixed(uncertainty, decimals)};
+    int place = -static_cast<int>(std::floor(std::log10(uncertainty)));
+    if (std::round(uncertainty * std::pow(10.0, place)) >= 10.0)
+        --place;
+    const int decimals = std::max(place, 0);
+    RoundedEstimate rounded{fixedText(value, decimals), fixedText(uncertainty, decimals)};
+    if (rounded.value.size() <= kWidestFixed && rounded.uncertainty.size() <= kWidestFixed)
+        return rounded;
+    const int valueDecade = value == 0.0 ? -place : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    return {significantText(value, std::max(valueDecade + place + 1, 1)), significantText(uncertainty, 1)};
 }

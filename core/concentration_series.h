@@ -38,11 +38,16 @@ struct LineFit {
     // What the inverse prediction needs of the standards.
     double meanConcentration = 0.0;
     double meanAbsorbance = 0.0;
-    double spread = 0.0;  // sum of squared concentrations about their mean, or about 0 through the origin
+    // The standards' spread in absorbance: |slope| times the root of the sum
+    // of squared concentrations about their mean (about 0 through the
+    // origin), which neither overflows nor vanishes where its factors would.
+    double spreadAbsorbance = 0.0;
 };
 
-// Fits the line; refuses fewer than two standards, standards of a single
-// concentration, and absorbances that do not change with concentration.
+// Fits the line, for concentrations and absorbances of any finite
+// magnitude; refuses fewer than two standards, standards of a single
+// concentration, absorbances that do not change with concentration, and a
+// slope too steep or too flat for a double.
 LineFit fitLine(const std::vector<SeriesStandard>& standards, bool throughOrigin);
 
 // An unknown's concentration read off the line, and its standard
@@ -72,7 +77,9 @@ std::optional<double> absorbancePeak(const TTA& ratio);
 // A value and its uncertainty as the series lines print them, with a
 // point whatever the locale: the uncertainty to one significant digit and
 // the value to the same decimal ("0.412", "0.008"); the value to six
-// significant digits and the uncertainty as "nan" when it is not a number.
+// significant digits and the uncertainty as "nan" when it is not a number;
+// the e form, the value to the uncertainty's digit, where fixed notation
+// would run past 64 characters ("1.23e+300", "2e+298").
 struct RoundedEstimate {
     std::string value;
     std::string uncertainty;

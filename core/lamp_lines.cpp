@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lamp_lines.h"
 
+#include "core/number_format.h"
 #include "core/translatable.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -124,9 +124,7 @@ std::string lampLineList(LampKind kind)
     for (const LampLine& line : lampLines(kind)) {
         if (line.blend)
             continue;
-        char buffer[32];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, line.nm, std::chars_format::fixed, 2).ptr;
-        names.emplace_back(buffer, end);
+        names.push_back(fixedText(line.nm, 2));
     }
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i)

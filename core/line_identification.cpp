@@ -2,11 +2,11 @@
 #include "line_identification.h"
 
 #include "core/limits.h"
+#include "core/number_format.h"
 #include "core/translatable.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <initializer_list>
 #include <map>
 #include <numeric>
@@ -245,9 +245,7 @@ double colourMismatch(const PeakColour& colour, double nm)
 
 std::string fixedNm(double nm)
 {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, nm, std::chars_format::fixed, 2).ptr;
-    return std::string(buffer, end);
+    return fixedText(nm, 2);
 }
 
 // "Hg" of "Hg (576.96 + 579.07)", "H" of "H (alpha)": the lines of one
@@ -976,9 +974,7 @@ std::string joined(std::initializer_list<std::string_view> parts)
 
 std::string fixed(double value, int decimals)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, result.ptr);
+    return fixedText(value, decimals);
 }
 
 std::string signedFixed(double value, int decimals)

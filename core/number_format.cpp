@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "number_format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace {
 
+// A sign and 19 digits.
+constexpr std::size_t kMaxIntegerChars = 20;
+
 char* writeInteger(char* out, std::int64_t value)
 {
-    return std::to_chars(out, out + 20, value).ptr;
+    return writtenEnd(std::to_chars(out, out + kMaxIntegerChars, value));
 }
 
 #ifdef __SIZEOF_INT128__
@@ -61,7 +66,7 @@ bool exactDigits(double magnitude, char* digits, int& exponent)
             n = kPowersOfTen[14];
             ++decade;
         }
-        std::to_chars(digits, digits + 15, n);
+        writtenEnd(std::to_chars(digits, digits + 15, n));
         exponent = decade;
         return true;
     }
@@ -80,7 +85,7 @@ void roundedDigits(double magnitude, char* digits, int& exponent)
 #endif
     // d.ddddddddddddddde±XX
     char sci[kMaxGeneralChars];
-    const char* end = std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific, 14).ptr;
+    const char* end = writtenEnd(std::to_chars(sci, sci + sizeof sci, magnitude, std::chars_format::scientific, 14));
     digits[0] = sci[0];
     std::memcpy(digits + 1, sci + 2, 14);
     std::from_chars(sci + 18, end, exponent);
@@ -89,6 +94,32 @@ void roundedDigits(double magnitude, char* digits, int& exponent)
 }
 
 }  // namespace
+
+std::string fixedText(double value, int decimals)
+{
+    decimals = std::max(decimals, 0);
+    // A sign, the largest double's whole digits, the point and the decimals.
+    std::string text(std::size_t(1 + std::numeric_limits<double>::max_exponent10 + 1 + 1) + std::size_t(decimals), '\0');
+    char* const start = text.data();
+    text.resize(std::size_t(
+        writtenEnd(std::to_chars(start, start + text.size(), value, std::chars_format::fixed, decimals)) - start));
+    return text;
+}
+
+std::string significantText(double value, int digits)
+{
+    // A sign, 17 digits, the point and "e-308", with room to spare.
+    char text[32];
+    const int kept = std::clamp(digits, 1, std::numeric_limits<double>::max_digits10);
+    return {text, writtenEnd(std::to_chars(text, text + sizeof text, value, std::chars_format::general, kept))};
+}
+
+std::string shortestText(double value)
+{
+    // "-2.2250738585072014e-308", the longest, with room to spare.
+    char text[32];
+    return {text, writtenEnd(std::to_chars(text, text + sizeof text, value))};
+}
 
 char* writeGeneral(char* out, double value, char decimalSeparator)
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "one_decimal.h"
 
+#include "core/number_format.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -17,9 +19,9 @@ OneDecimal roundToOneDecimal(double x)
 {
     // Every significant digit of x, d.ddd... times ten to the power point.
     char buffer[kExactDigits + 32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
-                                       std::chars_format::scientific, kExactDigits);
-    const std::string_view exact(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const char* const end =
+        writtenEnd(std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::scientific, kExactDigits));
+    const std::string_view exact(buffer, static_cast<std::size_t>(end - buffer));
     const std::size_t e = exact.find('e');
     std::string digits;
     for (std::size_t k = 0; k < e; ++k)

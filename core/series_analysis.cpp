@@ -1,23 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "series_analysis.h"
 
+#include "core/number_format.h"
 #include "core/one_decimal.h"
 #include "core/quoting.h"
 #include "core/translatable.h"
 
-#include <charconv>
 #include <cmath>
 
 std::string seriesNumberText(double value)
 {
-    char text[64];
-    return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr);
-}
-
-static std::string fixedText(double value, int decimals)
-{
-    char text[64];
-    return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr);
+    return significantText(value, 6);
 }
 
 static std::string nmText(double nm)
@@ -100,6 +93,12 @@ std::string seriesUnknownText(const std::string& name, const ConcentrationEstima
     text += name;
     text += " concentration ";
     text += rounded.value;
+    // Two standards, the line through neither the origin nor a third point,
+    // leave nothing to judge the scatter by.
+    if (!std::isfinite(estimate.uncertainty)) {
+        text += " (an uncertainty needs three standards)";
+        return text;
+    }
     text += " +- ";
     text += rounded.uncertainty;
     return text;

@@ -61,6 +61,7 @@ SeriesAnalysis fitSeries(const std::vector<SeriesReadout>& readouts, double nm, 
 // The lines scripts read, with a point whatever the locale:
 //   series fit: slope 0.812345, intercept 0.001234, r2 0.99912, at 522.0 nm over 5 standards
 //   series unknown: u1.jpg concentration 0.412 +- 0.008
+//   series unknown: u1.jpg concentration 0.412 (an uncertainty needs three standards)
 std::string seriesFitText(const SeriesAnalysis& analysis);
 std::string seriesUnknownText(const std::string& name, const ConcentrationEstimate& estimate);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "series_file.h"
 
+#include "core/number_format.h"
 #include "core/quoting.h"
 #include "core/translatable.h"
 
@@ -15,28 +16,42 @@ namespace {
     throw SeriesFileError(filled(sentence, {std::to_string(line), value}));
 }
 
-// The fields of one line, split at commas outside double quotes.
-std::vector<std::string> fieldsOf(const std::string& text, int line)
+// A field of a line; one written between quotes keeps its blanks.
+struct Field {
+    std::string text;
+    bool quoted = false;
+};
+
+bool blank(char c)
 {
-    std::vector<std::string> fields(1);
+    return c == ' ' || c == '\t';
+}
+
+// The fields of one line, split at commas outside double quotes.  Blanks
+// after a closing quote only lead to the next comma.
+std::vector<Field> fieldsOf(const std::string& text, int line)
+{
+    std::vector<Field> fields(1);
     bool quoted = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        std::string& field = fields.back().text;
         if (quoted) {
             if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                fields.back() += '"';
+                field += '"';
                 ++i;
             } else if (c == '"') {
                 quoted = false;
             } else {
-                fields.back() += c;
+                field += c;
             }
-        } else if (c == '"' && fields.back().empty()) {
+        } else if (c == '"' && field.empty() && !fields.back().quoted) {
             quoted = true;
+            fields.back().quoted = true;
         } else if (c == ',') {
             fields.emplace_back();
-        } else {
-            fields.back() += c;
+        } else if (!(fields.back().quoted && blank(c))) {
+            field += c;
         }
     }
     if (quoted)
@@ -61,13 +76,15 @@ std::optional<double> number(const std::string& text)
     return value;
 }
 
-std::vector<std::string> photographsOf(const std::string& field, int line)
+// A name between quotes is kept as written, blanks and all.
+std::vector<std::string> photographsOf(const Field& field, int line)
 {
     std::vector<std::string> names;
     std::size_t start = 0;
     while (true) {
-        const auto end = field.find(';', start);
-        const std::string name = trimmed(field.substr(start, end == std::string::npos ? end : end - start));
+        const auto end = field.text.find(';', start);
+        const std::string part = field.text.substr(start, end == std::string::npos ? end : end - start);
+        const std::string name = field.quoted ? part : trimmed(part);
         if (name.empty())
             refuse(line, VANTREL_TEXT("SeriesFile", "Line %1 of the series file names no photograph (or an empty one "
                                                     "beside a \";\"): write \"photograph,concentration\"."));
@@ -98,11 +115,11 @@ std::vector<SeriesRow> readSeriesFile(const std::string& text)
             content.erase(0, 3);
         if (trimmed(content).empty())
             continue;
-        const std::vector<std::string> fields = fieldsOf(content, line);
+        const std::vector<Field> fields = fieldsOf(content, line);
         if (header) {
             // A first line that reads as a solution is one, not a header:
             // skipping it would lose a standard without a word.
-            if (fields.size() == 2 && number(trimmed(fields[1])))
+            if (fields.size() == 2 && number(trimmed(fields[1].text)))
                 refuse(line, VANTREL_TEXT("SeriesFile", "Line %1 of the series file must be the header "
                                                         "\"photograph,concentration\"; it reads as a solution's line."));
             header = false;
@@ -117,7 +134,7 @@ std::vector<SeriesRow> readSeriesFile(const std::string& text)
         SeriesRow row;
         row.line = line;
         row.photographs = photographsOf(fields[0], line);
-        const std::string concentration = trimmed(fields[1]);
+        const std::string concentration = trimmed(fields[1].text);
         if (!concentration.empty()) {
             row.concentration = number(concentration);
             if (!row.concentration || *row.concentration < 0.0)
@@ -145,13 +162,17 @@ std::string seriesFileText(const std::vector<SeriesRow>& rows)
     std::string text = "photograph,concentration\n";
     for (const SeriesRow& row : rows) {
         std::string names;
-        for (const std::string& name : row.photographs)
+        bool blankEnds = false;
+        for (const std::string& name : row.photographs) {
             names += (names.empty() ? "" : ";") + name;
-        text += csvCell(names) + ",";
-        if (row.concentration) {
-            char number[32];
-            text.append(number, std::to_chars(number, number + sizeof number, *row.concentration).ptr);
+            blankEnds = blankEnds || (!name.empty() && (blank(name.front()) || blank(name.back())));
         }
+        // A name's blanks at either end are read back only between quotes.
+        const std::string cell = csvCell(names);
+        text += blankEnds && cell.front() != '"' ? '"' + cell + '"' : cell;
+        text += ",";
+        if (row.concentration)
+            text += shortestText(*row.concentration);
         text += "\n";
     }
     return text;

@@ -26,7 +26,8 @@ public:
 // "photograph,concentration", the concentration with a point and empty for
 // an unknown, several photographs of one solution joined by ";".  A field
 // may be written between double quotes (a name holding a comma), a quote
-// inside doubled.  Blank lines are skipped.  Throws SeriesFileError.
+// inside doubled; a name between quotes keeps its blanks, one without loses
+// those at its ends.  Blank lines are skipped.  Throws SeriesFileError.
 std::vector<SeriesRow> readSeriesFile(const std::string& text);
 
 // The file's text for rows, as readSeriesFile reads it back.

@@ -30,7 +30,7 @@ static_assert(kMaxNumberChars >= kMaxGeneralChars);
 
 char* writeInteger(char* out, std::int64_t value)
 {
-    return std::to_chars(out, out + 20, value).ptr;
+    return writtenEnd(std::to_chars(out, out + 20, value));
 }
 
 constexpr std::string_view kHeader =

@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-targets=(fuzz_picture fuzz_extraction fuzz_ratio fuzz_export fuzz_fields fuzz_calibration fuzz_calibration_file)
+targets=(fuzz_picture fuzz_extraction fuzz_ratio fuzz_export fuzz_fields fuzz_calibration fuzz_calibration_file
+  fuzz_series_file fuzz_batch_options fuzz_session_file)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DVANTREL_FUZZ=ON -DBUILD_TESTING=OFF \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1

@@ -13,7 +13,7 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(
     clang libclang-rt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libjpeg-turbo-progs
+    libjpeg-turbo-progs valgrind
     desktop-file-utils appstream libxml2-utils groff-base mandoc lintian
     xvfb xauth dbus dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
   )

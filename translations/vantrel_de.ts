@@ -4,7 +4,7 @@
 <context>
     <name>Calibration</name>
     <message>
-        <location filename="../core/calibration_file.cpp" line="+114"/>
+        <location filename="../core/calibration_file.cpp" line="+113"/>
         <source>This is not a calibration file: &quot;%1&quot; is not a number.</source>
         <translation>Dies ist keine Kalibrierdatei: „%1“ ist keine Zahl.</translation>
     </message>
@@ -14,7 +14,12 @@
         <translation>Diese Kalibrierdatei nennt eine Lampe, die das Programm nicht kennt: „%1“.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+23"/>
+        <source>The calibration file gives its fit an rms of %1 nm, which no fit of lamp lines has: calibrate with the lamp&apos;s photograph again.</source>
+        <translation>Die Kalibrierdatei gibt ihrer Ausgleichskurve einen RMS-Wert von %1 nm, den keine Ausgleichskurve durch Lampenlinien hat: Kalibrieren Sie erneut mit dem Foto der Lampe.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The calibration file&apos;s band has %1 points: a band has a whole number of them, 2 to %2.</source>
         <translation>Der Streifen der Kalibrierdatei hat %1 Punkte: Ein Streifen hat eine ganze Zahl von Punkten, 2 bis %2.</translation>
     </message>
@@ -40,7 +45,7 @@
         <translation>Die Lampenlinien liegen zu dicht beieinander, um eine Kurve durch sie zu legen.</translation>
     </message>
     <message>
-        <location line="+901"/>
+        <location line="+897"/>
         <source>%1 and %2</source>
         <extracomment>The end of a list: &quot;a, b and c&quot;; %1 is &quot;a, b&quot;</extracomment>
         <translation>%1 und %2</translation>
@@ -1552,7 +1557,7 @@
 <context>
     <name>Series</name>
     <message>
-        <location filename="../core/concentration_series.cpp" line="+53"/>
+        <location filename="../core/concentration_series.cpp" line="+51"/>
         <source>The series needs at least two standards (photographs with a concentration) in the fit; it has %1.  Add standards or tick them back into the fit.</source>
         <translation>Die Reihe braucht mindestens zwei Standards (Fotos mit einer Konzentration) in der Ausgleichsgerade; sie hat %1. Fügen Sie Standards hinzu oder setzen Sie ihr Häkchen „Für Gerade“ wieder.</translation>
     </message>
@@ -1562,9 +1567,14 @@
         <translation>Jeder Standard in der Ausgleichsgerade hat die Konzentration %1: Eine Gerade braucht Standards mit mindestens zwei Konzentrationen.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+35"/>
         <source>The standards&apos; absorbance does not change with their concentration: choose a wavelength where the substance absorbs.</source>
         <translation>Die Extinktion der Standards ändert sich nicht mit ihrer Konzentration: Wählen Sie eine Wellenlänge, bei der der Stoff absorbiert.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The line&apos;s slope, the absorbance per unit of concentration, lies beyond the numbers the program can hold: write the concentrations in a unit that brings them nearer 1.</source>
+        <translation>Die Steigung der Geraden, die Extinktion je Konzentrationseinheit, liegt jenseits der Zahlen, die das Programm darstellen kann: Geben Sie die Konzentrationen in einer Einheit an, die sie näher an 1 bringt.</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -1577,7 +1587,7 @@
         <translation>Kein Punkt des Spektrums liegt innerhalb von %1 nm um %2 nm: Wählen Sie eine Wellenlänge innerhalb des Streifens oder mitteln Sie über mehr Nanometer.</translation>
     </message>
     <message>
-        <location filename="../core/series_analysis.cpp" line="+38"/>
+        <location filename="../core/series_analysis.cpp" line="+31"/>
         <source>The most concentrated standard has no absorbance to find its peak in: give the wavelength to read the series at.</source>
         <translation>Der Standard mit der höchsten Konzentration hat keine Extinktion, in der sein Peak zu finden wäre: Geben Sie die Wellenlänge an, bei der die Reihe ausgewertet werden soll.</translation>
     </message>

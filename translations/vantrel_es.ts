@@ -4,7 +4,7 @@
 <context>
     <name>Calibration</name>
     <message>
-        <location filename="../core/calibration_file.cpp" line="+114"/>
+        <location filename="../core/calibration_file.cpp" line="+113"/>
         <source>This is not a calibration file: &quot;%1&quot; is not a number.</source>
         <translation>Este no es un archivo de calibración: «%1» no es un número.</translation>
     </message>
@@ -14,7 +14,12 @@
         <translation>Este archivo de calibración nombra una lámpara que este programa no conoce: «%1».</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+23"/>
+        <source>The calibration file gives its fit an rms of %1 nm, which no fit of lamp lines has: calibrate with the lamp&apos;s photograph again.</source>
+        <translation>El archivo de calibración da a su ajuste un RMS de %1 nm, que ningún ajuste de líneas de lámpara tiene: calibra de nuevo con la fotografía de la lámpara.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The calibration file&apos;s band has %1 points: a band has a whole number of them, 2 to %2.</source>
         <translation>La banda del archivo de calibración tiene %1 puntos: una banda tiene un número entero de puntos, de 2 a %2.</translation>
     </message>
@@ -40,7 +45,7 @@
         <translation>Las líneas de la lámpara están demasiado juntas para ajustar una curva a ellas.</translation>
     </message>
     <message>
-        <location line="+901"/>
+        <location line="+897"/>
         <source>%1 and %2</source>
         <extracomment>The end of a list: &quot;a, b and c&quot;; %1 is &quot;a, b&quot;</extracomment>
         <translation>%1 y %2</translation>
@@ -1552,7 +1557,7 @@
 <context>
     <name>Series</name>
     <message>
-        <location filename="../core/concentration_series.cpp" line="+53"/>
+        <location filename="../core/concentration_series.cpp" line="+51"/>
         <source>The series needs at least two standards (photographs with a concentration) in the fit; it has %1.  Add standards or tick them back into the fit.</source>
         <translation>La serie necesita al menos dos patrones (fotografías con concentración) en el ajuste; tiene %1. Añade patrones o vuelve a incluirlos en el ajuste marcando su casilla.</translation>
     </message>
@@ -1562,9 +1567,14 @@
         <translation>Todos los patrones del ajuste tienen la concentración %1: una recta necesita patrones de al menos dos concentraciones.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+35"/>
         <source>The standards&apos; absorbance does not change with their concentration: choose a wavelength where the substance absorbs.</source>
         <translation>La absorbancia de los patrones no cambia con su concentración: elige una longitud de onda a la que la sustancia absorba.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The line&apos;s slope, the absorbance per unit of concentration, lies beyond the numbers the program can hold: write the concentrations in a unit that brings them nearer 1.</source>
+        <translation>La pendiente de la recta, la absorbancia por unidad de concentración, queda fuera de los números que el programa puede representar: escribe las concentraciones en una unidad que las acerque a 1.</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -1577,7 +1587,7 @@
         <translation>Ningún punto del espectro está a menos de %1 nm de %2 nm: elige una longitud de onda dentro de la banda o promedia sobre más nanómetros.</translation>
     </message>
     <message>
-        <location filename="../core/series_analysis.cpp" line="+38"/>
+        <location filename="../core/series_analysis.cpp" line="+31"/>
         <source>The most concentrated standard has no absorbance to find its peak in: give the wavelength to read the series at.</source>
         <translation>El patrón más concentrado no tiene absorbancia en la que buscar su pico: indica la longitud de onda a la que leer la serie.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Calibration</name>
     <message>
-        <location filename="../core/calibration_file.cpp" line="+114"/>
+        <location filename="../core/calibration_file.cpp" line="+113"/>
         <source>This is not a calibration file: &quot;%1&quot; is not a number.</source>
         <translation>Ce n&apos;est pas un fichier d&apos;étalonnage&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
     </message>
@@ -14,7 +14,12 @@
         <translation>Ce fichier d&apos;étalonnage nomme une lampe que ce programme ne connaît pas&#xa0;: «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+23"/>
+        <source>The calibration file gives its fit an rms of %1 nm, which no fit of lamp lines has: calibrate with the lamp&apos;s photograph again.</source>
+        <translation>Le fichier d&apos;étalonnage donne à son ajustement un RMS de %1&#xa0;nm, qu&apos;aucun ajustement de raies de lampe n&apos;a&#xa0;: étalonnez de nouveau avec la photographie de la lampe.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The calibration file&apos;s band has %1 points: a band has a whole number of them, 2 to %2.</source>
         <translation>La bande du fichier d&apos;étalonnage a %1 points&#xa0;: une bande en a un nombre entier, de 2 à %2.</translation>
     </message>
@@ -40,7 +45,7 @@
         <translation>Les raies de la lampe sont trop proches les unes des autres pour qu&apos;une courbe soit ajustée sur elles.</translation>
     </message>
     <message>
-        <location line="+901"/>
+        <location line="+897"/>
         <source>%1 and %2</source>
         <extracomment>The end of a list: &quot;a, b and c&quot;; %1 is &quot;a, b&quot;</extracomment>
         <translation>%1 et %2</translation>
@@ -1552,7 +1557,7 @@
 <context>
     <name>Series</name>
     <message>
-        <location filename="../core/concentration_series.cpp" line="+53"/>
+        <location filename="../core/concentration_series.cpp" line="+51"/>
         <source>The series needs at least two standards (photographs with a concentration) in the fit; it has %1.  Add standards or tick them back into the fit.</source>
         <translation>La gamme doit compter au moins deux étalons (photos avec une concentration) dans l&apos;ajustement&#xa0;; elle en a %1. Ajoutez des étalons ou cochez-les de nouveau pour les remettre dans l&apos;ajustement.</translation>
     </message>
@@ -1562,9 +1567,14 @@
         <translation>Tous les étalons de l&apos;ajustement ont la concentration %1&#xa0;: une droite demande des étalons d&apos;au moins deux concentrations.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+35"/>
         <source>The standards&apos; absorbance does not change with their concentration: choose a wavelength where the substance absorbs.</source>
         <translation>L&apos;absorbance des étalons ne varie pas avec leur concentration&#xa0;: choisissez une longueur d&apos;onde à laquelle la substance absorbe.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The line&apos;s slope, the absorbance per unit of concentration, lies beyond the numbers the program can hold: write the concentrations in a unit that brings them nearer 1.</source>
+        <translation>La pente de la droite, l&apos;absorbance par unité de concentration, dépasse les nombres que le programme peut représenter&#xa0;: écrivez les concentrations dans une unité qui les rapproche de 1.</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -1577,7 +1587,7 @@
         <translation>Aucun point du spectre n&apos;est à moins de %1 nm de %2 nm&#xa0;: choisissez une longueur d&apos;onde dans la bande, ou faites la moyenne sur davantage de nanomètres.</translation>
     </message>
     <message>
-        <location filename="../core/series_analysis.cpp" line="+38"/>
+        <location filename="../core/series_analysis.cpp" line="+31"/>
         <source>The most concentrated standard has no absorbance to find its peak in: give the wavelength to read the series at.</source>
         <translation>L&apos;étalon le plus concentré n&apos;a pas d&apos;absorbance où chercher son pic&#xa0;: indiquez la longueur d&apos;onde à laquelle lire la gamme.</translation>
     </message>

@@ -421,8 +421,11 @@ void SeriesWindow::showRow(int row)
         absorbanceText = QLocale(host_.formatSettings()).toString(analysis_->absorbance[i], 'f', 4);
         if (const auto& estimate = analysis_->estimate[i]) {
             const RoundedEstimate rounded = roundedEstimate(estimate->concentration, estimate->uncertainty);
-            estimateText = tr("%1 \u00b1 %2").arg(QString::fromStdString(rounded.value),
-                                                              QString::fromStdString(rounded.uncertainty));
+            // Without one (two standards) the value stands alone; the summary says why.
+            estimateText = std::isfinite(estimate->uncertainty)
+                               ? tr("%1 \u00b1 %2").arg(QString::fromStdString(rounded.value),
+                                                        QString::fromStdString(rounded.uncertainty))
+                               : QString::fromStdString(rounded.value);
         }
     } else if (m.ratio) {
         absorbanceText = tr("measured");

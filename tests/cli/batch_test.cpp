@@ -31,8 +31,10 @@
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -930,6 +932,19 @@ TEST_F(BatchRuns, BadInputIsOneLineNamingTheOptionAndWritesNothing)
         EXPECT_EQ(r.out, "");
         ASSERT_EQ(lines(r.err, "\n").size(), 1u) << r.err;
         EXPECT_EQ(r.err.rfind(s.named + ": ", 0), 0u) << r.err;
+    }
+
+    // Numbers no lamp line or band can have are refused before the lamp is read.
+    for (const auto& [pin, said] :
+         {std::pair{"546.07@1e62", "give a band point from 0 to 1048576 after the @"},
+          {"546.07@1048577", "give a band point from 0 to 1048576 after the @"},
+          {"1e62@428", "give the line's wavelength from 200.0 to 999.9 nm before the @"},
+          {"-546.07@428", "give the line's wavelength from 200.0 to 999.9 nm before the @"}}) {
+        auto args = sample;
+        args.insert(args.end(), {"--lamp", path("r.png"), "--lamp-blue", "0,12", "--lamp-red", "63,12", "--lamp-line", pin});
+        const Outcome r = run(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err, "--lamp-line: \"" + std::string(pin) + "\": " + said + "\n");
     }
 
     // A damaged picture's line says what is wrong with it, also when the
@@ -2101,6 +2116,72 @@ TEST_F(SeriesRuns, TheTableReplacesItsOwnNameOnly)
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     for (const QString& left : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
         EXPECT_FALSE(left.startsWith(QLatin1Char('.'))) << left.toStdString();
+}
+
+// The tool's exit status and its peak resident memory in kB, its standard
+// error to the file at errPath.
+std::pair<int, long> peakMemoryRun(const std::vector<std::string>& args, const std::string& errPath)
+{
+    std::vector<std::string> strings = {VANTREL_BATCH_PATH};
+    strings.insert(strings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : strings)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    // A freed block is reused at once, as without the sanitizer, whose
+    // quarantine would otherwise hold every band let go.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::string asanOptions = std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":quarantine_size_mb=0";
+    std::vector<std::string> environment = {asanOptions, "LC_ALL=C.UTF-8"};
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("ASAN_OPTIONS=", 0) != 0 && std::string_view(*e).rfind("LC_ALL=", 0) != 0)
+            environment.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : environment)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const int errFile = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(errFile, STDERR_FILENO);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(errFile);
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child)
+        return {-1, 0};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+}
+
+// A series lets each photograph's band go once its solution is read: five
+// times the photographs take no more memory.  Each band is 4000 points,
+// 160 kB as the tool holds it: 160 more kept would take 26 MB more.
+TEST_F(SeriesRuns, ALongSeriesTakesNoMoreMemoryThanAShortOne)
+{
+    save(bandImage(4000, 24, QRect(0, 8, 4000, 9), qRgb(200, 200, 200)), "bright.jpg", "JPEG");
+    save(bandImage(4000, 24, QRect(0, 8, 4000, 9), qRgb(100, 100, 100)), "dim.jpg", "JPEG");
+    const auto peak = [&](int photographs) {
+        std::ofstream series(path("long.csv"));
+        series << "photograph,concentration\n";
+        for (int i = 0; i < photographs; ++i)
+            series << (i % 2 ? "dim.jpg,1\n" : "bright.jpg,0\n");
+        series.close();
+        const auto [status, kB] =
+            peakMemoryRun({"--series", path("long.csv"), "--reference", path("bright.jpg"), "--sample-blue", "0,12",
+                           "--sample-red", "3999,12", "--reference-blue", "0,12", "--reference-red", "3999,12",
+                           "--at", "500"},
+                          path("long.err"));
+        EXPECT_EQ(status, 0) << read("long.err");
+        EXPECT_NE(read("long.err").find("over " + std::to_string(photographs) + " standards"), std::string::npos)
+            << read("long.err");
+        return kB;
+    };
+    const long shortSeries = peak(40);
+    const long longSeries = peak(200);
+    EXPECT_LT(longSeries - shortSeries, 12 * 1024) << shortSeries << " kB for 40 photographs, " << longSeries
+                                                   << " kB for 200";
 }
 
 // With --find-band the band found on the first shot is every shot's: a

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <random>
@@ -266,6 +267,36 @@ TEST(LampCalibration, APinnedLineSettlesABandItCouldNotName)
     const LampScene scene;
     EXPECT_THROW(calibrate(scene.render(), LampKind::fluorescent, {PinnedLine{500.0, scene.positionOf(500.0)}}),
                  CalibrationError);
+}
+
+// A pin beyond the band is refused with its band point written whole,
+// however far out: digits, a point and one decimal, which read back as it.
+TEST(LampCalibration, APinBeyondTheBandNamesItsBandPoint)
+{
+    const std::vector<double> band = LampScene{}.render().total;
+    const std::string last = std::to_string(band.size() - 1);
+    for (const double point : {-2.5, 1e5, 1e62, 1e300}) {
+        SCOPED_TRACE(point);
+        try {
+            calibrate(band, LampKind::fluorescent, {PinnedLine{546.07, point}});
+            ADD_FAILURE() << "calibrated with a pin outside the band";
+        } catch (const CalibrationError& e) {
+            const std::string said = e.what();
+            const std::string head = "The line pinned at band point ";
+            const std::string tail = " lies outside the band (0 to " + last + ").";
+            ASSERT_EQ(said.rfind(head, 0), 0u) << said;
+            ASSERT_GE(said.size(), head.size() + tail.size()) << said;
+            EXPECT_EQ(said.substr(said.size() - tail.size()), tail) << said;
+            const std::string number = said.substr(head.size(), said.size() - head.size() - tail.size());
+            EXPECT_EQ(number.find_first_not_of("-0123456789."), std::string::npos) << said;
+            ASSERT_GE(number.size(), 3u);
+            EXPECT_EQ(number[number.size() - 2], '.') << said;
+            double back = 0;
+            const auto read = std::from_chars(number.data(), number.data() + number.size(), back);
+            EXPECT_EQ(read.ptr, number.data() + number.size()) << said;
+            EXPECT_EQ(back, point) << said;
+        }
+    }
 }
 
 TEST(LampCalibration, ACurvedDispersionGetsAQuadraticAStraightOneALine)
@@ -651,6 +682,11 @@ TEST(LampCalibration, EveryPointOfABandIsCheckedNotItsEndsAlone)
         const std::size_t at = text.find("fit\t");
         return text.replace(at, text.find('\n', at) - at, fit);
     };
+    const auto withRms = [&good](const std::string& rms) {
+        std::string text = good;
+        const std::size_t at = text.find("rms\t") + 4;
+        return text.replace(at, text.find('\n', at) - at, rms);
+    };
     const auto withPoints = [&good](const std::string& points) {
         std::string text = good;
         const std::size_t end = text.find('\n', text.find("band\t"));
@@ -666,6 +702,11 @@ TEST(LampCalibration, EveryPointOfABandIsCheckedNotItsEndsAlone)
         {withPoints("1e19"), "2 to 1000000"},
         {withPoints("-5"), "2 to 1000000"},
         {withPoints("600.5"), "a whole number"},
+        // Lines miss a fit by a few nm, never by more than the whole range.
+        {withRms("1e308"), "an rms of 1e308 nm, which no fit of lamp lines has: calibrate with the lamp's photograph "
+                           "again."},
+        {withRms("800"), "an rms of 800 nm"},
+        {withRms("-0.5"), "an rms of -0.5 nm"},
     };
     for (const auto& r : refused) {
         try {

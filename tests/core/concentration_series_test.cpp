@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/concentration_series.h"
+#include "core/series_analysis.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,59 @@ TEST(SeriesFit, TwoStandardsGiveTheLineButNoUncertainty)
     const ConcentrationEstimate e = concentrationFor(fit, 0.9);
     EXPECT_DOUBLE_EQ(e.concentration, 2.0);
     EXPECT_TRUE(std::isnan(e.uncertainty));
+    EXPECT_EQ(seriesUnknownText("u1.jpg", e), "series unknown: u1.jpg concentration 2 (an uncertainty needs three "
+                                               "standards)");
+    EXPECT_EQ(seriesUnknownText("u2.jpg", {0.41234, 0.00812}), "series unknown: u2.jpg concentration 0.412 +- 0.008");
+}
+
+// The textbook line with its concentrations in units from 1e-300 to 1e307
+// of the textbook's: the same line, its slope and errors scaled.
+TEST(SeriesFit, ConcentrationsOfAnyMagnitudeGiveTheSameLine)
+{
+    const LineFit plain = fitLine(kTextbookLine, false);
+    for (const double unit : {1e-300, 1e-160, 1e160, 1e307}) {
+        SCOPED_TRACE(unit);
+        std::vector<SeriesStandard> standards = kTextbookLine;
+        for (SeriesStandard& s : standards)
+            s.concentration *= unit;
+        const LineFit fit = fitLine(standards, false);
+        EXPECT_NEAR(fit.slope * unit / plain.slope, 1.0, 1e-12);
+        EXPECT_NEAR(fit.intercept, plain.intercept, 1e-12);
+        EXPECT_NEAR(fit.slopeError * unit / plain.slopeError, 1.0, 1e-12);
+        EXPECT_NEAR(fit.interceptError, plain.interceptError, 1e-12);
+        EXPECT_NEAR(fit.r2, plain.r2, 1e-12);
+        const ConcentrationEstimate e = concentrationFor(fit, 13.5);
+        const ConcentrationEstimate expected = concentrationFor(plain, 13.5);
+        EXPECT_NEAR(e.concentration / unit / expected.concentration, 1.0, 1e-12);
+        EXPECT_NEAR(e.uncertainty / unit / expected.uncertainty, 1.0, 1e-12);
+    }
+    // Through the origin as well, and with absorbances of any magnitude.
+    const std::vector<SeriesStandard> small = {{1e-320, 1e-310}, {2e-320, 2.1e-310}, {4e-320, 3.9e-310}};
+    const LineFit origin = fitLine(small, true);
+    EXPECT_NEAR(origin.slope, 1e10, 2e8);
+    EXPECT_NEAR(concentrationFor(origin, 3e-310).concentration, 3e-320, 1e-321);
+}
+
+// A slope a double cannot hold is refused as such, not as a flat line.
+TEST(SeriesFit, ASlopeBeyondADoubleIsRefusedForWhatItIs)
+{
+    const struct {
+        std::vector<SeriesStandard> standards;
+        const char* says;
+    } cases[] = {
+        {{{1e-320, 0.1}, {2e-320, 0.2}, {3e-320, 0.31}}, "write the concentrations in a unit that brings them nearer 1"},
+        {{{1e300, 1e-20}, {1.5e308, 2e-20}, {1e308, 1.7e-20}}, "write the concentrations in a unit that brings them "
+                                                               "nearer 1"},
+        {{{1e300, 0.3}, {1e308, 0.3}}, "does not change with their concentration"},
+    };
+    for (const auto& c : cases) {
+        try {
+            fitLine(c.standards, false);
+            ADD_FAILURE() << c.says;
+        } catch (const SeriesError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(SeriesFit, RefusesWhatNoLineCanBeFittedTo)
@@ -152,6 +206,9 @@ TEST(SeriesText, UncertaintyDecidesTheDecimals)
         {1234.4, 37, "1234", "37"},
         {-0.0523, 0.0011, "-0.052", "0.001"},
         {0.41234, nan, "0.41234", "nan"},
+        // Fixed notation would run to hundreds of digits.
+        {1.234e300, 3.2e298, "1.23e+300", "3e+298"},
+        {2.5e-80, 1e-81, "2.5e-80", "1e-81"},
     };
     for (const auto& c : cases) {
         const RoundedEstimate r = roundedEstimate(c.value, c.uncertainty);

@@ -30,6 +30,24 @@ TEST(SeriesFile, ReadsStandardsUnknownsAndAveragedPhotographs)
     EXPECT_EQ(rows[4].concentration, 0.0);
 }
 
+// Quotes keep a name's blanks where the file has them; blanks outside
+// quotes, around the comma, are not the name's.
+TEST(SeriesFile, AQuotedNameKeepsItsBlanks)
+{
+    const std::vector<SeriesRow> rows = readSeriesFile(
+        "photograph,concentration\n"
+        "\" sp.png\",0.1\n"
+        "\"tail .png \" , 0.2\n"
+        "\"\ttab.png; b.png\",\n"
+        " plain.png ,0.3\n");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].photographs, std::vector<std::string>{" sp.png"});
+    EXPECT_EQ(rows[1].photographs, std::vector<std::string>{"tail .png "});
+    EXPECT_EQ(rows[1].concentration, 0.2);
+    EXPECT_EQ(rows[2].photographs, (std::vector<std::string>{"\ttab.png", " b.png"}));
+    EXPECT_EQ(rows[3].photographs, std::vector<std::string>{"plain.png"});
+}
+
 TEST(SeriesFile, RefusesWhatItCannotReadWithTheLine)
 {
     const struct {
@@ -63,6 +81,8 @@ TEST(SeriesFile, WrittenRowsReadBackTheSame)
         {{"s1.jpg"}, 0.125, 0},
         {{"a, b.jpg", "c \"d\".jpg"}, std::nullopt, 0},
         {{"spaced name.jpg"}, 1e-5, 0},
+        {{" sp.png", "b.png\t"}, 1e308, 0},
+        {{"\" q.png"}, 4.9e-324, 0},
     };
     const std::vector<SeriesRow> back = readSeriesFile(seriesFileText(rows));
     ASSERT_EQ(back.size(), rows.size());

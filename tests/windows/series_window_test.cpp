@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -331,6 +332,26 @@ TEST_F(SeriesWindowTest, ReadsAgainWithoutDecoding)
     EXPECT_EQ(calibration->pointCount(1), 4);
     EXPECT_EQ(calibration->pointCount(2), 1);
     EXPECT_EQ(calibration->seriesDots(2), ChartAdapter::Dots::hollow);
+
+    // Two standards left, s1 and s2: the unknowns' estimates have no
+    // uncertainty, and every place that shows them says so, not "nan".
+    for (const int row : {3, 4})
+        rows(window)->item(row, inFitColumn)->setCheckState(Qt::Unchecked);
+    ASSERT_TRUE(window.analysis().has_value()) << window.problem().toStdString();
+    EXPECT_EQ(window.analysis()->fit.standards, 2);
+    const QString lines = window.findChild<QPlainTextEdit*>(QStringLiteral("seriesLines"))->toPlainText();
+    EXPECT_FALSE(lines.contains(QStringLiteral("nan"))) << lines.toStdString();
+    EXPECT_EQ(lines.count(QStringLiteral(" (an uncertainty needs three standards)")), 2) << lines.toStdString();
+    const QString summary = window.findChild<QLabel*>(QStringLiteral("seriesSummary"))->text();
+    EXPECT_FALSE(summary.contains(QStringLiteral("nan"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("no uncertainties"))) << summary.toStdString();
+    for (const int row : {2, 5}) {
+        const QString estimate = rows(window)->item(row, estimateColumn)->text();
+        EXPECT_FALSE(estimate.isEmpty()) << row;
+        EXPECT_FALSE(estimate.contains(QStringLiteral("nan"))) << estimate.toStdString();
+    }
+    for (const int row : {3, 4})
+        rows(window)->item(row, inFitColumn)->setCheckState(Qt::Checked);
 
     // A click on the spectra at 600 nm reads the series there.
     auto* spectra = window.findChild<ChartAdapter*>(QStringLiteral("seriesSpectra"));
