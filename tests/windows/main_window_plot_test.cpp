@@ -382,7 +382,11 @@ TEST_F(PlotTest, ExportBeforeAnyPlotAppendingAndCancelling)
     EXPECT_EQ(file.readAll(), once + once);
 }
 
-TEST_F(PlotTest, AnExportCutShortIsRemovedBeforeTheNextAndTheUserIsTold)
+// What the next export does with the end of a file it appends to, and
+// what it tells the user: an export killed part-way through its block is
+// removed; a block whose closing blank row was deleted by hand is ours but
+// complete, so it is kept and the next follows a blank row.
+TEST_F(PlotTest, TheEndOfAnExportFileIsRemovedOnlyWhenCutShortAndTheUserIsTold)
 {
     loadBoth();
     plot(Trace::intensityBoth, Abscissa::wavelength);
@@ -394,55 +398,41 @@ TEST_F(PlotTest, AnExportCutShortIsRemovedBeforeTheNextAndTheUserIsTold)
     const QByteArray once = file.readAll();
     file.close();
     ASSERT_GT(once.size(), 400);
-    // An export killed part-way through its block.
-    ASSERT_TRUE(file.open(QIODevice::Append));
-    file.write(once.left(300));
-    file.close();
-
-    prompts.messages.clear();
-    prompts.saveAnswers = {path};
-    form.Button2Click();
-    EXPECT_EQ(prompts.messages,
-              (QStringList{QStringLiteral("Appending new data to pre-existing file."),
-                           QStringLiteral("Removed an export cut short at the end of \"%1\" (300 bytes, left by an "
-                                          "export that was stopped) before adding this one.")
-                               .arg(path),
-                           QStringLiteral("TXT tab-delimited output data reflect most recent plot.")}));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), once + once);
-}
-
-TEST_F(PlotTest, ABlockThatLostItsClosingBlankRowIsKeptAndTheUserIsTold)
-{
-    loadBoth();
-    plot(Trace::intensityBoth, Abscissa::wavelength);
-    const QString path = folder.filePath(QStringLiteral("out.txt"));
-    prompts.saveAnswers = {path};
-    form.Button2Click();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray once = file.readAll();
-    file.close();
-    // The closing blank row deleted by hand.
     const QByteArray blankRow = " \t \t \t \t \t \t  \t \t \t \t \t \t  \t \t \r\n";
     ASSERT_TRUE(once.endsWith(blankRow));
-    const QByteArray edited = once.chopped(blankRow.size());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(edited);
-    file.close();
 
-    prompts.messages.clear();
-    prompts.saveAnswers = {path};
-    form.Button2Click();
-    EXPECT_EQ(prompts.messages,
-              (QStringList{QStringLiteral("Appending new data to pre-existing file."),
-                           QStringLiteral("Kept the end of \"%1\" as it was, since it is no export cut short (a block "
-                                          "that lost its closing blank row, or other text), and added this export "
-                                          "after a blank row.")
-                               .arg(path),
-                           QStringLiteral("TXT tab-delimited output data reflect most recent plot.")}));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), edited + blankRow + once);
+    const struct {
+        const char* what;
+        QByteArray before;  // the file as the next export finds it
+        QString told;
+        QByteArray after;
+    } cases[] = {
+        {"cut short", once + once.left(300),
+         QStringLiteral("Removed an export cut short at the end of \"%1\" (300 bytes, left by an export that was "
+                        "stopped) before adding this one.")
+             .arg(path),
+         once + once},
+        {"closing blank row deleted", once.chopped(blankRow.size()),
+         QStringLiteral("Kept the end of \"%1\" as it was, since it is no export cut short (a block that lost its "
+                        "closing blank row, or other text), and added this export after a blank row.")
+             .arg(path),
+         once.chopped(blankRow.size()) + blankRow + once},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.before);
+        file.close();
+        prompts.messages.clear();
+        prompts.saveAnswers = {path};
+        form.Button2Click();
+        EXPECT_EQ(prompts.messages, (QStringList{QStringLiteral("Appending new data to pre-existing file."), c.told,
+                                                 QStringLiteral("TXT tab-delimited output data reflect most recent "
+                                                                "plot.")}));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.after);
+        file.close();
+    }
 }
 
 TEST_F(PlotTest, AnExportNameThatIsNotUtf8IsWrittenByteForByte)
